@@ -1,0 +1,85 @@
+#pragma once
+// Component: behaviour attached to a node. The engine calls its hooks in this order:
+//   Awake            when created on an active node, or when its node first becomes active
+//   OnEnable         after Awake, and whenever it becomes enabled on an active node
+//   Start            once, in frame step 4 of the first frame it is enabled, before its first Update
+//   FixedUpdate      frame step 3, once per fixed step
+//   Update           frame step 4, in creation order
+//   LateUpdate       frame step 6
+//   OnDisable        when disabled, its node deactivated, or before OnDestroy
+//   OnDestroy        when destroyed (only if Awake ran)
+//   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
+// An exception escaping a hook is logged with its source and the engine goes on.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+
+class Node;
+class World;
+
+class Component : public Object {
+ public:
+  Component();
+  ~Component() override;
+
+  [[nodiscard]] Node& node() const { return *node_; }
+  [[nodiscard]] bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  [[nodiscard]] bool isActiveAndEnabled() const { return activeAndEnabled_; }
+
+  template <class T>
+  [[nodiscard]] T* GetComponent() const;
+
+  // Runs the routine's first step at once; later steps are resumed by the frame loop.
+  // A component on an inactive node cannot start routines: an error is logged.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopRoutine(const RoutineHandle& handle);
+  void StopAllRoutines();
+
+  // "TypeName on 'node'" for log lines about this component.
+  [[nodiscard]] std::string Describe() const;
+
+ protected:
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void FixedUpdate() {}
+  virtual void Update() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnApplicationFocus(bool /*hasFocus*/) {}
+  virtual void OnApplicationPause(bool /*paused*/) {}
+  virtual void OnApplicationQuit() {}
+
+  void DestroyNow() override;
+
+ private:
+  friend class Node;
+  friend class World;
+  friend class RoutineScheduler;
+
+  enum class Hook { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
+  // Runs one hook, catching and logging whatever escapes it.
+  void Call(Hook hook);
+  void SetActiveAndEnabled(bool value);
+  void Forget(const detail::RoutineState* state);
+
+  Node* node_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool activeAndEnabled_ = false;
+  std::size_t slot_ = 0;  // index in the world's component list
+  std::vector<std::shared_ptr<detail::RoutineState>> routines_;
+};
+
+}  // namespace engine
+
+// Node completes Component (GetComponent is defined there).
+#include "engine/core/Node.h"

@@ -1,0 +1,37 @@
+#include "engine/core/Math.h"
+
+#include <glm/gtc/constants.hpp>
+
+namespace engine {
+
+Quaternion QuaternionEuler(const Vector3& degrees) {
+  const Vector3 r = glm::radians(degrees);
+  const Quaternion qx = glm::angleAxis(r.x, Vector3(1, 0, 0));
+  const Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
+  const Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
+  return qy * qx * qz;
+}
+
+Vector3 EulerAngles(const Quaternion& q) {
+  // Inverse of QuaternionEuler (y * x * z order), in degrees within [0, 360).
+  const Matrix4x4 m = glm::mat4_cast(glm::normalize(q));
+  const float sx = -m[2][1];
+  float x, y, z;
+  if (sx > 0.99999f || sx < -0.99999f) {
+    x = sx > 0 ? glm::half_pi<float>() : -glm::half_pi<float>();
+    y = std::atan2(-m[0][2], m[0][0]);
+    z = 0.0f;
+  } else {
+    x = std::asin(sx);
+    y = std::atan2(m[2][0], m[2][2]);
+    z = std::atan2(m[0][1], m[1][1]);
+  }
+  Vector3 d = glm::degrees(Vector3(x, y, z));
+  for (int i = 0; i < 3; ++i) {
+    if (d[i] < 0) d[i] += 360.0f;
+    if (d[i] >= 360.0f) d[i] -= 360.0f;
+  }
+  return d;
+}
+
+}  // namespace engine

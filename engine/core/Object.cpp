@@ -1,0 +1,19 @@
+#include "engine/core/Object.h"
+
+namespace engine {
+namespace {
+int NextInstanceId() {
+  static int next = 0;
+  return ++next;
+}
+}  // namespace
+
+Object::Object() : instanceId_(NextInstanceId()), liveness_(std::make_shared<detail::Liveness>()) {}
+
+Object::~Object() { liveness_->alive = false; }
+
+void Object::Destroy(Object* object) {
+  if (object && object->IsAlive()) object->DestroyNow();
+}
+
+}  // namespace engine

@@ -1,0 +1,343 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+
+namespace engine {
+namespace {
+World*& CurrentSlot() {
+  static World* current = nullptr;
+  return current;
+}
+constexpr double kTimeEpsilon = 1e-9;
+}  // namespace
+
+World::World(WorldSettings settings) : settings_(settings), previous_(CurrentSlot()) {
+  CurrentSlot() = this;
+  startClock_ = lastClock_ = std::chrono::steady_clock::now();
+  activeScene_ = &CreateScene("Untitled");
+}
+
+World::~World() {
+  // Tear every scene down so OnDisable and OnDestroy run, as at application quit.
+  for (auto& scene : scenes_) {
+    for (Node* root : scene->GetRootGameObjects()) Object::Destroy(root);
+  }
+  ReleaseDestroyed();
+  frameWaits_.clear();
+  endOfFrameWaits_.clear();
+  scenes_.clear();
+  if (CurrentSlot() == this) CurrentSlot() = previous_;
+}
+
+World& World::Current() {
+  World* w = CurrentSlot();
+  if (!w) throw std::logic_error("No engine world exists");
+  return *w;
+}
+
+World* World::TryCurrent() { return CurrentSlot(); }
+
+// ----- the frame -----
+
+void World::Frame() {
+  AdvanceTime();                    // 1
+  RunPhase(FramePhase::PollInput);  // 2
+  RunFixedSteps();                  // 3
+  RunStarts();                      // 4
+  RunUpdates();
+  RunFrameWaits();                  // 5
+  RunLateUpdates();                 // 6
+  RunPhase(FramePhase::Render);     // 7
+  RunEndOfFrameWaits();             // 8
+  ReleaseDestroyed();               // 9
+  RunPhase(FramePhase::SceneStep);
+  if (quitPending_ && !quitDone_) {
+    ForEachComponent([](Component& c) {
+      try {
+        c.OnApplicationQuit();
+      } catch (...) {
+        LogCurrentException(c.Describe() + " OnApplicationQuit");
+      }
+    });
+    quitDone_ = true;
+  }
+}
+
+void World::AdvanceTime() {
+  auto& t = time_;
+  double unscaled = settings_.headlessStep;
+  if (settings_.realtime) {
+    const auto now = std::chrono::steady_clock::now();
+    unscaled = t.frameCount == 0 ? settings_.headlessStep : std::chrono::duration<double>(now - lastClock_).count();
+    lastClock_ = now;
+  }
+  ++t.frameCount;
+  t.unscaledDeltaTime = unscaled;
+  t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
+  t.time += t.deltaTime;
+  t.unscaledTime += unscaled;
+  t.realtime = settings_.realtime ? std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock_).count()
+                                  : t.realtime + unscaled;
+}
+
+void World::RunFixedSteps() {
+  auto& t = time_;
+  while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) {
+    t.fixedTime += t.fixedDeltaTime;
+    t.inFixedStep = true;
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* c = components_[i];
+      if (c && c->activeAndEnabled_ && c->started_) c->Call(Component::Hook::FixedUpdate);
+    }
+    RunPhase(FramePhase::FixedStep);
+    t.inFixedStep = false;
+  }
+}
+
+void World::RunStarts() {
+  if (pendingStart_.empty()) return;
+  std::vector<Component*> batch;
+  batch.swap(pendingStart_);
+  for (Component* c : batch) {
+    if (!c->IsAlive() || c->started_) continue;
+    if (c->activeAndEnabled_) {
+      c->started_ = true;
+      c->Call(Component::Hook::Start);
+    } else {
+      pendingStart_.push_back(c);  // starts the first frame it is enabled
+    }
+  }
+}
+
+void World::RunUpdates() {
+  // Components created during this pass are appended and first updated next frame.
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->activeAndEnabled_ && c->started_) c->Call(Component::Hook::Update);
+  }
+}
+
+void World::RunLateUpdates() {
+  const std::size_t count = components_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* c = components_[i];
+    if (c && c->activeAndEnabled_ && c->started_) c->Call(Component::Hook::LateUpdate);
+  }
+}
+
+void World::RunPhase(FramePhase phase) {
+  phaseHooks_[static_cast<int>(phase)].InvokeEach([] { LogCurrentException("frame hook"); });
+}
+
+void World::ReleaseDestroyed() {
+  if (destroyedSlots_ > 0) {
+    std::erase(components_, nullptr);
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
+    destroyedSlots_ = 0;
+  }
+  // A destructor may destroy more; release in rounds.
+  while (!graveyard_.empty()) {
+    auto dead = std::move(graveyard_);
+    graveyard_.clear();
+    dead.clear();
+  }
+  deadScenes_.clear();
+}
+
+// ----- routines -----
+
+void World::SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind) {
+  state.wait = kind;
+  state.minFrame = time_.frameCount + 1;
+  switch (kind) {
+    case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(state.shared_from_this()); break;
+    case detail::WaitKind::Routine:
+    case detail::WaitKind::None: break;  // resumed by the routine it waits for
+    default: frameWaits_.push_back(state.shared_from_this()); break;
+  }
+}
+
+bool World::WaitIsOver(const detail::RoutineState& s) const {
+  if (time_.frameCount < s.minFrame) return false;
+  switch (s.wait) {
+    case detail::WaitKind::Frames: return time_.frameCount >= s.resumeFrame;
+    case detail::WaitKind::Seconds: return time_.time + kTimeEpsilon >= s.resumeTime;
+    case detail::WaitKind::Realtime: return time_.realtime + kTimeEpsilon >= s.resumeTime;
+    case detail::WaitKind::Predicate:
+    case detail::WaitKind::Custom: return s.check(s.checkData);
+    default: return false;
+  }
+}
+
+void World::RunFrameWaits() {
+  frameWaitsWork_.swap(frameWaits_);
+  for (auto& s : frameWaitsWork_) {
+    if (s->stopped || s->done) continue;
+    bool over = false;
+    try {
+      over = WaitIsOver(*s);
+    } catch (...) {
+      LogCurrentException(s->owner->Describe() + " routine wait");
+      s->owner->StopRoutine(RoutineHandle(s));
+      continue;
+    }
+    if (over) {
+      ResumeRoutine(s);
+    } else {
+      frameWaitsKept_.push_back(std::move(s));
+    }
+  }
+  frameWaitsWork_.clear();
+  // Those still waiting keep their turn ahead of the ones that suspended during this step.
+  for (auto& s : frameWaits_) frameWaitsKept_.push_back(std::move(s));
+  frameWaits_.clear();
+  frameWaits_.swap(frameWaitsKept_);
+}
+
+void World::RunEndOfFrameWaits() {
+  endOfFrameWork_.swap(endOfFrameWaits_);
+  for (auto& s : endOfFrameWork_) {
+    if (!s->stopped && !s->done) ResumeRoutine(s);
+  }
+  endOfFrameWork_.clear();
+}
+
+void World::ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+  if (state->stopped || state->done) return;
+  state->wait = detail::WaitKind::None;
+  state->running = true;
+  state->handle.resume();
+  state->running = false;
+  if (state->error && *state->error) {
+    const auto error = std::exchange(*state->error, nullptr);
+    try {
+      std::rethrow_exception(error);
+    } catch (...) {
+      LogCurrentException(state->owner->Describe() + " routine");
+    }
+    FinishRoutine(state);
+  } else if (state->stopped) {
+    DestroyRoutineFrame(*state);
+  } else if (state->handle && state->handle.done()) {
+    FinishRoutine(state);
+  }
+}
+
+void World::FinishRoutine(const std::shared_ptr<detail::RoutineState>& state) {
+  DestroyRoutineFrame(*state);
+  state->done = true;
+  if (state->owner->IsAlive()) state->owner->Forget(state.get());
+  const auto waiters = std::move(state->waiters);
+  for (const auto& w : waiters) {
+    if (auto parent = w.lock(); parent && parent->wait == detail::WaitKind::Routine) ResumeRoutine(parent);
+  }
+}
+
+void World::DestroyRoutineFrame(detail::RoutineState& state) {
+  if (!state.handle) return;
+  state.handle.destroy();
+  state.handle = nullptr;
+  state.error = nullptr;
+}
+
+// ----- components -----
+
+void World::Register(Component& component) {
+  component.slot_ = components_.size();
+  components_.push_back(&component);
+  pendingStart_.push_back(&component);
+}
+
+void World::Unregister(Component& component) {
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+    components_[component.slot_] = nullptr;
+    ++destroyedSlots_;
+  }
+}
+
+// ----- scenes -----
+
+Scene& World::CreateScene(std::string name) {
+  scenes_.push_back(std::make_unique<Scene>(std::move(name), nextSceneHandle_++));
+  return *scenes_.back();
+}
+
+Scene& World::persistentScene() {
+  if (!persistent_) {
+    persistent_ = &CreateScene("DontDestroyOnLoad");
+    persistent_->SetBuildIndex(-1);
+  }
+  return *persistent_;
+}
+
+std::vector<Scene*> World::scenes() const {
+  std::vector<Scene*> list;
+  for (const auto& s : scenes_)
+    if (s.get() != persistent_) list.push_back(s.get());
+  return list;
+}
+
+void World::RemoveScene(Scene& scene) {
+  if (&scene == persistent_) return;
+  for (Node* root : scene.GetRootGameObjects()) Object::Destroy(root);
+  auto it = std::find_if(scenes_.begin(), scenes_.end(), [&](const auto& s) { return s.get() == &scene; });
+  if (it == scenes_.end()) return;
+  scene.SetLoaded(false);
+  deadScenes_.push_back(std::move(*it));  // destroyed nodes still point at it until released
+  scenes_.erase(it);
+  if (activeScene_ == &scene) {
+    const auto remaining = scenes();
+    activeScene_ = remaining.empty() ? &CreateScene("Untitled") : remaining.front();
+  }
+}
+
+void World::KeepAcrossLoads(Node& node) {
+  Node& root = node.root();
+  Scene& target = persistentScene();
+  if (root.scene_ == &target) return;
+  auto owned = root.Detach();
+  target.roots_.push_back(std::move(owned));
+  root.MoveToScene(&target);
+}
+
+// ----- hooks and application events -----
+
+void World::AddPhaseHook(FramePhase phase, Delegate<void()> hook) {
+  phaseHooks_[static_cast<int>(phase)].Add(std::move(hook));
+}
+
+void World::RemovePhaseHook(FramePhase phase, const Delegate<void()>& hook) {
+  phaseHooks_[static_cast<int>(phase)].Remove(hook);
+}
+
+void World::SetApplicationFocus(bool hasFocus) {
+  hasFocus_ = hasFocus;
+  ForEachComponent([hasFocus](Component& c) {
+    if (!c.activeAndEnabled_) return;
+    try {
+      c.OnApplicationFocus(hasFocus);
+    } catch (...) {
+      LogCurrentException(c.Describe() + " OnApplicationFocus");
+    }
+  });
+}
+
+void World::SetApplicationPause(bool paused) {
+  ForEachComponent([paused](Component& c) {
+    if (!c.activeAndEnabled_) return;
+    try {
+      c.OnApplicationPause(paused);
+    } catch (...) {
+      LogCurrentException(c.Describe() + " OnApplicationPause");
+    }
+  });
+}
+
+}  // namespace engine

@@ -1,0 +1,138 @@
+#pragma once
+// World: the engine runtime. It owns the scenes, time, every component in creation order
+// and the routine scheduler, and runs the frame:
+//   1. time advances
+//   2. input devices are polled                     (FramePhase::PollInput hooks)
+//   3. zero or more fixed steps: FixedUpdate, then  (FramePhase::FixedStep hooks)
+//   4. Start of components not yet started, then Update of every active, enabled one
+//   5. routines waiting for frames, time, predicates or custom waits are resumed
+//   6. LateUpdate
+//   7. rendering                                    (FramePhase::Render hooks)
+//   8. routines waiting for the end of the frame are resumed
+//   9. destroyed objects are released; scene loads advance one step (FramePhase::SceneStep)
+// The game reads the platform statically (Time, the active scene, ...), so one world is
+// current at a time: the one made last that still lives.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Object.h"
+#include "engine/core/Random.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+class Component;
+class Node;
+
+enum class FramePhase { PollInput, FixedStep, Render, SceneStep };
+
+struct WorldSettings {
+  double headlessStep = 1.0 / 72.0;
+  bool realtime = false;  // measure frame time with the wall clock
+};
+
+class World {
+ public:
+  explicit World(WorldSettings settings = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  static World& Current();
+  static World* TryCurrent();
+
+  // Runs one frame in the fixed order above.
+  void Frame();
+
+  [[nodiscard]] TimeState& time() { return time_; }
+  [[nodiscard]] const WorldSettings& settings() const { return settings_; }
+  [[nodiscard]] Random& random() { return random_; }
+
+  // --- scenes ---
+  Scene& CreateScene(std::string name);
+  [[nodiscard]] Scene& activeScene() { return *activeScene_; }
+  void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+  // The scene of nodes kept across scene loads, made when first asked for.
+  Scene& persistentScene();
+  [[nodiscard]] bool HasPersistentScene() const { return persistent_ != nullptr; }
+  [[nodiscard]] std::vector<Scene*> scenes() const;
+  // Destroys the scene's nodes and forgets it (the persistent scene stays).
+  void RemoveScene(Scene& scene);
+  // Moves a root node into the persistent scene.
+  void KeepAcrossLoads(Node& node);
+
+  // --- components in creation order (destroyed ones are skipped) ---
+  template <class F>
+  void ForEachComponent(F&& f) const {
+    for (Component* c : components_)
+      if (c) f(*c);
+  }
+
+  // --- frame hooks for the other stand-ins ---
+  void AddPhaseHook(FramePhase phase, Delegate<void()> hook);
+  void RemovePhaseHook(FramePhase phase, const Delegate<void()>& hook);
+
+  // --- application events ---
+  void SetApplicationFocus(bool hasFocus);
+  void SetApplicationPause(bool paused);
+  [[nodiscard]] bool hasFocus() const { return hasFocus_; }
+  // Quit at the end of this frame: OnApplicationQuit runs on every component, then
+  // quitRequested() is true and the front end stops calling Frame().
+  void RequestQuit() { quitPending_ = true; }
+  [[nodiscard]] bool quitRequested() const { return quitDone_; }
+
+  // --- used by Node, Component and routines ---
+  void Register(Component& component);
+  void Unregister(Component& component);
+  void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+  void SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind);
+  void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
+  static void DestroyRoutineFrame(detail::RoutineState& state);
+
+ private:
+  void AdvanceTime();
+  void RunFixedSteps();
+  void RunStarts();
+  void RunUpdates();
+  void RunFrameWaits();
+  void RunLateUpdates();
+  void RunEndOfFrameWaits();
+  void ReleaseDestroyed();
+  void RunPhase(FramePhase phase);
+  [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
+  void FinishRoutine(const std::shared_ptr<detail::RoutineState>& state);
+
+  WorldSettings settings_;
+  TimeState time_;
+  Random random_;
+  std::chrono::steady_clock::time_point startClock_;
+  std::chrono::steady_clock::time_point lastClock_;
+
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* activeScene_ = nullptr;
+  Scene* persistent_ = nullptr;
+  int nextSceneHandle_ = 1;
+
+  std::vector<Component*> components_;
+  std::vector<Component*> pendingStart_;
+  std::size_t destroyedSlots_ = 0;
+  std::vector<std::unique_ptr<Object>> graveyard_;
+  std::vector<std::unique_ptr<Scene>> deadScenes_;
+
+  // Routine waits; the spare vectors keep their capacity so a steady frame allocates nothing.
+  std::vector<std::shared_ptr<detail::RoutineState>> frameWaits_, frameWaitsKept_, frameWaitsWork_;
+  std::vector<std::shared_ptr<detail::RoutineState>> endOfFrameWaits_, endOfFrameWork_;
+
+  DelegateList<void()> phaseHooks_[4];
+  bool hasFocus_ = true;
+  bool quitPending_ = false;
+  bool quitDone_ = false;
+  World* previous_ = nullptr;
+};
+
+}  // namespace engine

@@ -1,0 +1,137 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "Recorder.h"
+#include "engine/core/Time.h"
+#include "engine/testing/HeadlessWorld.h"
+
+namespace engine::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class Stepper : public Component {
+ public:
+  explicit Stepper(Trace& trace) : trace_(trace) {}
+  Routine Frames() {
+    for (;;) {
+      co_await NextFrame();
+      trace_.push_back("routine.NextFrame");
+    }
+  }
+  Routine EndOfFrame() {
+    for (;;) {
+      co_await WaitEndOfFrame();
+      trace_.push_back("routine.EndOfFrame");
+    }
+  }
+ private:
+  Trace& trace_;
+};
+
+TEST(FrameOrder, UpdateThenFrameRoutinesThenLateUpdateThenEndOfFrame) {
+  HeadlessWorld w;
+  Trace trace;
+  w.CreateWith<Recorder>("a", trace, "a");
+  auto& stepper = w.CreateWith<Stepper>("s", trace);
+  stepper.StartRoutine(stepper.EndOfFrame());
+  stepper.StartRoutine(stepper.Frames());
+  trace.clear();
+  w.Step(2);
+  EXPECT_THAT(trace, ElementsAre("a.Start", "a.Update", "routine.NextFrame", "a.LateUpdate", "routine.EndOfFrame",
+                                 "a.Update", "routine.NextFrame", "a.LateUpdate", "routine.EndOfFrame"));
+}
+
+TEST(FrameOrder, AwakeAndEnableAtCreationStartOnceBeforeFirstUpdate) {
+  HeadlessWorld w;
+  Trace trace;
+  w.CreateWith<Recorder>("a", trace, "a");
+  EXPECT_THAT(trace, ElementsAre("a.Awake", "a.OnEnable"));
+  trace.clear();
+  w.Step(2);
+  EXPECT_THAT(trace, ElementsAre("a.Start", "a.Update", "a.LateUpdate", "a.Update", "a.LateUpdate"));
+}
+
+TEST(FrameOrder, ComponentCreatedDuringUpdateStartsNextFrame) {
+  HeadlessWorld w;
+  Trace trace;
+  auto& a = w.CreateWith<Recorder>("a", trace, "a");
+  w.Step();
+  a.onUpdate = [&] {
+    w.CreateWith<Recorder>("b", trace, "b");
+    a.onUpdate = nullptr;
+  };
+  trace.clear();
+  w.Step(2);
+  EXPECT_THAT(trace, ElementsAre("a.Update", "b.Awake", "b.OnEnable", "a.LateUpdate",  //
+                                 "b.Start", "a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate"));
+}
+
+TEST(FrameOrder, DisabledComponentAndInactiveNodeGetNoUpdate) {
+  HeadlessWorld w;
+  Trace trace;
+  auto& disabled = w.CreateWith<Recorder>("d", trace, "d");
+  auto& parent = w.CreateNode("parent");
+  auto& child = w.CreateNode("child", &parent);
+  child.AddComponent<Recorder>(trace, "c");
+  w.Step();
+  disabled.SetEnabled(false);
+  parent.SetActive(false);
+  EXPECT_FALSE(child.activeInHierarchy());
+  EXPECT_TRUE(child.activeSelf());
+  trace.clear();
+  w.Step(3);
+  EXPECT_TRUE(trace.empty());
+  parent.SetActive(true);
+  disabled.SetEnabled(true);
+  EXPECT_THAT(trace, ElementsAre("c.OnEnable", "d.OnEnable"));
+}
+
+TEST(FrameOrder, ComponentOnInactiveNodeAwakensAndStartsWhenActivated) {
+  HeadlessWorld w;
+  Trace trace;
+  auto& node = w.CreateNode("n");
+  node.SetActive(false);
+  node.AddComponent<Recorder>(trace, "a");
+  w.Step(2);
+  EXPECT_TRUE(trace.empty());
+  node.SetActive(true);
+  w.Step();
+  EXPECT_THAT(trace, ElementsAre("a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"));
+}
+
+TEST(FrameOrder, TimeAdvancesByFixedStepAndScale) {
+  HeadlessWorld w;
+  w.Step();
+  EXPECT_EQ(Time::frameCount(), 1);
+  EXPECT_NEAR(Time::deltaTime(), 1.0f / 72.0f, 1e-6);
+  Time::SetTimeScale(0.0f);
+  w.Step(72);
+  EXPECT_EQ(Time::deltaTime(), 0.0f);
+  EXPECT_NEAR(Time::time(), 1.0f / 72.0f, 1e-6);
+  EXPECT_NEAR(Time::unscaledTime(), 73.0f / 72.0f, 1e-5);
+  EXPECT_NEAR(Time::realtimeSinceStartup(), 73.0f / 72.0f, 1e-5);
+  EXPECT_NEAR(Time::unscaledDeltaTime(), 1.0f / 72.0f, 1e-6);
+}
+
+class FixedCounter : public Component {
+ public:
+  int fixed = 0;
+  float seenDelta = 0;
+ protected:
+  void FixedUpdate() override {
+    ++fixed;
+    seenDelta = Time::deltaTime();
+  }
+};
+
+TEST(FrameOrder, FixedStepsCatchUpWithScaledTime) {
+  HeadlessWorld w;
+  auto& c = w.CreateWith<FixedCounter>("f");
+  w.Step(72 * 2);  // two seconds at 0.02 s per fixed step
+  EXPECT_NEAR(c.fixed, 100, 1);
+  EXPECT_FLOAT_EQ(c.seenDelta, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine::testing

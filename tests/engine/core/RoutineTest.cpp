@@ -1,0 +1,199 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "engine/testing/HeadlessWorld.h"
+
+namespace engine::testing {
+namespace {
+
+class Host : public Component {};
+
+struct Probe {
+  int resumedAtFrame = -1;
+  double resumedAtRealtime = -1;
+  bool finished = false;
+};
+
+Routine WaitFrames(Probe& p, int frames) {
+  co_await Frames(frames);
+  p.resumedAtFrame = Time::frameCount();
+  p.finished = true;
+}
+
+Routine WaitReal(Probe& p, double seconds) {
+  co_await WaitRealtime(seconds);
+  p.resumedAtRealtime = Time::realtimeSinceStartupAsDouble();
+  p.finished = true;
+}
+
+TEST(Routine, SixteenFrameWaitResumesOnTheSixteenthFollowingFrame) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  w.Step(3);
+  Probe p;
+  host.StartRoutine(WaitFrames(p, 16));
+  w.Step(15);
+  EXPECT_FALSE(p.finished);
+  w.Step();
+  EXPECT_EQ(p.resumedAtFrame, 3 + 16);
+}
+
+TEST(Routine, RealtimeWaitEndsAfterUnscaledSecondsWhileTimeIsFrozen) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  Time::SetTimeScale(0.0f);
+  Probe real, scaled;
+  host.StartRoutine(WaitReal(real, 3.0));
+  host.StartRoutine([](Probe& p) -> Routine {
+    co_await WaitSeconds(0.5);
+    p.finished = true;
+  }(scaled));
+  w.Step(3 * 72 - 1);
+  EXPECT_FALSE(real.finished);
+  w.Step();
+  EXPECT_TRUE(real.finished);
+  EXPECT_NEAR(real.resumedAtRealtime, 3.0, 1e-6);
+  EXPECT_FALSE(scaled.finished) << "scaled waits never end while timeScale is 0";
+}
+
+Routine Inner(std::vector<std::string>& trace) {
+  trace.push_back("inner.begin");
+  co_await Frames(2);
+  trace.push_back("inner.end");
+}
+
+Routine Outer(std::vector<std::string>& trace) {
+  trace.push_back("outer.begin");
+  co_await Inner(trace);
+  trace.push_back("outer.after " + std::to_string(Time::frameCount()));
+}
+
+TEST(Routine, NestedRoutineStartsAtOnceAndResumesItsParentWhenItEnds) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  std::vector<std::string> trace;
+  host.StartRoutine(Outer(trace));
+  EXPECT_EQ(trace, (std::vector<std::string>{"outer.begin", "inner.begin"}));
+  w.Step(2);
+  EXPECT_EQ(trace, (std::vector<std::string>{"outer.begin", "inner.begin", "inner.end", "outer.after 2"}));
+}
+
+TEST(Routine, AwaitingAHandleOfAFinishedRoutineDoesNotSuspend) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  bool after = false;
+  auto done = host.StartRoutine([]() -> Routine { co_return; }());
+  EXPECT_FALSE(done.IsRunning());
+  host.StartRoutine([](RoutineHandle h, bool& flag) -> Routine {
+    co_await h;
+    flag = true;
+  }(done, after));
+  EXPECT_TRUE(after);
+}
+
+TEST(Routine, DeactivatingTheNodeStopsItsRoutinesAndDestroysTheirFrames) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  auto alive = std::make_shared<int>(0);
+  int steps = 0;
+  auto handle = host.StartRoutine([](std::shared_ptr<int> /*keep*/, int& n) -> Routine {
+    for (;;) {
+      ++n;
+      co_await NextFrame();
+    }
+  }(alive, steps));
+  w.Step(2);
+  EXPECT_EQ(steps, 3);
+  host.node().SetActive(false);
+  EXPECT_FALSE(handle.IsRunning());
+  EXPECT_EQ(alive.use_count(), 1) << "the routine's frame (and what it holds) is released";
+  host.node().SetActive(true);
+  w.Step(2);
+  EXPECT_EQ(steps, 3);
+}
+
+TEST(Routine, DisablingTheComponentKeepsItsRoutinesRunning) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  Probe p;
+  host.StartRoutine(WaitFrames(p, 2));
+  host.SetEnabled(false);
+  w.Step(2);
+  EXPECT_TRUE(p.finished);
+}
+
+TEST(Routine, StoppingItselfMidStepEndsAfterTheStep) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  int after = 0;
+  host.StartRoutine([](Host& h, int& n) -> Routine {
+    h.StopAllRoutines();
+    ++n;
+    co_await NextFrame();
+    ++n;
+  }(host, after));
+  w.Step(2);
+  EXPECT_EQ(after, 1);
+}
+
+struct CountDown : CustomYieldInstruction {
+  int checks = 0;
+  bool keepWaiting() override { return ++checks < 3; }
+};
+
+TEST(Routine, WaitObjectsAndPredicatesAreCheckedOncePerFrame) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  CountDown wait;
+  bool waited = false, predicateDone = false;
+  int predicateChecks = 0;
+  bool flag = false;
+  host.StartRoutine([](CountDown& c, bool& done) -> Routine {
+    co_await c;
+    done = true;
+  }(wait, waited));
+  host.StartRoutine([](bool& f, int& checks, bool& done) -> Routine {
+    co_await WaitUntil([&] {
+      ++checks;
+      return f;
+    });
+    done = true;
+  }(flag, predicateChecks, predicateDone));
+  w.Step(2);
+  EXPECT_EQ(wait.checks, 2);
+  EXPECT_FALSE(waited);
+  w.Step();
+  EXPECT_TRUE(waited);
+  flag = true;
+  w.Step();
+  EXPECT_TRUE(predicateDone);
+  EXPECT_EQ(predicateChecks, 4);
+}
+
+TEST(Routine, ExceptionInAStepIsLoggedAndEndsOnlyThatRoutine) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  Probe p;
+  auto failing = host.StartRoutine([]() -> Routine {
+    co_await NextFrame();
+    throw std::runtime_error("boom");
+  }());
+  host.StartRoutine(WaitFrames(p, 2));
+  w.Step(2);
+  EXPECT_FALSE(failing.IsRunning());
+  EXPECT_TRUE(p.finished);
+  ASSERT_EQ(w.log().Matching("boom").size(), 1u);
+  EXPECT_NE(w.log().Matching("boom")[0].message.find("Host on 'h'"), std::string::npos);
+}
+
+TEST(Routine, CannotStartOnAnInactiveNode) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  host.node().SetActive(false);
+  Probe p;
+  EXPECT_FALSE(host.StartRoutine(WaitFrames(p, 1)).IsRunning());
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 1);
+}
+
+}  // namespace
+}  // namespace engine::testing
