@@ -1,0 +1,23 @@
+# The two everyday commands: `make test` (what CI runs) and `make play`.
+.PHONY: test play bench clean deps
+
+deps:
+	@scripts/install-deps.sh
+
+test: deps
+	cmake --preset asan
+	cmake --build --preset asan
+	ctest --preset asan
+
+play: deps
+	cmake --preset release
+	cmake --build --preset release
+	build/release/app/roadmoor
+
+bench: deps
+	cmake --preset release
+	cmake --build --preset release
+	@find build/release/bench -type f -executable -print0 | sort -z | xargs -0 -r -n1 sh -c '"$$0" || exit 255'
+
+clean:
+	rm -rf build

@@ -1,0 +1,64 @@
+#pragma once
+// Application: what the game asks of the application it runs in: its folders, the command
+// line, the platform, focus and quit. The front end (or a test) calls Configure once at start;
+// a new Configure starts a new run (a fresh preference store, read from the file again).
+//
+// Command-line options read here, all passed on untouched in GetCommandLineArgs():
+//   --data-dir DIR                   the persistent-data folder
+//   --screen-width N, --screen-height N, --screen-dpi N   the headless device's screen
+#include <string>
+#include <vector>
+
+#include "engine/app/FileSystem.h"
+
+namespace engine {
+
+class PreferenceStore;
+
+enum class RuntimePlatform { Android, LinuxPlayer, WindowsPlayer, OSXPlayer };
+
+// The device the game believes it runs on; there is no real screen headless.
+struct DeviceSettings {
+  int screenWidth = 1920;
+  int screenHeight = 1080;
+  float screenDpi = 400.0f;
+  std::string deviceModel = "Headless";
+};
+
+struct ApplicationConfig {
+  std::vector<std::string> commandLine{};  // as the process got it, program name first
+  Path contentPath = "content";          // the game's data folder
+  FileSystem* fileSystem = nullptr;      // the disk (RealFileSystem::Shared()) when null
+  RuntimePlatform platform = RuntimePlatform::Android;  // as the game is built
+  DeviceSettings device{};               // the --screen-* options override these
+};
+
+class Application {
+ public:
+  // Reads the options above and creates the persistent-data folder: --data-dir, else
+  // $XDG_DATA_HOME/roadmoor, else ~/.local/share/roadmoor. On failure returns false with a
+  // one-line reason in `error`, creates nothing elsewhere and keeps the previous settings.
+  [[nodiscard]] static bool Configure(ApplicationConfig config, std::string& error);
+
+  // Where the player's files live (preferences, settings, saves).
+  [[nodiscard]] static Path persistentDataPath();
+  // The content folder, and the streaming assets inside it.
+  [[nodiscard]] static Path dataPath();
+  [[nodiscard]] static Path streamingAssetsPath();
+  [[nodiscard]] static const std::vector<std::string>& GetCommandLineArgs();
+  [[nodiscard]] static RuntimePlatform platform();
+  [[nodiscard]] static bool isEditor() { return false; }
+
+  // Focus follows the current world; true when there is none.
+  [[nodiscard]] static bool isFocused();
+  // The front end reports focus lost or gained: OnApplicationFocus runs on every component.
+  static void SetFocus(bool hasFocus);
+  // Ends the run after this frame (World::RequestQuit); nothing happens without a world.
+  static void Quit();
+
+  [[nodiscard]] static FileSystem& fileSystem();
+  [[nodiscard]] static PreferenceStore& preferences();
+  [[nodiscard]] static const DeviceSettings& device();
+};
+
+}  // namespace engine
