@@ -17,7 +17,7 @@ play: deps
 bench: deps
 	cmake --preset release
 	cmake --build --preset release
-	@find build/release/bench -type f -executable -print0 | sort -z | xargs -0 -r -n1 sh -c '"$$0" || exit 255'
+	@for b in $$(find build/release/bench -type f -executable | sort); do echo "== $$b"; $$b || exit 1; done
 
 clean:
 	rm -rf build

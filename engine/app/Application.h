@@ -26,11 +26,11 @@ struct DeviceSettings {
 };
 
 struct ApplicationConfig {
-  std::vector<std::string> commandLine{};  // as the process got it, program name first
-  Path contentPath = "content";          // the game's data folder
-  FileSystem* fileSystem = nullptr;      // the disk (RealFileSystem::Shared()) when null
+  std::vector<std::string> commandLine{};               // as the process got it, program name first
+  Path contentPath = "content";                         // the game's data folder
+  FileSystem* fileSystem = nullptr;                     // the disk (RealFileSystem::Shared()) when null
   RuntimePlatform platform = RuntimePlatform::Android;  // as the game is built
-  DeviceSettings device{};               // the --screen-* options override these
+  DeviceSettings device{};                              // the --screen-* options override these
 };
 
 class Application {

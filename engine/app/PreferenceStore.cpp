@@ -42,7 +42,8 @@ void PreferenceStore::LoadOnce() {
     return;
   }
   const auto damaged = [&](std::string_view why) {
-    Log::Error(fmt::format("PlayerPrefs: '{}' is damaged ({}); starting with no preferences", file_.string(), why));
+    Log::Error(
+        fmt::format("PlayerPrefs: '{}' is damaged ({}); starting with no preferences", file_.string(), why));
     values_.clear();
   };
   const auto json = nlohmann::json::parse(*text, nullptr, /*allow_exceptions=*/false);

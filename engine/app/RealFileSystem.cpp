@@ -1,12 +1,12 @@
 #include "engine/app/RealFileSystem.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <fmt/format.h>
 
 namespace engine {
 namespace {
@@ -80,7 +80,8 @@ FileStatus RealFileSystem::CreateDirectories(const Path& dir) {
   std::error_code ec;
   std::filesystem::create_directories(dir, ec);
   if (ec) return {fmt::format("create folder '{}': {}", dir.string(), ec.message())};
-  if (!std::filesystem::is_directory(dir, ec)) return {fmt::format("create folder '{}': {}", dir.string(), std::strerror(ENOTDIR))};
+  if (!std::filesystem::is_directory(dir, ec))
+    return {fmt::format("create folder '{}': {}", dir.string(), std::strerror(ENOTDIR))};
   return {};
 }
 

@@ -14,11 +14,21 @@ bool Ask(Read read) {
 
 }  // namespace
 
-bool Input::GetKey(KeyCode key) { return Ask([&](const ScriptedDevice& d) { return d.GetKey(key); }); }
-bool Input::GetKeyDown(KeyCode key) { return Ask([&](const ScriptedDevice& d) { return d.GetKeyDown(key); }); }
-bool Input::GetKeyUp(KeyCode key) { return Ask([&](const ScriptedDevice& d) { return d.GetKeyUp(key); }); }
-bool Input::anyKey() { return Ask([](const ScriptedDevice& d) { return d.anyKey(); }); }
-bool Input::anyKeyDown() { return Ask([](const ScriptedDevice& d) { return d.anyKeyDown(); }); }
+bool Input::GetKey(KeyCode key) {
+  return Ask([&](const ScriptedDevice& d) { return d.GetKey(key); });
+}
+bool Input::GetKeyDown(KeyCode key) {
+  return Ask([&](const ScriptedDevice& d) { return d.GetKeyDown(key); });
+}
+bool Input::GetKeyUp(KeyCode key) {
+  return Ask([&](const ScriptedDevice& d) { return d.GetKeyUp(key); });
+}
+bool Input::anyKey() {
+  return Ask([](const ScriptedDevice& d) { return d.anyKey(); });
+}
+bool Input::anyKeyDown() {
+  return Ask([](const ScriptedDevice& d) { return d.anyKeyDown(); });
+}
 
 void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(key); }
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }

@@ -4,6 +4,8 @@
 
 namespace engine {
 
+// Grouped by kind rather than one a line.
+// clang-format off
 enum class KeyCode {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Alpha0, Alpha1, Alpha2, Alpha3, Alpha4, Alpha5, Alpha6, Alpha7, Alpha8, Alpha9,
@@ -13,6 +15,7 @@ enum class KeyCode {
   JoystickButton0, JoystickButton1, JoystickButton2, JoystickButton3,
   JoystickButton4, JoystickButton5, JoystickButton6, JoystickButton7,
 };
+// clang-format on
 
 inline constexpr std::size_t kKeyCodeCount = static_cast<std::size_t>(KeyCode::JoystickButton7) + 1;
 

@@ -21,7 +21,8 @@ std::vector<Registered> registry;
 ScriptedDevice* ScriptedDevice::FindForCurrentWorld() {
   std::erase_if(registry, [](const Registered& r) { return r.device.expired(); });
   World* world = World::TryCurrent();
-  const auto it = std::find_if(registry.begin(), registry.end(), [&](const Registered& r) { return r.world == world; });
+  const auto it =
+      std::find_if(registry.begin(), registry.end(), [&](const Registered& r) { return r.world == world; });
   return it == registry.end() ? nullptr : it->device.lock().get();
 }
 

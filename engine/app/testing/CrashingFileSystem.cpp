@@ -16,11 +16,16 @@ Path Normal(const Path& path) {
 
 const char* StepName(FileStep step) {
   switch (step) {
-    case FileStep::Write: return "write";
-    case FileStep::SyncFile: return "fsync";
-    case FileStep::Rename: return "rename";
-    case FileStep::SyncDirectory: return "fsync folder";
-    case FileStep::Remove: return "remove";
+    case FileStep::Write:
+      return "write";
+    case FileStep::SyncFile:
+      return "fsync";
+    case FileStep::Rename:
+      return "rename";
+    case FileStep::SyncDirectory:
+      return "fsync folder";
+    case FileStep::Remove:
+      return "remove";
   }
   return "?";
 }

@@ -25,7 +25,7 @@ struct FileFault {
     Crash,  // the machine goes down just before the step
   };
   Mode mode = Mode::Fail;
-  int nth = 1;                   // the nth matching step from now
+  int nth = 1;                     // the nth matching step from now
   std::optional<FileStep> step{};  // count only steps of this kind; every step when empty
   std::string reason = "Input/output error";
 };

@@ -1,5 +1,3 @@
-#include "engine/app/Application.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -7,6 +5,7 @@
 #include <optional>
 
 #include "TempFolder.h"
+#include "engine/app/Application.h"
 #include "engine/app/RealFileSystem.h"
 #include "engine/app/Screen.h"
 #include "engine/app/testing/CrashingFileSystem.h"
@@ -75,12 +74,11 @@ TEST(Application, FolderThatCannotBeCreatedIsOneClearErrorAndNothingElseIsWritte
   ScopedEnv xdg("XDG_DATA_HOME", folder.path().string());
   testing::CrashingFileSystem earlierDisk;
   std::string error;
-  ASSERT_TRUE(Application::Configure({.commandLine = {"roadmoor", "--data-dir", "/previous"},
-                                      .fileSystem = &earlierDisk},
-                                     error));
+  ASSERT_TRUE(Application::Configure(
+      {.commandLine = {"roadmoor", "--data-dir", "/previous"}, .fileSystem = &earlierDisk}, error));
 
-  EXPECT_FALSE(Application::Configure({.commandLine = {"roadmoor", "--data-dir", (blocker / "saves").string()}},
-                                      error));
+  EXPECT_FALSE(Application::Configure(
+      {.commandLine = {"roadmoor", "--data-dir", (blocker / "saves").string()}}, error));
 
   EXPECT_THAT(error, HasSubstr((blocker / "saves").string()));
   EXPECT_THAT(error, HasSubstr("Not a directory"));
@@ -91,12 +89,12 @@ TEST(Application, FolderThatCannotBeCreatedIsOneClearErrorAndNothingElseIsWritte
 
 TEST(Application, ReadsItsOptionsAndPassesEveryArgumentOn) {
   testing::CrashingFileSystem disk;
-  const std::vector<std::string> args = {"roadmoor", "noVR",           "--screen-width", "800",  "--frames",
-                                         "10",       "--screen-dpi",   "160.5",          "--data-dir", "/d"};
+  const std::vector<std::string> args = {"roadmoor",     "noVR",  "--screen-width", "800", "--frames", "10",
+                                         "--screen-dpi", "160.5", "--data-dir",     "/d"};
   std::string error;
 
-  ASSERT_TRUE(Application::Configure({.commandLine = args, .contentPath = "/game/content", .fileSystem = &disk},
-                                     error))
+  ASSERT_TRUE(Application::Configure(
+      {.commandLine = args, .contentPath = "/game/content", .fileSystem = &disk}, error))
       << error;
 
   EXPECT_THAT(Application::GetCommandLineArgs(), ElementsAreArray(args));

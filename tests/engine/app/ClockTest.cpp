@@ -1,10 +1,10 @@
-#include "engine/app/Clock.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <ctime>
 #include <string>
+
+#include "engine/app/Clock.h"
 
 namespace engine {
 namespace {
@@ -25,7 +25,8 @@ class ZoneTest : public ::testing::Test {
   void UseZone(const char* rule) { ::setenv("TZ", rule, 1); }
 
  private:
-  std::optional<std::string> old_ = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+  std::optional<std::string> old_ =
+      std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
 };
 
 SystemTime At(int y, unsigned mo, unsigned d, hours h, minutes mi, seconds s, milliseconds ms) {

@@ -1,7 +1,6 @@
-#include "engine/app/PlayerPrefs.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/app/PlayerPrefs.h"
 #include "engine/app/testing/CrashingFileSystem.h"
 #include "engine/core/Log.h"
 
@@ -11,9 +10,8 @@ namespace {
 // A run of the game: the front end configures the application for it.
 void StartRun(FileSystem& disk) {
   std::string error;
-  ASSERT_TRUE(Application::Configure({.commandLine = {"roadmoor", "--data-dir", "/home/p/.roadmoor"},
-                                      .fileSystem = &disk},
-                                     error))
+  ASSERT_TRUE(Application::Configure(
+      {.commandLine = {"roadmoor", "--data-dir", "/home/p/.roadmoor"}, .fileSystem = &disk}, error))
       << error;
 }
 

@@ -1,19 +1,18 @@
-#include "engine/app/PreferenceStore.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <climits>
 
+#include "engine/app/PreferenceStore.h"
 #include "engine/app/testing/CrashingFileSystem.h"
 #include "engine/core/Log.h"
 
 namespace engine {
 namespace {
 
-using ::testing::HasSubstr;
 using testing::CrashingFileSystem;
 using testing::FileStep;
+using ::testing::HasSubstr;
 
 const Path kFile = "/data/prefs.json";
 
@@ -88,7 +87,8 @@ TEST_F(PreferenceStoreTest, FailedRenameKeepsThePreviousFileAndReportsWhy) {
 }
 
 TEST_F(PreferenceStoreTest, DamagedFileIsReportedOnceAndTheStoreStartsEmpty) {
-  const char* damaged[] = {"", "{\"chapter\": 3", "[1, 2]", "{\"chapter\": [3]}", "{\"chapter\": 99999999999}"};
+  const char* damaged[] = {"", "{\"chapter\": 3", "[1, 2]", "{\"chapter\": [3]}",
+                           "{\"chapter\": 99999999999}"};
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
     log.Clear();

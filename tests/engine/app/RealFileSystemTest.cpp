@@ -1,9 +1,8 @@
-#include "engine/app/RealFileSystem.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "TempFolder.h"
+#include "engine/app/RealFileSystem.h"
 
 namespace engine {
 namespace {

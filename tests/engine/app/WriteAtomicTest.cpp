@@ -42,8 +42,8 @@ TEST(WriteAtomic, CrashOrFailureAtAnyStepLeavesTheOldRecordOrTheNew) {
   for (const auto mode : {FileFault::Mode::Crash, FileFault::Mode::Fail}) {
     // The step after the last one is a crash right after the replace reported success.
     for (int step = 1; step <= stepsPerReplace + 1; ++step) {
-      SCOPED_TRACE(::testing::Message() << (mode == FileFault::Mode::Crash ? "crash" : "failure") << " at step "
-                                        << step);
+      SCOPED_TRACE(::testing::Message()
+                   << (mode == FileFault::Mode::Crash ? "crash" : "failure") << " at step " << step);
       CrashingFileSystem fs;
       Prepare(fs);
       fs.Inject({.mode = mode, .nth = step});
