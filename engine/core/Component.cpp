@@ -59,9 +59,20 @@ void Component::SetEnabled(bool enabled) {
   SetActiveAndEnabled(enabled_ && node_->activeInHierarchy());
 }
 
+// The base hooks run only for classes without their own: the loop stops calling them.
+void Component::FixedUpdate() { MarkUnused(FIXED_UPDATE_BIT); }
+void Component::Update() { MarkUnused(UPDATE_BIT); }
+void Component::LateUpdate() { MarkUnused(LATE_UPDATE_BIT); }
+
+void Component::MarkUnused(std::uint8_t hookBit) {
+  unusedHooks_ |= hookBit;
+  World::Current().RefreshCalls(*this);
+}
+
 void Component::SetActiveAndEnabled(bool value) {
   if (activeAndEnabled_ == value) return;
   activeAndEnabled_ = value;
+  World::Current().RefreshCalls(*this);
   Call(value ? Hook::OnEnable : Hook::OnDisable);
 }
 
@@ -90,7 +101,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   state->owner = this;
   handle.promise().state = state.get();
   routines_.push_back(state);
-  World::Current().ResumeRoutine(state);
+  World::Current().ResumeRoutine(*state);
   return RoutineHandle(state);
 }
 
@@ -105,16 +116,21 @@ void Component::StopRoutine(const RoutineHandle& handle) {
 void Component::StopAllRoutines() {
   auto routines = std::move(routines_);
   routines_.clear();
+  auto& world = World::Current();
   for (auto& state : routines) {
-    if (state->done || state->stopped) continue;
-    state->stopped = true;
-    if (!state->running) World::DestroyRoutineFrame(*state);
+    if (!state->done && !state->stopped) {
+      state->stopped = true;
+      if (!state->running) World::DestroyRoutineFrame(*state);
+    }
+    world.Retire(std::move(state));
   }
 }
 
 void Component::Forget(const detail::RoutineState* state) {
   auto it = std::find_if(routines_.begin(), routines_.end(), [state](const auto& s) { return s.get() == state; });
-  if (it != routines_.end()) routines_.erase(it);
+  if (it == routines_.end()) return;
+  World::Current().Retire(std::move(*it));
+  routines_.erase(it);
 }
 
 }  // namespace engine

@@ -10,6 +10,10 @@
 //   OnDestroy        when destroyed (only if Awake ran)
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
 // An exception escaping a hook is logged with its source and the engine goes on.
+// The engine stops calling FixedUpdate, Update and LateUpdate on a component whose class
+// does not override them (it learns this when the empty base hook runs), so never call
+// Component's own hooks from an override.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,9 +52,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void FixedUpdate() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  virtual void FixedUpdate();
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
@@ -64,17 +68,25 @@ class Component : public Object {
   friend class World;
   friend class RoutineScheduler;
 
+  // Per-frame hooks, as bits of the world's call mask.
+  static constexpr std::uint8_t FIXED_UPDATE_BIT = 1, UPDATE_BIT = 2, LATE_UPDATE_BIT = 4;
   enum class Hook { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
   // Runs one hook, catching and logging whatever escapes it.
   void Call(Hook hook);
   void SetActiveAndEnabled(bool value);
   void Forget(const detail::RoutineState* state);
+  void MarkUnused(std::uint8_t hookBit);
+  // Which per-frame hooks the frame loop calls now.
+  [[nodiscard]] std::uint8_t CallMask() const {
+    return activeAndEnabled_ && started_ ? static_cast<std::uint8_t>(7 & ~unusedHooks_) : 0;
+  }
 
   Node* node_ = nullptr;
   bool enabled_ = true;
   bool awoken_ = false;
   bool started_ = false;
   bool activeAndEnabled_ = false;
+  std::uint8_t unusedHooks_ = 0;
   std::size_t slot_ = 0;  // index in the world's component list
   std::vector<std::shared_ptr<detail::RoutineState>> routines_;
 };

@@ -49,6 +49,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   bool running = false;
   bool stopped = false;
   bool done = false;
+  bool reachedEnd = false;  // set by the coroutine itself, so the scheduler need not look at its frame
   std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one's end
 };
 
@@ -100,6 +101,7 @@ namespace detail {
 
 // Puts the awaiting routine into the scheduler's lists (implemented with the frame loop).
 void Suspend(RoutineState& state, WaitKind kind);
+void SuspendFrames(RoutineState& state, std::int64_t frames);
 std::int64_t CurrentFrame();
 double CurrentTime();
 double CurrentRealtime();
@@ -110,9 +112,7 @@ struct FramesAwaiter {
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
-    auto& s = *h.promise().state;
-    s.resumeFrame = CurrentFrame() + (frames < 1 ? 1 : frames);
-    Suspend(s, WaitKind::Frames);
+    SuspendFrames(*h.promise().state, frames < 1 ? 1 : frames);
   }
   void await_resume() const noexcept {}
 };
@@ -213,7 +213,14 @@ struct Routine::promise_type {
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
-  std::suspend_always final_suspend() noexcept { return {}; }
+  struct FinalAwaiter {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Handle h) const noexcept {
+      if (h.promise().state) h.promise().state->reachedEnd = true;
+    }
+    void await_resume() const noexcept {}
+  };
+  FinalAwaiter final_suspend() noexcept { return {}; }
   void return_void() noexcept {}
   void unhandled_exception() noexcept { error = std::current_exception(); }
 

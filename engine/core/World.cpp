@@ -48,9 +48,9 @@ void World::Frame() {
   RunPhase(FramePhase::PollInput);  // 2
   RunFixedSteps();                  // 3
   RunStarts();                      // 4
-  RunUpdates();
+  RunPass(Component::Hook::Update, Component::UPDATE_BIT);
   RunFrameWaits();                  // 5
-  RunLateUpdates();                 // 6
+  RunPass(Component::Hook::LateUpdate, Component::LATE_UPDATE_BIT);  // 6
   RunPhase(FramePhase::Render);     // 7
   RunEndOfFrameWaits();             // 8
   ReleaseDestroyed();               // 9
@@ -89,11 +89,7 @@ void World::RunFixedSteps() {
   while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    const std::size_t count = components_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* c = components_[i];
-      if (c && c->activeAndEnabled_ && c->started_) c->Call(Component::Hook::FixedUpdate);
-    }
+    RunPass(Component::Hook::FixedUpdate, Component::FIXED_UPDATE_BIT);
     RunPhase(FramePhase::FixedStep);
     t.inFixedStep = false;
   }
@@ -107,6 +103,7 @@ void World::RunStarts() {
     if (!c->IsAlive() || c->started_) continue;
     if (c->activeAndEnabled_) {
       c->started_ = true;
+      RefreshCalls(*c);
       c->Call(Component::Hook::Start);
     } else {
       pendingStart_.push_back(c);  // starts the first frame it is enabled
@@ -114,20 +111,23 @@ void World::RunStarts() {
   }
 }
 
-void World::RunUpdates() {
-  // Components created during this pass are appended and first updated next frame.
+void World::RunPass(Component::Hook hook, std::uint8_t hookBit) {
+  // Components created during the pass are appended and first called next frame.
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->activeAndEnabled_ && c->started_) c->Call(Component::Hook::Update);
-  }
-}
-
-void World::RunLateUpdates() {
-  const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
-    if (c && c->activeAndEnabled_ && c->started_) c->Call(Component::Hook::LateUpdate);
+    if (!(components_[i].calls & hookBit)) continue;
+    Component* c = components_[i].component;
+    try {
+      switch (hook) {
+        case Component::Hook::FixedUpdate: c->FixedUpdate(); break;
+        case Component::Hook::Update: c->Update(); break;
+        default: c->LateUpdate(); break;
+      }
+    } catch (...) {
+      LogCurrentException(c->Describe() + (hook == Component::Hook::Update        ? " Update"
+                                           : hook == Component::Hook::LateUpdate ? " LateUpdate"
+                                                                                 : " FixedUpdate"));
+    }
   }
 }
 
@@ -137,8 +137,8 @@ void World::RunPhase(FramePhase phase) {
 
 void World::ReleaseDestroyed() {
   if (destroyedSlots_ > 0) {
-    std::erase(components_, nullptr);
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->slot_ = i;
+    std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
+    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->slot_ = i;
     std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
     destroyedSlots_ = 0;
   }
@@ -149,18 +149,25 @@ void World::ReleaseDestroyed() {
     dead.clear();
   }
   deadScenes_.clear();
+  if (!retired_.empty()) {
+    auto gone = [](const detail::RoutineState* st) { return st->stopped || st->done; };
+    std::erase_if(frameWaits_, gone);
+    std::erase_if(endOfFrameWaits_, gone);
+    retired_.clear();
+  }
 }
 
 // ----- routines -----
 
 void World::SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind) {
+  if (state.stopped) return;  // stopped during its own step: its frame goes when the step ends
   state.wait = kind;
   state.minFrame = time_.frameCount + 1;
   switch (kind) {
-    case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(state.shared_from_this()); break;
+    case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&state); break;
     case detail::WaitKind::Routine:
     case detail::WaitKind::None: break;  // resumed by the routine it waits for
-    default: frameWaits_.push_back(state.shared_from_this()); break;
+    default: frameWaits_.push_back(&state); break;
   }
 }
 
@@ -178,65 +185,65 @@ bool World::WaitIsOver(const detail::RoutineState& s) const {
 
 void World::RunFrameWaits() {
   frameWaitsWork_.swap(frameWaits_);
-  for (auto& s : frameWaitsWork_) {
+  for (detail::RoutineState* s : frameWaitsWork_) {
     if (s->stopped || s->done) continue;
     bool over = false;
     try {
       over = WaitIsOver(*s);
     } catch (...) {
       LogCurrentException(s->owner->Describe() + " routine wait");
-      s->owner->StopRoutine(RoutineHandle(s));
+      s->owner->StopRoutine(RoutineHandle(s->weak_from_this()));
       continue;
     }
     if (over) {
-      ResumeRoutine(s);
+      ResumeRoutine(*s);
     } else {
-      frameWaitsKept_.push_back(std::move(s));
+      frameWaitsKept_.push_back(s);
     }
   }
   frameWaitsWork_.clear();
   // Those still waiting keep their turn ahead of the ones that suspended during this step.
-  for (auto& s : frameWaits_) frameWaitsKept_.push_back(std::move(s));
+  frameWaitsKept_.insert(frameWaitsKept_.end(), frameWaits_.begin(), frameWaits_.end());
   frameWaits_.clear();
   frameWaits_.swap(frameWaitsKept_);
 }
 
 void World::RunEndOfFrameWaits() {
   endOfFrameWork_.swap(endOfFrameWaits_);
-  for (auto& s : endOfFrameWork_) {
-    if (!s->stopped && !s->done) ResumeRoutine(s);
+  for (detail::RoutineState* s : endOfFrameWork_) {
+    if (!s->stopped && !s->done) ResumeRoutine(*s);
   }
   endOfFrameWork_.clear();
 }
 
-void World::ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state) {
-  if (state->stopped || state->done) return;
-  state->wait = detail::WaitKind::None;
-  state->running = true;
-  state->handle.resume();
-  state->running = false;
-  if (state->error && *state->error) {
-    const auto error = std::exchange(*state->error, nullptr);
+void World::ResumeRoutine(detail::RoutineState& state) {
+  if (state.stopped || state.done) return;
+  state.wait = detail::WaitKind::None;
+  state.running = true;
+  state.handle.resume();
+  state.running = false;
+  if (!state.reachedEnd) {
+    if (state.stopped) DestroyRoutineFrame(state);
+    return;
+  }
+  if (state.error && *state.error) {
+    const auto error = std::exchange(*state.error, nullptr);
     try {
       std::rethrow_exception(error);
     } catch (...) {
-      LogCurrentException(state->owner->Describe() + " routine");
+      LogCurrentException(state.owner->Describe() + " routine");
     }
-    FinishRoutine(state);
-  } else if (state->stopped) {
-    DestroyRoutineFrame(*state);
-  } else if (state->handle && state->handle.done()) {
-    FinishRoutine(state);
   }
+  FinishRoutine(state);
 }
 
-void World::FinishRoutine(const std::shared_ptr<detail::RoutineState>& state) {
-  DestroyRoutineFrame(*state);
-  state->done = true;
-  if (state->owner->IsAlive()) state->owner->Forget(state.get());
-  const auto waiters = std::move(state->waiters);
+void World::FinishRoutine(detail::RoutineState& state) {
+  DestroyRoutineFrame(state);
+  state.done = true;
+  state.owner->Forget(&state);
+  const auto waiters = std::move(state.waiters);
   for (const auto& w : waiters) {
-    if (auto parent = w.lock(); parent && parent->wait == detail::WaitKind::Routine) ResumeRoutine(parent);
+    if (auto parent = w.lock(); parent && parent->wait == detail::WaitKind::Routine) ResumeRoutine(*parent);
   }
 }
 
@@ -251,15 +258,20 @@ void World::DestroyRoutineFrame(detail::RoutineState& state) {
 
 void World::Register(Component& component) {
   component.slot_ = components_.size();
-  components_.push_back(&component);
+  components_.push_back({&component, component.CallMask()});
   pendingStart_.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
-  if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
-    components_[component.slot_] = nullptr;
+  if (component.slot_ < components_.size() && components_[component.slot_].component == &component) {
+    components_[component.slot_] = {nullptr, 0};
     ++destroyedSlots_;
   }
+}
+
+void World::RefreshCalls(Component& component) {
+  if (component.slot_ < components_.size() && components_[component.slot_].component == &component)
+    components_[component.slot_].calls = component.CallMask();
 }
 
 // ----- scenes -----

@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
@@ -69,8 +70,8 @@ class World {
   // --- components in creation order (destroyed ones are skipped) ---
   template <class F>
   void ForEachComponent(F&& f) const {
-    for (Component* c : components_)
-      if (c) f(*c);
+    for (const auto& slot : components_)
+      if (slot.component) f(*slot.component);
   }
 
   // --- frame hooks for the other stand-ins ---
@@ -89,23 +90,26 @@ class World {
   // --- used by Node, Component and routines ---
   void Register(Component& component);
   void Unregister(Component& component);
+  void RefreshCalls(Component& component);
   void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
   void SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind);
-  void ResumeRoutine(const std::shared_ptr<detail::RoutineState>& state);
+  void ResumeRoutine(detail::RoutineState& state);
   static void DestroyRoutineFrame(detail::RoutineState& state);
+  // Keeps a routine's state alive until the end of the frame: the wait lists hold plain
+  // pointers, so a stopped or finished state is dropped from them before it is freed.
+  void Retire(std::shared_ptr<detail::RoutineState> state) { retired_.push_back(std::move(state)); }
 
  private:
   void AdvanceTime();
   void RunFixedSteps();
   void RunStarts();
-  void RunUpdates();
+  void RunPass(Component::Hook hook, std::uint8_t hookBit);
   void RunFrameWaits();
-  void RunLateUpdates();
   void RunEndOfFrameWaits();
   void ReleaseDestroyed();
   void RunPhase(FramePhase phase);
   [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
-  void FinishRoutine(const std::shared_ptr<detail::RoutineState>& state);
+  void FinishRoutine(detail::RoutineState& state);
 
   WorldSettings settings_;
   TimeState time_;
@@ -118,15 +122,21 @@ class World {
   Scene* persistent_ = nullptr;
   int nextSceneHandle_ = 1;
 
-  std::vector<Component*> components_;
+  // The per-frame passes read only this array until they call a component.
+  struct ComponentSlot {
+    Component* component;
+    std::uint8_t calls;  // Component::*_BIT of the hooks to call
+  };
+  std::vector<ComponentSlot> components_;
   std::vector<Component*> pendingStart_;
   std::size_t destroyedSlots_ = 0;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Scene>> deadScenes_;
 
   // Routine waits; the spare vectors keep their capacity so a steady frame allocates nothing.
-  std::vector<std::shared_ptr<detail::RoutineState>> frameWaits_, frameWaitsKept_, frameWaitsWork_;
-  std::vector<std::shared_ptr<detail::RoutineState>> endOfFrameWaits_, endOfFrameWork_;
+  std::vector<detail::RoutineState*> frameWaits_, frameWaitsKept_, frameWaitsWork_;
+  std::vector<detail::RoutineState*> endOfFrameWaits_, endOfFrameWork_;
+  std::vector<std::shared_ptr<detail::RoutineState>> retired_;
 
   DelegateList<void()> phaseHooks_[4];
   bool hasFocus_ = true;

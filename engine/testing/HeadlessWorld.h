@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
+#include "engine/input/Input.h"
 
 namespace engine::testing {
 
@@ -26,6 +27,8 @@ class HeadlessWorld {
   // Steps until at least this much scaled time has passed.
   void StepSeconds(double seconds);
   void SetFocus(bool hasFocus) { world_.SetApplicationFocus(hasFocus); }
+  // The key goes down in the next frame (Input::anyKeyDown and GetKeyDown read true there).
+  void PressKey(KeyCode key = KeyCode::Space) { InputScript::Press(key); }
 
  private:
   CaptureSink log_;

@@ -30,8 +30,8 @@ class Stepper : public Component {
 };
 
 TEST(FrameOrder, UpdateThenFrameRoutinesThenLateUpdateThenEndOfFrame) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   w.CreateWith<Recorder>("a", trace, "a");
   auto& stepper = w.CreateWith<Stepper>("s", trace);
   stepper.StartRoutine(stepper.EndOfFrame());
@@ -43,8 +43,8 @@ TEST(FrameOrder, UpdateThenFrameRoutinesThenLateUpdateThenEndOfFrame) {
 }
 
 TEST(FrameOrder, AwakeAndEnableAtCreationStartOnceBeforeFirstUpdate) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   w.CreateWith<Recorder>("a", trace, "a");
   EXPECT_THAT(trace, ElementsAre("a.Awake", "a.OnEnable"));
   trace.clear();
@@ -53,8 +53,8 @@ TEST(FrameOrder, AwakeAndEnableAtCreationStartOnceBeforeFirstUpdate) {
 }
 
 TEST(FrameOrder, ComponentCreatedDuringUpdateStartsNextFrame) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   auto& a = w.CreateWith<Recorder>("a", trace, "a");
   w.Step();
   a.onUpdate = [&] {
@@ -68,8 +68,8 @@ TEST(FrameOrder, ComponentCreatedDuringUpdateStartsNextFrame) {
 }
 
 TEST(FrameOrder, DisabledComponentAndInactiveNodeGetNoUpdate) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   auto& disabled = w.CreateWith<Recorder>("d", trace, "d");
   auto& parent = w.CreateNode("parent");
   auto& child = w.CreateNode("child", &parent);
@@ -88,8 +88,8 @@ TEST(FrameOrder, DisabledComponentAndInactiveNodeGetNoUpdate) {
 }
 
 TEST(FrameOrder, ComponentOnInactiveNodeAwakensAndStartsWhenActivated) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   auto& node = w.CreateNode("n");
   node.SetActive(false);
   node.AddComponent<Recorder>(trace, "a");
@@ -131,6 +131,30 @@ TEST(FrameOrder, FixedStepsCatchUpWithScaledTime) {
   w.Step(72 * 2);  // two seconds at 0.02 s per fixed step
   EXPECT_NEAR(c.fixed, 100, 1);
   EXPECT_FLOAT_EQ(c.seenDelta, 0.02f);
+}
+
+}  // namespace
+}  // namespace engine::testing
+
+namespace engine::testing {
+namespace {
+
+class KeyWatcher : public Component {
+ public:
+  std::vector<int> downFrames;
+ protected:
+  void Update() override {
+    if (Input::anyKeyDown()) downFrames.push_back(Time::frameCount());
+  }
+};
+
+TEST(FrameOrder, InjectedKeyIsDownForExactlyTheNextFrame) {
+  HeadlessWorld w;
+  auto& watcher = w.CreateWith<KeyWatcher>("k");
+  w.Step(2);
+  w.PressKey();
+  w.Step(3);
+  EXPECT_EQ(watcher.downFrames, (std::vector<int>{3}));
 }
 
 }  // namespace

@@ -11,8 +11,8 @@ namespace {
 using ::testing::ElementsAre;
 
 TEST(Lifecycle, DestroyingANodeKillsEveryRefAtOnceAndRunsDisableThenDestroy) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   auto& parent = w.CreateNode("parent");
   auto& child = w.CreateNode("child", &parent);
   auto& a = parent.AddComponent<Recorder>(trace, "a");
@@ -39,8 +39,8 @@ TEST(Lifecycle, DestroyingANodeKillsEveryRefAtOnceAndRunsDisableThenDestroy) {
 }
 
 TEST(Lifecycle, DestroyDuringUpdateSkipsTheVictimAndFreesMemoryAtEndOfFrame) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   auto& a = w.CreateWith<Recorder>("a", trace, "a");
   auto& b = w.CreateWith<Recorder>("b", trace, "b");
   w.Step();
@@ -51,8 +51,8 @@ TEST(Lifecycle, DestroyDuringUpdateSkipsTheVictimAndFreesMemoryAtEndOfFrame) {
 }
 
 TEST(Lifecycle, DestroyingAComponentLeavesItsNode) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   auto& a = w.CreateWith<Recorder>("a", trace, "a");
   Node& node = a.node();
   Object::Destroy(&a);
@@ -68,8 +68,8 @@ class Thrower : public Component {
 };
 
 TEST(Lifecycle, ExceptionInOneUpdateIsLoggedWithSourceAndTheNextStillRuns) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   w.CreateWith<Thrower>("bad");
   w.CreateWith<Recorder>("good", trace, "good");
   w.Step();
@@ -81,8 +81,8 @@ TEST(Lifecycle, ExceptionInOneUpdateIsLoggedWithSourceAndTheNextStillRuns) {
 }
 
 TEST(Lifecycle, FocusReachesActiveEnabledComponents) {
+  Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;
-  Trace trace;
   w.CreateWith<Recorder>("a", trace, "a");
   w.CreateWith<Recorder>("b", trace, "b").SetEnabled(false);
   trace.clear();

@@ -1,0 +1,70 @@
+#include "app/FrontEnd.h"
+
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
+#include "engine/app/Application.h"
+#include "engine/core/World.h"
+
+namespace roadmoor::app {
+namespace {
+constexpr long UNATTENDED_FRAMES = 300;
+constexpr double REALTIME_STEP = 1.0 / 72.0;
+}  // namespace
+
+FrontEndOptions ParseOptions(const std::vector<std::string>& args, const std::string& defaultContentDir) {
+  FrontEndOptions options;
+  options.contentDir = defaultContentDir;
+  for (std::size_t i = 1; i < args.size(); ++i) {
+    const std::string& a = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (a == "--frames" && hasValue) {
+      try {
+        options.frames = std::stol(args[++i]);
+      } catch (const std::exception&) {
+        std::fprintf(stderr, "roadmoor: --frames wants a number, got '%s'; ignored\n", args[i].c_str());
+      }
+    } else if (a == "--realtime") {
+      options.realtime = true;
+    } else if (a == "--content" && hasValue) {
+      options.contentDir = args[++i];
+    }
+  }
+  return options;
+}
+
+int Run(const std::vector<std::string>& args, const std::string& defaultContentDir) {
+  const FrontEndOptions options = ParseOptions(args, defaultContentDir);
+
+  std::string error;
+  engine::ApplicationConfig config;
+  config.commandLine = args;
+  config.contentPath = options.contentDir;
+  if (!engine::Application::Configure(config, error)) {
+    std::fprintf(stderr, "roadmoor: %s\n", error.c_str());
+    return 2;
+  }
+
+  engine::World world({.headlessStep = REALTIME_STEP, .realtime = options.realtime});
+
+  // No interactive front end yet: attended or not, the run ends by itself.
+  const long budget = options.frames.value_or(UNATTENDED_FRAMES);
+  const bool attended = isatty(STDIN_FILENO) != 0;
+  auto next = std::chrono::steady_clock::now();
+  long frames = 0;
+  while (frames < budget && !world.quitRequested()) {
+    world.Frame();
+    ++frames;
+    if (options.realtime) {
+      next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(REALTIME_STEP));
+      std::this_thread::sleep_until(next);
+    }
+  }
+  std::fprintf(stderr, "roadmoor: %ld frames%s\n", frames, attended ? "" : " (unattended)");
+  return 0;
+}
+
+}  // namespace roadmoor::app

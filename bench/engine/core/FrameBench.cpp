@@ -1,0 +1,65 @@
+// A frame of many empty Updates and of many routines waiting one frame, against a plain
+// loop over std::function of the same size. Allocations per frame are reported as a counter.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+
+namespace {
+
+constexpr int COUNT = 10000;
+
+class Empty : public engine::Component {
+ protected:
+  void Update() override { benchmark::ClobberMemory(); }
+};
+
+class Host : public engine::Component {};
+
+engine::Routine EveryFrame() {
+  for (;;) co_await engine::NextFrame();
+}
+
+void ReportAllocations(benchmark::State& state, std::size_t before) {
+  state.counters["allocs/frame"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+}
+
+void BM_FloorStdFunctionLoop(benchmark::State& state) {
+  std::vector<std::function<void()>> calls(COUNT, [] { benchmark::ClobberMemory(); });
+  for (auto _ : state)
+    for (auto& f : calls) f();
+  state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(BM_FloorStdFunctionLoop);
+
+void BM_FrameOfEmptyUpdates(benchmark::State& state) {
+  engine::World world;
+  for (int i = 0; i < COUNT; ++i) engine::Node::Create("n").AddComponent<Empty>();
+  world.Frame();
+  world.Frame();
+  const auto before = bench::AllocationCount();
+  for (auto _ : state) world.Frame();
+  ReportAllocations(state, before);
+  state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(BM_FrameOfEmptyUpdates);
+
+void BM_FrameOfRoutinesWaitingOneFrame(benchmark::State& state) {
+  engine::World world;
+  auto& host = engine::Node::Create("host").AddComponent<Host>();
+  for (int i = 0; i < COUNT; ++i) host.StartRoutine(EveryFrame());
+  world.Frame();
+  world.Frame();
+  const auto before = bench::AllocationCount();
+  for (auto _ : state) world.Frame();
+  ReportAllocations(state, before);
+  state.SetItemsProcessed(state.iterations() * COUNT);
+}
+BENCHMARK(BM_FrameOfRoutinesWaitingOneFrame);
+
+}  // namespace
