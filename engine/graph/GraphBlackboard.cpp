@@ -1,0 +1,128 @@
+#include "engine/graph/GraphBlackboard.h"
+
+#include <fmt/format.h>
+
+#include <iterator>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Log.h"
+
+namespace engine::graph {
+namespace {
+
+using nlohmann::json;
+
+template <int N>
+json VectorToJson(const glm::vec<N, float>& v) {
+  json out = json::array();
+  for (int i = 0; i < N; ++i) out.push_back(v[i]);
+  return out;
+}
+
+json ValueToJson(const GraphValue& value) {
+  return std::visit(
+      [](const auto& v) -> json {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, Vector2> || std::is_same_v<T, Vector3> || std::is_same_v<T, Vector4>) {
+          return VectorToJson(v);
+        } else {
+          return v;
+        }
+      },
+      value);
+}
+
+template <int N>
+std::optional<GraphValue> VectorFromJson(const json& j) {
+  if (!j.is_array() || j.size() != N) return std::nullopt;
+  glm::vec<N, float> v{};
+  for (int i = 0; i < N; ++i) {
+    if (!j[i].is_number()) return std::nullopt;
+    v[i] = j[i].get<float>();
+  }
+  return GraphValue(v);
+}
+
+// The value of a variable entry of the given type name, or nothing when it does not fit.
+std::optional<GraphValue> ValueFromJson(std::string_view type, const json& j) {
+  if (type == "bool" && j.is_boolean()) return GraphValue(j.get<bool>());
+  if (type == "int" && j.is_number_integer()) {
+    const auto i = j.get<std::int64_t>();
+    if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
+    return GraphValue(static_cast<int>(i));
+  }
+  if (type == "float" && j.is_number()) return GraphValue(j.get<float>());
+  if (type == "string" && j.is_string()) return GraphValue(j.get<std::string>());
+  if (type == "Vector2") return VectorFromJson<2>(j);
+  if (type == "Vector3") return VectorFromJson<3>(j);
+  if (type == "Vector4") return VectorFromJson<4>(j);
+  if (type == "string[]" && j.is_array()) {
+    StringList list;
+    for (const auto& item : j) {
+      if (!item.is_string()) return std::nullopt;
+      list.push_back(item.get<std::string>());
+    }
+    return GraphValue(std::move(list));
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+const GraphBlackboard::Variable* GraphBlackboard::Find(std::string_view name) const {
+  const auto it = index_.find(name);
+  return it == index_.end() ? nullptr : &variables_[it->second];
+}
+
+const GraphValue* GraphBlackboard::GetVariable(std::string_view name) const {
+  const Variable* variable = Find(name);
+  return variable ? &variable->value : nullptr;
+}
+
+void GraphBlackboard::Set(std::string_view name, GraphValue value) {
+  if (const auto it = index_.find(name); it != index_.end()) {
+    variables_[it->second].value = std::move(value);
+    return;
+  }
+  index_.emplace(std::string(name), variables_.size());
+  variables_.push_back({std::string(name), std::move(value)});
+}
+
+void GraphBlackboard::WarnTypeMismatch(std::string_view name, const GraphValue& held, const GraphValue& asked) {
+  Log::Warning(fmt::format("[GraphBlackboard] variable '{}' holds a {}, not a {}", name, TypeName(held), TypeName(asked)));
+}
+
+std::string GraphBlackboard::ToJson() const {
+  json list = json::array();
+  for (const auto& variable : variables_)
+    list.push_back({{"name", variable.name}, {"type", TypeName(variable.value)}, {"value", ValueToJson(variable.value)}});
+  return json{{"variables", std::move(list)}}.dump();
+}
+
+bool GraphBlackboard::FromJson(std::string_view text) {
+  const json doc = json::parse(text, nullptr, false);
+  if (doc.is_discarded() || !doc.is_object() || !doc.contains("variables") || !doc["variables"].is_array()) {
+    Log::Error("[GraphBlackboard] couldn't read variables: the text is not a variable list");
+    return false;
+  }
+  for (const auto& entry : doc["variables"]) {
+    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string() || !entry.contains("type") ||
+        !entry["type"].is_string() || !entry.contains("value")) {
+      Log::Warning("[GraphBlackboard] skipped a variable entry without name, type and value");
+      continue;
+    }
+    const auto name = entry["name"].get<std::string>();
+    const auto it = index_.find(name);
+    if (it == index_.end()) continue;  // a variable of another graph
+    auto value = ValueFromJson(entry["type"].get<std::string>(), entry["value"]);
+    GraphValue& held = variables_[it->second].value;
+    if (!value || value->index() != held.index()) {
+      Log::Warning(fmt::format("[GraphBlackboard] kept variable '{}': the text holds no {} for it", name, TypeName(held)));
+      continue;
+    }
+    held = std::move(*value);
+  }
+  return true;
+}
+
+}  // namespace engine::graph

@@ -1,0 +1,86 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/graph/GraphBlackboard.h"
+
+namespace engine::graph::testing {
+namespace {
+
+GraphBlackboard EveryType() {
+  GraphBlackboard store;
+  store.SetValue("flag", true);
+  store.SetValue("count", -3);
+  store.SetValue("CarSpeed", 0.1f);
+  store.SetValue<std::string>("currentEnvironment", "Desert \"night\" \xC3\xA9");
+  store.SetValue("v2", Vector2(1.5f, -2.0f));
+  store.SetValue("v3", Vector3(1e-5f, 3.4e38f, 0.0f));
+  store.SetValue("tint", Vector4(0.2f, 0.4f, 0.6f, 1.0f));
+  store.SetValue<StringList>("keys", {"a", "", "c"});
+  return store;
+}
+
+TEST(Blackboard, EveryTypeRoundTripsThroughStableText) {
+  const GraphBlackboard saved = EveryType();
+  const std::string text = saved.ToJson();
+  EXPECT_EQ(text, EveryType().ToJson());
+
+  GraphBlackboard restored = EveryType();
+  restored.SetValue("CarSpeed", 99.0f);
+  restored.SetValue<StringList>("keys", {});
+  restored.SetValue("tint", Vector4(0.0f));
+  restored.SetValue("flag", false);
+  ASSERT_TRUE(restored.FromJson(text));
+  EXPECT_EQ(restored.ToJson(), text);
+  EXPECT_EQ(restored.GetValue<float>("CarSpeed"), 0.1f);
+  EXPECT_EQ(restored.GetValue<StringList>("keys"), (StringList{"a", "", "c"}));
+  EXPECT_EQ(restored.GetValue<Vector3>("v3"), Vector3(1e-5f, 3.4e38f, 0.0f));
+}
+
+TEST(Blackboard, TextOfAnotherGraphRestoresWhatMatchesAndKeepsTheRest) {
+  GraphBlackboard other;
+  other.SetValue("CarSpeed", 20.0f);
+  other.SetValue("onlyThere", 1);
+  other.SetValue<std::string>("count", "not a number");
+
+  GraphBlackboard store;
+  store.SetValue("count", 4);
+  store.SetValue("CarSpeed", 5.0f);
+  store.SetValue("onlyHere", true);
+  CaptureSink log;
+  ASSERT_TRUE(store.FromJson(other.ToJson()));
+  EXPECT_EQ(store.GetValue<float>("CarSpeed"), 20.0f);
+  EXPECT_EQ(store.GetValue<int>("count"), 4);
+  EXPECT_TRUE(store.GetValue<bool>("onlyHere"));
+  EXPECT_FALSE(store.HasVariable("onlyThere"));
+  EXPECT_TRUE(log.Contains("kept variable 'count'"));
+}
+
+TEST(Blackboard, UnreadableTextChangesNothingAndSaysSoOnce) {
+  for (const char* text : {"", "{", "[]", "{\"variables\":{}}", "null", "{\"variables\":[{\"name\":1}]}"}) {
+    SCOPED_TRACE(text);
+    GraphBlackboard store = EveryType();
+    CaptureSink log;
+    store.FromJson(text);
+    EXPECT_EQ(store.ToJson(), EveryType().ToJson());
+    EXPECT_EQ(log.entries.size(), 1u);
+  }
+}
+
+TEST(Blackboard, ReadsAndWritesByNameAndType) {
+  GraphBlackboard store;
+  EXPECT_EQ(store.GetValue<std::string>("currentEnvironment"), "");
+  EXPECT_EQ(store.GetValue<float>("CarSpeed"), 0.0f);
+  store.SetValue("HopsAsperDialog", 2);  // setting a variable the store lacks adds it
+  EXPECT_TRUE(store.HasVariable("HopsAsperDialog"));
+  EXPECT_EQ(store.GetValue<float>("HopsAsperDialog"), 2.0f);  // numbers read as each other
+  store.SetValue("HopsAsperDialog", 2.5f);                    // and a set keeps the written type
+  EXPECT_EQ(store.GetValue<int>("HopsAsperDialog"), 2);
+  CaptureSink log;
+  EXPECT_FALSE(store.GetValue<bool>("HopsAsperDialog"));
+  EXPECT_TRUE(log.Contains("holds a float, not a bool"));
+  EXPECT_EQ(store.Variables().size(), 1u);
+}
+
+}  // namespace
+}  // namespace engine::graph::testing
