@@ -1,0 +1,145 @@
+#include "framework/persistence/XmlDocument.h"
+
+#include <fmt/format.h>
+
+#include "framework/logging/Dbg.h"
+#include "framework/persistence/XmlLayout.h"
+
+namespace Tarnwick::Persistence {
+
+namespace {
+
+class StringWriter final : public pugi::xml_writer {
+ public:
+  explicit StringWriter(std::string& out) : out_(out) {}
+  void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
+
+ private:
+  std::string& out_;
+};
+
+// 1-based line of a byte offset, for the parser's message.
+int LineOf(std::string_view text, std::ptrdiff_t offset) {
+  const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
+  return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
+}
+
+}  // namespace
+
+namespace xml_detail {
+
+bool ElementText(pugi::xml_node element, std::string& scratch, std::string_view& text, std::string& error) {
+  pugi::xml_node first;
+  bool several = false;
+  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+    if (child.type() == pugi::node_element) {
+      error = fmt::format("There is an error in XML document: <{}> holds the element <{}> where a value belongs.",
+                          element.name(), child.name());
+      return false;
+    }
+    if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) continue;
+    if (first) several = true;
+    if (!first) first = child;
+  }
+  if (!several) {
+    text = first ? std::string_view(first.value()) : std::string_view();
+    return true;
+  }
+  scratch.clear();
+  for (pugi::xml_node child = first; child; child = child.next_sibling())
+    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) scratch += child.value();
+  text = scratch;
+  return true;
+}
+
+bool CheckCharacters(std::string_view text, pugi::xml_node element, std::string& error) {
+  for (const char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') {
+      error = fmt::format("'\\x{:02X}', hexadecimal value 0x{:02X}, is an invalid character in <{}>.", u, u,
+                          element.name());
+      return false;
+    }
+  }
+  return true;
+}
+
+std::string NotValid(std::string_view text, std::string_view form, pugi::xml_node element) {
+  return fmt::format("There is an error in XML document: '{}' is not a valid {} value of <{}>.", text, form,
+                     element.name());
+}
+
+}  // namespace xml_detail
+
+namespace XmlDocument {
+
+pugi::xml_node Begin(pugi::xml_document& document, const std::string& rootName) {
+  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
+  declaration.append_attribute("version") = "1.0";
+  declaration.append_attribute("encoding") = "utf-16";
+  pugi::xml_node root = document.append_child(rootName.c_str());
+  root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
+  root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
+  return root;
+}
+
+std::string Print(const pugi::xml_document& document) {
+  std::string text;
+  StringWriter writer(text);
+  document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
+  if (text.ends_with('\n')) text.pop_back();
+  // pugixml writes a carriage return in a text as it is, and every reader would turn it into
+  // a line feed; texts only come from element contents, so each one can become a reference.
+  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at))
+    text.replace(at, 1, "&#xD;");
+  return text;
+}
+
+pugi::xml_node Parse(std::string_view text, const std::string& rootName, pugi::xml_document& document,
+                     std::string& error) {
+  const pugi::xml_parse_result result =
+      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single,
+                           pugi::encoding_utf8);
+  if (!result) {
+    error = fmt::format("There is an error in XML document (line {}): {}.", LineOf(text, result.offset),
+                        result.description());
+    return {};
+  }
+  // pugixml takes fragments; a document has exactly one element at its top and no text there.
+  pugi::xml_node root;
+  for (pugi::xml_node node = document.first_child(); node; node = node.next_sibling()) {
+    if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata || (node.type() == pugi::node_element && root)) {
+      error = "There is an error in XML document: there is more than one root element.";
+      return {};
+    }
+    if (node.type() == pugi::node_element) root = node;
+  }
+  if (!root) {
+    error = "There is an error in XML document: root element is missing.";
+    return {};
+  }
+  if (rootName != root.name()) {
+    error = fmt::format("There is an error in XML document: <{}> was not expected.", root.name());
+    return {};
+  }
+  return root;
+}
+
+void LogSerializeFailure(std::string_view className, std::string_view error, Dbg::Caller caller) {
+  Dbg::LogError(error, {}, caller);
+  Dbg::LogError(fmt::format(
+      "Object of type {} couldn\u00B4t be serialized. Check the object structure against XML serialization rules.",
+      className), {}, caller);
+}
+
+void LogDeserializeFailure(std::string_view className, std::string_view error, std::string_view text,
+                           Dbg::Caller caller) {
+  Dbg::LogError(error, {}, caller);
+  Dbg::LogError(fmt::format(
+      "Object of type {} couldn\u00B4t be deserialized, delete corresponding SaveGame.\nSerialized Data:\n\"{}\"",
+      className, text), {}, caller);
+}
+
+}  // namespace XmlDocument
+
+}  // namespace Tarnwick::Persistence
