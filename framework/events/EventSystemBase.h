@@ -1,0 +1,52 @@
+#pragma once
+// EventSystemBase: a first-in, first-out queue of event names with one combined handler per
+// exact (case-sensitive) name, drained by its owner. Sending only queues; ProcessEvents
+// handles the queue until it is empty, including events sent by handlers during the drain.
+// A handler's callbacks run in registration order with the snapshot rule: a change made
+// while it runs takes effect from the next event of that name. An event without a handler
+// is dropped silently. A callback that throws ends the drain (the event it was handling is
+// gone, the rest stays queued).
+#include <deque>
+#include <string>
+#include <unordered_map>
+
+#include "engine/core/Delegate.h"
+
+namespace Roadmoor {
+
+using EventCallback = engine::Delegate<void(const std::string&)>;
+
+class IEventSystem {
+ public:
+  virtual ~IEventSystem() = default;
+  virtual void Reset() = 0;
+  virtual void Deregister(const std::string& evt, const EventCallback& callback) = 0;
+  virtual void ProcessEvents() = 0;
+  virtual void ProcessEvent(const std::string& evt) = 0;
+  virtual void RegisterAction(const std::string& evt, EventCallback callback) = 0;
+  virtual void SendEvent(const std::string& evt) = 0;
+};
+
+class EventSystemBase : public IEventSystem {
+ public:
+  // Forgets every handler and empties the queue.
+  void Reset() override;
+  // Removes the last registration of the callback; an emptied handler keeps its entry.
+  void Deregister(const std::string& evt, const EventCallback& callback) override;
+  void ProcessEvents() override;
+  void ProcessEvent(const std::string& evt) override;
+  void RegisterAction(const std::string& evt, EventCallback callback) override;
+  void SendEvent(const std::string& evt) override;
+
+  [[nodiscard]] std::size_t QueuedCount() const { return actionEvents.size(); }
+
+  // One drain that handles more events than this logs an error once, so an endless re-send
+  // shows in the log.
+  static constexpr std::size_t DRAIN_WARNING_COUNT = 100000;
+
+ private:
+  std::deque<std::string> actionEvents;
+  std::unordered_map<std::string, engine::DelegateList<void(const std::string&)>> actions;
+};
+
+}  // namespace Roadmoor
