@@ -43,3 +43,34 @@ function(roadmoor_fuzz name)
     add_test(NAME ${name}.seeds COMMAND ${name} ${ARG_CORPUS})
   endif()
 endfunction()
+
+# roadmoor_folder_library(NAME DEPS ...): a library of every .cpp below the calling folder,
+# made only once the folder has sources. Dependencies that are not built yet are skipped,
+# so a subsystem can name the neighbours it will call before they exist.
+function(roadmoor_folder_library name)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources)
+    return()
+  endif()
+  set(deps)
+  foreach(dep IN LISTS ARG_DEPS)
+    list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
+  endforeach()
+  roadmoor_library(${name} SOURCES ${sources} DEPS ${deps})
+endfunction()
+
+# roadmoor_folder_test(NAME LIBRARY DEPS ...): one test executable of every .cpp below the
+# calling folder, once it has sources and its library exists.
+function(roadmoor_folder_test name library)
+  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT sources OR NOT TARGET ${library})
+    return()
+  endif()
+  set(deps)
+  foreach(dep IN LISTS ARG_DEPS)
+    list(APPEND deps $<TARGET_NAME_IF_EXISTS:${dep}>)
+  endforeach()
+  roadmoor_test(${name} SOURCES ${sources} DEPS ${library} engine_testing ${deps})
+endfunction()
