@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <sys/resource.h>
+#include <pthread.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -13,64 +13,40 @@
 namespace engine::graph {
 namespace {
 
-// How deep a synchronous flow may go: half the stack, whatever each hop's frames cost.
-std::uintptr_t StackBudget() {
-  static const std::uintptr_t budget = [] {
-    rlimit limit{};
-    constexpr std::uintptr_t fallback = 8u << 20;
-    const bool known = getrlimit(RLIMIT_STACK, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY;
-    return std::min<std::uintptr_t>(known ? limit.rlim_cur : fallback, 256u << 20) / 2;
-  }();
-  return budget;
-}
-
-int flowDepth = 0;               // nested Fire calls on the main thread
-std::uintptr_t flowBase = 0;     // stack address of the outermost one
-
-struct DepthScope {
-  DepthScope() { ++flowDepth; }
-  ~DepthScope() { --flowDepth; }
-  DepthScope(const DepthScope&) = delete;
-  DepthScope& operator=(const DepthScope&) = delete;
-};
-
-bool StackIsFull() {
-  const auto here = reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0));
-  if (flowDepth == 0) {
-    flowBase = here;
-    return false;
-  }
-  return flowBase > here && flowBase - here > StackBudget();
+// The lowest stack address a flow may reach on the main thread: a quarter of the stack (at
+// least 64 KB) stays free for the log line and the way back.
+std::uintptr_t MainStackFloor() {
+  pthread_attr_t attr;
+  if (pthread_getattr_np(pthread_self(), &attr) != 0) return 0;
+  void* low = nullptr;
+  std::size_t size = 0;
+  const bool known = pthread_attr_getstack(&attr, &low, &size) == 0;
+  pthread_attr_destroy(&attr);
+  if (!known) return 0;
+  return reinterpret_cast<std::uintptr_t>(low) + std::max<std::size_t>(size / 4, 64u << 10);
 }
 
 }  // namespace
 
+const std::uintptr_t detail::flowStackFloor = MainStackFloor();
+int detail::flowDepth = 0;
+
 FlowInPort::FlowInPort(GraphNode& node, std::string name, std::string id, Handler handler)
     : Port(node, std::move(name), std::move(id), PortKind::FlowIn), handler_(std::move(handler)) {}
-
-void FlowInPort::Call(FlowSignal signal) const {
-  if (handler_) handler_(signal);
-}
 
 FlowOutPort::FlowOutPort(GraphNode& node, std::string name, std::string id)
     : Port(node, std::move(name), std::move(id), PortKind::FlowOut) {}
 
-void FlowOutPort::Fire(FlowSignal signal) const {
-  if (targets_.empty()) return;
-  if (StackIsFull()) {
-    Log::Error(fmt::format("[Graph] flow stopped at output '{}' of node {} ({}) after {} nested calls: the graph "
-                           "loops back into itself",
-                           Name(), Node().ID(), Node().Title(), flowDepth));
-    return;
-  }
-  const DepthScope scope;
-  ++signal.hops;
-  for (const FlowInPort* target : targets_) target->Call(signal);
+void FlowOutPort::StopDeepFlow() const {
+  Log::Error(fmt::format("[Graph] flow stopped at output '{}' of node {} ({}): the stack is nearly full, the graph "
+                         "loops back into itself",
+                         Name(), Node().ID(), Node().Title()));
 }
 
 bool FlowOutPort::ConnectTo(FlowInPort& input) {
   if (std::find(targets_.begin(), targets_.end(), &input) != targets_.end()) return false;
   targets_.push_back(&input);
+  lastHandler_ = input.handler_ ? input.handler_ : FlowInPort::Handler(&Ignore);
   ++input.sourceCount_;
   return true;
 }
