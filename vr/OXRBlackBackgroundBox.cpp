@@ -1,0 +1,25 @@
+#include "vr/OXRBlackBackgroundBox.h"
+
+#include <algorithm>
+
+#include "engine/core/Node.h"
+
+namespace Roadmoor::VR {
+
+void OXRBlackBackgroundBox::Show(float duration) {
+  ++showLocks_;
+  node().SetActive(true);
+  fade_.Start(*this, 1.0f, duration);
+}
+
+void OXRBlackBackgroundBox::HideResetingLock(float duration) {
+  showLocks_ = 0;
+  fade_.Start(*this, 0.0f, duration, [](engine::Component& box) { box.node().SetActive(false); });
+}
+
+void OXRBlackBackgroundBox::AddObject(engine::Node& node) {
+  const engine::Ref<engine::Node> ref(&node);
+  if (std::find(addedObjects_.begin(), addedObjects_.end(), ref) == addedObjects_.end()) addedObjects_.push_back(ref);
+}
+
+}  // namespace Roadmoor::VR

@@ -1,0 +1,15 @@
+#include "vr/OXRScreenFader.h"
+
+#include <algorithm>
+
+namespace Roadmoor::VR {
+
+void OXRScreenFader::FadeToColor(float duration, const engine::Color& color, engine::Object* lockingObject) {
+  fadeColor_ = color;
+  fadeDuration_ = duration;
+  if (locks_.empty()) fade_.Start(*this, 1.0f, duration);
+  const engine::Ref<engine::Object> lock(lockingObject);
+  if (lockingObject && std::find(locks_.begin(), locks_.end(), lock) == locks_.end()) locks_.push_back(lock);
+}
+
+}  // namespace Roadmoor::VR

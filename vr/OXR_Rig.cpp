@@ -1,0 +1,15 @@
+#include "vr/OXR_Rig.h"
+
+#include "vr/OXR.h"
+
+namespace Roadmoor::VR {
+
+void OXR_Rig::Awake() {
+  if (OXR::enabled) staticRig = this;
+}
+
+void OXR_Rig::FadeHandsActive(bool active, float fadeDuration) {
+  handsFade_.Start(*this, active ? 1.0f : 0.0f, fadeDuration);
+}
+
+}  // namespace Roadmoor::VR
