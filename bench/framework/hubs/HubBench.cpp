@@ -1,0 +1,126 @@
+// Hub passes over many subscribers and a narrative-sized event drain, each against a plain
+// loop over std::vector<std::function> of the same callbacks in the same binary. Heap
+// allocations per iteration are reported as a counter.
+#include <benchmark/benchmark.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "bench/support/AllocationCounter.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "framework/events/NarrativeEventSystem.h"
+#include "framework/updates/Hubs.h"
+
+namespace {
+
+constexpr int SUBSCRIBERS = 10000;
+constexpr int EVENTS = 1000;
+constexpr int HANDLERS = 10;
+
+struct Subscriber {
+  int calls = 0;
+  void Tick() {
+    ++calls;
+    benchmark::DoNotOptimize(calls);
+  }
+  void Handle(const std::string& evt) {
+    calls += static_cast<int>(evt.size());
+    benchmark::DoNotOptimize(calls);
+  }
+};
+
+void Report(benchmark::State& state, std::size_t allocationsBefore, int callsPerIteration) {
+  state.counters["allocs/iter"] = benchmark::Counter(
+      static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+  state.counters["per call"] =
+      benchmark::Counter(callsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_FloorFunctionLoop(benchmark::State& state) {
+  const int count = static_cast<int>(state.range(0));
+  std::vector<Subscriber> subscribers(static_cast<std::size_t>(count));
+  std::vector<std::function<void()>> calls;
+  for (auto& s : subscribers) calls.emplace_back([&s] { s.Tick(); });
+  const auto before = bench::AllocationCount();
+  for (auto _ : state)
+    for (auto& f : calls) f();
+  Report(state, before, count);
+}
+BENCHMARK(BM_FloorFunctionLoop)->Arg(SUBSCRIBERS);
+
+// One frame of a world whose only component is the hub.
+struct HubWorld {
+  engine::World world;
+  Roadmoor::UpdateManager& hub = engine::Node::Create("hub").AddComponent<Roadmoor::UpdateManager>();
+  std::vector<Subscriber> subscribers = std::vector<Subscriber>(SUBSCRIBERS);
+
+  HubWorld() {
+    for (auto& s : subscribers) hub.onUpdate += Roadmoor::UpdateAction(&s, &Subscriber::Tick);
+    world.Frame();
+    world.Frame();
+  }
+};
+
+void BM_HubPassNoChange(benchmark::State& state) {
+  HubWorld w;
+  const auto before = bench::AllocationCount();
+  for (auto _ : state) w.world.Frame();
+  Report(state, before, SUBSCRIBERS);
+}
+BENCHMARK(BM_HubPassNoChange);
+
+// Between passes one subscriber leaves (moving through the list) and one joins at the end.
+void BM_HubPassOneAddOneRemove(benchmark::State& state) {
+  HubWorld w;
+  std::size_t next = 0;
+  const auto before = bench::AllocationCount();
+  for (auto _ : state) {
+    const Roadmoor::UpdateAction leaving(&w.subscribers[next], &Subscriber::Tick);
+    next = (next + 7919) % SUBSCRIBERS;
+    w.hub.onUpdate -= leaving;
+    w.hub.onUpdate += leaving;
+    w.world.Frame();
+  }
+  Report(state, before, SUBSCRIBERS);
+}
+BENCHMARK(BM_HubPassOneAddOneRemove);
+
+std::vector<std::string> EventNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < EVENTS; ++i) names.push_back("Interactable" + std::to_string(i) + ".Use");
+  return names;
+}
+
+// The drain's floor: each event's ten callbacks called in a plain loop.
+void BM_FloorDrainLoop(benchmark::State& state) {
+  const auto names = EventNames();
+  std::vector<Subscriber> handlers(HANDLERS);
+  std::vector<std::function<void(const std::string&)>> calls;
+  for (auto& h : handlers) calls.emplace_back([&h](const std::string& evt) { h.Handle(evt); });
+  const auto before = bench::AllocationCount();
+  for (auto _ : state)
+    for (const auto& name : names)
+      for (auto& f : calls) f(name);
+  Report(state, before, EVENTS * HANDLERS);
+}
+BENCHMARK(BM_FloorDrainLoop);
+
+// A frame's worth of narrative events, each with ten handlers, sent and drained.
+void BM_NarrativeDrain(benchmark::State& state) {
+  Roadmoor::NarrativeEventSystem events;
+  const auto names = EventNames();
+  std::vector<Subscriber> handlers(HANDLERS);
+  for (const auto& name : names)
+    for (auto& h : handlers) events.RegisterAction(name, Roadmoor::EventCallback(&h, &Subscriber::Handle));
+  const auto before = bench::AllocationCount();
+  for (auto _ : state) {
+    for (const auto& name : names) events.SendEvent(name);
+    events.ProcessEvents();
+  }
+  Report(state, before, EVENTS * HANDLERS);
+}
+BENCHMARK(BM_NarrativeDrain);
+
+}  // namespace
