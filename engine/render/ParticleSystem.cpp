@@ -1,0 +1,72 @@
+#include "engine/render/ParticleSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+
+template <class F>
+void ParticleSystem::ForSelfAndChildren(bool withChildren, F&& f) {
+  f(*this);
+  if (!withChildren) return;
+  for (ParticleSystem* child : node().GetComponentsInChildren<ParticleSystem>())
+    if (child != this) f(*child);
+}
+
+void ParticleSystem::Play(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) {
+    // A paused system continues; one whose emission had ended starts over.
+    if (!s.emitting_) {
+      s.time_ = 0.0f;
+      s.emitCredit_ = 0.0f;
+      s.emitting_ = true;
+    }
+    s.state_ = State::Playing;
+  });
+}
+
+void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
+  ForSelfAndChildren(withChildren, [behavior](ParticleSystem& s) {
+    s.emitting_ = false;
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) s.ages_.clear();
+    // Particles still alive keep ageing: the system stays "playing" until they are gone.
+    s.state_ = s.ages_.empty() ? State::Stopped : State::Playing;
+  });
+}
+
+void ParticleSystem::Pause(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) {
+    if (s.state_ == State::Playing) s.state_ = State::Paused;
+  });
+}
+
+void ParticleSystem::Clear(bool withChildren) {
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.ages_.clear(); });
+}
+
+void ParticleSystem::Awake() {
+  if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::Update() {
+  if (state_ != State::Playing) return;
+  const float dt = Time::deltaTime();
+  for (float& age : ages_) age += dt;
+  std::erase_if(ages_, [this](float age) { return age >= startLifetime; });
+  if (emitting_) {
+    time_ += dt;
+    emitCredit_ += rateOverTime * dt;
+    const int room = std::max(0, maxParticles - particleCount());
+    const int count = std::min(room, static_cast<int>(std::floor(emitCredit_)));
+    emitCredit_ -= static_cast<float>(std::floor(emitCredit_));
+    ages_.insert(ages_.end(), static_cast<std::size_t>(count), 0.0f);
+    if (!loop && time_ >= duration) emitting_ = false;
+    if (loop && duration > 0.0f) time_ = std::fmod(time_, duration);
+  }
+  if (!emitting_ && ages_.empty()) state_ = State::Stopped;
+}
+
+}  // namespace engine
