@@ -1,6 +1,7 @@
 #pragma once
 // GlobalGraphBlackboard: a named variable store outside any graph, as a scene component; its
-// name is its node's name. The runtime lists every live store in a fixed order, the order in
+// name is its node's name, its variables the field `variables` (in scene files the list form
+// of GraphBlackboard's text). The runtime lists every live store in a fixed order, the order in
 // which they woke (Awake); a store leaves the list when destroyed.
 #include <string_view>
 #include <vector>
@@ -10,8 +11,10 @@
 
 namespace engine::graph {
 
-class GlobalGraphBlackboard : public Component, public GraphBlackboard {
+class GlobalGraphBlackboard : public Component {
  public:
+  GraphBlackboard variables;
+
   ~GlobalGraphBlackboard() override;
 
   [[nodiscard]] const std::string& Name() const;

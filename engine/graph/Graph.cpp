@@ -49,6 +49,9 @@ GraphBlackboard* Graph::Blackboard() {
 
 void Graph::Begin() {
   if (running_) return;
+  if (GraphBlackboard* store = Blackboard())
+    for (const auto& variable : variables_.Variables())
+      if (!store->HasVariable(variable.name)) store->Set(variable.name, variable.value);
   BeginNodes();
   FireStartNodes();
 }

@@ -2,7 +2,7 @@
 // Graph: a named set of nodes in a stable order (the order they were added, which is the
 // order of the graph file), their connections, and the run state. Graphs nest through
 // MacroNode; a nested graph runs with the graph that holds its macro.
-// Begin: OnGraphBegin on every node (nested graphs included, in node order), then every
+// Begin: the store gets the declared variables it lacks, OnGraphBegin on every node (nested graphs included, in node order), then every
 //   start node fires. End: OnGraphEnd on every node. Pause holds graph events, Resume
 //   delivers them in the order they were sent.
 // Graph events reach the event nodes of that name in this graph and its nested graphs, in
@@ -13,11 +13,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/graph/GraphBlackboard.h"
 #include "engine/graph/GraphNode.h"
 
 namespace engine::graph {
 
-class GraphBlackboard;
 class GraphController;
 
 class Graph {
@@ -50,7 +50,11 @@ class Graph {
   [[nodiscard]] Graph* Parent() const { return parent_; }
   [[nodiscard]] Graph& Root();
 
-  // --- variables: the store of the owning controller, else the one set here ---
+  // --- variables ---
+  // The variables the graph declares, with their first values: when the graph begins, the
+  // store it runs with gets those it lacks.
+  [[nodiscard]] GraphBlackboard& Variables() { return variables_; }
+  // The store of the owning controller, else the one set here.
   [[nodiscard]] GraphBlackboard* Blackboard();
   void SetBlackboard(GraphBlackboard* blackboard) { blackboard_ = blackboard; }
   [[nodiscard]] GraphController* Controller() { return Root().controller_; }
@@ -80,6 +84,7 @@ class Graph {
   Graph* parent_ = nullptr;
   GraphController* controller_ = nullptr;
   GraphBlackboard* blackboard_ = nullptr;
+  GraphBlackboard variables_;
   bool running_ = false;
   bool paused_ = false;
   std::vector<std::string> held_;     // events sent while paused

@@ -43,8 +43,9 @@ std::optional<GraphValue> VectorFromJson(const json& j) {
   return GraphValue(v);
 }
 
-// The value of a variable entry of the given type name, or nothing when it does not fit.
-std::optional<GraphValue> ValueFromJson(std::string_view type, const json& j) {
+}  // namespace
+
+std::optional<GraphValue> GraphBlackboard::ValueFromJson(std::string_view type, const json& j) {
   if (type == "bool" && j.is_boolean()) return GraphValue(j.get<bool>());
   if (type == "int" && j.is_number_integer()) {
     const auto i = j.get<std::int64_t>();
@@ -66,8 +67,6 @@ std::optional<GraphValue> ValueFromJson(std::string_view type, const json& j) {
   }
   return std::nullopt;
 }
-
-}  // namespace
 
 const GraphBlackboard::Variable* GraphBlackboard::Find(std::string_view name) const {
   const auto it = index_.find(name);
@@ -92,12 +91,14 @@ void GraphBlackboard::WarnTypeMismatch(std::string_view name, const GraphValue& 
   Log::Warning(fmt::format("[GraphBlackboard] variable '{}' holds a {}, not a {}", name, TypeName(held), TypeName(asked)));
 }
 
-std::string GraphBlackboard::ToJson() const {
+Json GraphBlackboard::VariablesToJson() const {
   json list = json::array();
   for (const auto& variable : variables_)
     list.push_back({{"name", variable.name}, {"type", TypeName(variable.value)}, {"value", ValueToJson(variable.value)}});
-  return json{{"variables", std::move(list)}}.dump();
+  return list;
 }
+
+std::string GraphBlackboard::ToJson() const { return json{{"variables", VariablesToJson()}}.dump(); }
 
 bool GraphBlackboard::FromJson(std::string_view text) {
   const json doc = json::parse(text, nullptr, false);
@@ -126,3 +127,24 @@ bool GraphBlackboard::FromJson(std::string_view text) {
 }
 
 }  // namespace engine::graph
+
+bool engine::FieldCodec<engine::graph::GraphBlackboard>::Read(const Json& j, graph::GraphBlackboard& out,
+                                                              ReadContext& ctx) {
+  if (!j.is_array()) return ctx.Expected(R"(a list of {"name", "type", "value"})", j);
+  for (std::size_t i = 0; i < j.size(); ++i) {
+    const auto scope = ctx.At(i);
+    const Json& entry = j[i];
+    const auto name = entry.is_object() && entry.contains("name") && entry["name"].is_string()
+                          ? entry["name"].get<std::string>() : std::string();
+    const auto type = entry.is_object() && entry.contains("type") && entry["type"].is_string()
+                          ? entry["type"].get<std::string>() : std::string();
+    auto value = entry.is_object() && entry.contains("value") ? graph::GraphBlackboard::ValueFromJson(type, entry["value"])
+                                                              : std::nullopt;
+    if (name.empty() || !value) {
+      ctx.Expected("a variable with a name, a known type and a value of that type", entry);
+      continue;
+    }
+    out.Set(name, std::move(*value));
+  }
+  return true;
+}

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/FieldCodec.h"
 
 namespace engine::graph {
 
@@ -64,10 +65,14 @@ class GraphBlackboard {
   void Set(std::string_view name, GraphValue value);
 
   [[nodiscard]] std::string ToJson() const;
+  // The list under "variables" in the text form, and back (as in data files).
+  [[nodiscard]] Json VariablesToJson() const;
   // False when the text could not be read at all (nothing changed then).
   bool FromJson(std::string_view text);
 
   [[nodiscard]] static const char* TypeName(const GraphValue& value) { return TYPE_NAMES[value.index()]; }
+  // A value of the named type from its JSON form, or nothing when it does not fit.
+  [[nodiscard]] static std::optional<GraphValue> ValueFromJson(std::string_view type, const nlohmann::json& json);
 
  private:
   [[nodiscard]] const Variable* Find(std::string_view name) const;
@@ -78,3 +83,10 @@ class GraphBlackboard {
 };
 
 }  // namespace engine::graph
+
+// A store as a data-file field: the list of the text form; every entry of it is added.
+template <>
+struct engine::FieldCodec<engine::graph::GraphBlackboard> {
+  static bool Read(const Json& j, graph::GraphBlackboard& out, ReadContext& ctx);
+  static Json Write(const graph::GraphBlackboard& value, WriteContext&) { return value.VariablesToJson(); }
+};

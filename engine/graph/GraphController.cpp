@@ -1,6 +1,7 @@
 #include "engine/graph/GraphController.h"
 
 #include "engine/core/Log.h"
+#include "engine/graph/GraphLoader.h"
 
 namespace engine::graph {
 
@@ -20,7 +21,7 @@ void GraphController::SetGraph(std::unique_ptr<Graph> graph) {
 }
 
 GraphBlackboard& GraphController::Blackboard() {
-  if (GlobalGraphBlackboard* global = globalBlackboard.Get()) return *global;
+  if (GlobalGraphBlackboard* global = globalBlackboard.Get()) return global->variables;
   return blackboard_;
 }
 
@@ -48,7 +49,9 @@ void GraphController::SendEvent(std::string_view name) {
   if (graph_) graph_->SendEvent(name);
 }
 
-void GraphController::Awake() {}
+void GraphController::Awake() {
+  if (!graph_ && !graphFile.empty()) SetGraph(GraphLoader(GraphLoader::ContentRoot()).Load(graphFile));
+}
 
 void GraphController::Start() {
   started_ = true;

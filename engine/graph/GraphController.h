@@ -21,7 +21,7 @@ namespace engine::graph {
 
 class GraphController : public Component {
  public:
-  std::string graphFile;                        // path of the graph file, under the content root
+  std::string graphFile;                        // graph file under GraphLoader::ContentRoot(), loaded at Awake
   Ref<GlobalGraphBlackboard> globalBlackboard;  // when set and alive, the graph's store
 
   GraphController();

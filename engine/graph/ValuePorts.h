@@ -2,11 +2,13 @@
 // Value ports. A ValueOutPort<T> evaluates its getter each time it is read; a ValueInPort<T>
 // reads the connected output at that moment, else the value set on the node (which starts as
 // the declared default). An output may feed any number of inputs; an input has one source,
-// of exactly its own type.
+// of exactly its own type. Values set on the node read from graph files as fields do (any
+// type engine::FieldCodec knows).
 #include <functional>
 #include <typeindex>
 #include <utility>
 
+#include "engine/data/FieldCodec.h"
 #include "engine/graph/Port.h"
 
 namespace engine::graph {
@@ -48,6 +50,10 @@ class ValueInPortBase : public Port {
   [[nodiscard]] bool IsConnected() const override { return source_ != nullptr; }
   [[nodiscard]] const ValueOutPortBase* Source() const { return source_; }
 
+  // Sets the value on the node from its file form; false (after ctx's error, value unchanged)
+  // when it does not fit.
+  virtual bool ReadValue(const Json& json, ReadContext& ctx) = 0;
+
   // False (and nothing changes) when the types differ or the input already has a source.
   bool ConnectFrom(ValueOutPortBase& source) {
     if (source.ValueType() != type_ || source_) return false;
@@ -78,6 +84,12 @@ class ValueInPort final : public ValueInPortBase {
   // The value set on the node; read when nothing is connected.
   [[nodiscard]] const T& OwnValue() const { return value_; }
   void SetValue(T value) { value_ = std::move(value); }
+  bool ReadValue(const Json& json, ReadContext& ctx) override {
+    T read = value_;  // a failed read may leave its target half-set
+    if (!FieldCodec<T>::Read(json, read, ctx)) return false;
+    value_ = std::move(read);
+    return true;
+  }
 
  private:
   T default_;

@@ -5,6 +5,8 @@
 #include "engine/graph/GlobalGraphBlackboard.h"
 #include "engine/graph/GraphController.h"
 #include "engine/graph/GraphEventNode.h"
+#include "engine/graph/GraphLoader.h"
+#include "engine/graph/NodeTypes.h"
 #include "engine/graph/StartNode.h"
 #include "engine/graph/VariableNodes.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -57,6 +59,30 @@ TEST(Controller, RunsItsGraphWithTheComponentsLifecycle) {
   EXPECT_THAT(trace, ElementsAre("run.end", "ping.end"));
 }
 
+TEST(Controller, LoadsItsGraphFileWhenItWakesAndRunsIt) {
+  NodeTypes::RegisterGraphTypes();
+  GraphLoader::SetContentRoot(ROADMOOR_CONTENT_DIR);
+  HeadlessWorld w;
+  auto& ride = w.CreateWith<GlobalGraphBlackboard>("Ride1");
+  ride.variables.SetValue("menuOpen", true);  // a variable the store holds keeps its value
+  auto& node = w.CreateNode("graph");
+  node.SetActive(false);
+  auto& controller = node.AddComponent<GraphController>();
+  controller.graphFile = "Graphs/Sample.json";
+  controller.globalBlackboard = &ride;
+  node.SetActive(true);
+  w.Step();
+  ASSERT_NE(controller.GetGraph(), nullptr);
+  EXPECT_EQ(controller.GetGraph()->Name(), "Sample");
+  EXPECT_EQ(ride.variables.GetValue<float>("CarSpeed"), 12.5f);
+  EXPECT_EQ(ride.variables.GetValue<std::string>("currentEnvironment"), "Desert");
+  EXPECT_TRUE(ride.variables.GetValue<bool>("menuOpen"));
+  ride.variables.SetValue("menuOpen", false);
+  controller.SendEvent("OpenMenu");
+  EXPECT_TRUE(ride.variables.GetValue<bool>("menuOpen"));
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
+}
+
 TEST(Controller, WithoutAGraphSaysSo) {
   HeadlessWorld w;
   w.CreateWith<GraphController>("empty");
@@ -82,9 +108,9 @@ TEST(Controller, VariableNodesUseTheGlobalStoreWhileItLivesElseTheirOwn) {
   controller.SetGraph(std::move(graph));
   w.Step();
 
-  EXPECT_EQ(ride.GetValue<float>("CarSpeed"), 12.5f);
+  EXPECT_EQ(ride.variables.GetValue<float>("CarSpeed"), 12.5f);
   EXPECT_EQ(get.Value().Value(), 12.5f);
-  EXPECT_EQ(&controller.Blackboard(), static_cast<GraphBlackboard*>(&ride));
+  EXPECT_EQ(&controller.Blackboard(), &ride.variables);
 
   Object::Destroy(&ride.node());
   EXPECT_FALSE(controller.Blackboard().HasVariable("CarSpeed"));
