@@ -1,0 +1,35 @@
+#pragma once
+// SoundService: the game's audio service, found through the ServiceLocator by its exact
+// type. Once every service of its queue has started (AfterAllInitialized) it follows the
+// settings record's OnApplyVolumeSettings and applies the volumes once; each raise copies
+// the record's four volumes into its channels. Banks, emitters and pausing come with the
+// audio middleware's stand-in.
+#include <memory>
+#include <string>
+
+#include "framework/services/AbstractNeedInitService.h"
+#include "framework/settings/SettingsData.h"
+#include "presentation/audio/SoundService_Volume.h"
+
+namespace Roadmoor {
+
+class SoundService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
+ public:
+  [[nodiscard]] std::string Name() const override { return "SoundService"; }
+  void InitService() override { initFinished.Invoke(this, true); }
+  void AfterAllInitialized() override;
+  // Stops following the settings record.
+  void Close() override;
+
+  void OnApplyVolumeSettings();
+
+  SoundService_Volume Volume;
+
+ protected:
+  void OnApplicationQuit() override { Close(); }
+
+ private:
+  std::shared_ptr<Tarnwick::Persistence::SettingsData> settings_;
+};
+
+}  // namespace Roadmoor
