@@ -1,6 +1,6 @@
 #pragma once
-// XMLSerializer<T>: a record as an XML document (XmlDocument for the frame, the record's
-// XmlLayout for its members). Serialize gives an empty text, and Deserialize null, with the
+// XMLSerializer<T>: a record as an XML document (XmlWriter and XmlDocument for the frame,
+// the record's XmlLayout for its members). Serialize gives an empty text, and Deserialize null, with the
 // reason and the record's fixed error line logged; neither throws. An empty text reads as no
 // record without a word.
 #include <exception>
@@ -13,6 +13,7 @@
 #include "framework/persistence/ITWSerializationCallbackReceiver.h"
 #include "framework/persistence/XmlDocument.h"
 #include "framework/persistence/XmlLayout.h"
+#include "framework/persistence/XmlWriter.h"
 
 namespace Tarnwick::Persistence {
 
@@ -26,9 +27,13 @@ class XMLSerializer final : public ISerializer<T> {
     if constexpr (std::is_base_of_v<ITWSerializationCallbackReceiver, T>) serializableObject.OnBeforeSerialize();
     std::string error;
     try {
-      pugi::xml_document document;
-      const pugi::xml_node root = XmlDocument::Begin(document, xmlSerializer.typeName());
-      if (xmlSerializer.WriteMembers(serializableObject, root, error)) return XmlDocument::Print(document);
+      std::string text;
+      XmlWriter writer(text);
+      writer.BeginDocument(xmlSerializer.typeName());
+      if (xmlSerializer.WriteMembers(serializableObject, writer, error)) {
+        writer.EndElement();
+        return text;
+      }
     } catch (const std::exception& e) {
       error = e.what();
     }

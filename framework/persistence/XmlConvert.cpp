@@ -1,6 +1,7 @@
 #include "framework/persistence/XmlConvert.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <ctime>
@@ -10,11 +11,12 @@ namespace Tarnwick::Persistence {
 
 namespace {
 
+constexpr bool IsXmlSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 std::string_view TrimXmlSpace(std::string_view text) {
-  constexpr std::string_view SPACE = " \t\r\n";
-  const auto first = text.find_first_not_of(SPACE);
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(SPACE) - first + 1);
+  while (!text.empty() && IsXmlSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsXmlSpace(text.back())) text.remove_suffix(1);
+  return text;
 }
 
 template <class Int>
@@ -36,6 +38,17 @@ std::size_t FormatGeneral(float value, int precision, char* out, std::size_t roo
   const auto result = std::to_chars(out, out + room, value, std::chars_format::general, precision);
   std::replace(out, result.ptr, 'e', 'E');
   return static_cast<std::size_t>(result.ptr - out);
+}
+
+// Significant digits of a number's digits as to_chars writes them ("-1.25e-05", "12345680").
+std::size_t SignificantDigits(std::string_view number) {
+  number = number.substr(0, number.find('e'));
+  std::string digits;
+  for (const char c : number)
+    if (c >= '0' && c <= '9') digits += c;
+  const auto first = digits.find_first_not_of('0');
+  if (first == std::string::npos) return 1;
+  return digits.find_last_not_of('0') - first + 1;
 }
 
 // Seconds east of UTC of the local zone at an instant.
@@ -93,9 +106,19 @@ ValueText XmlConvert::ToString(float value) {
     text.size_ = special.size();
     return text;
   }
-  text.size_ = FormatGeneral(value, 7, text.data_, 47);
-  float back = 0;
-  if (!Parse(text.view(), back) || back != value) text.size_ = FormatGeneral(value, 9, text.data_, 47);
+  // Seven digits read back exactly when the shortest exact form needs no more than seven:
+  // the seven-digit rounding is then at least as close. Only where the float's spacing
+  // changes (a power of two) is the gap below smaller, so there it is checked.
+  char shortest[32];
+  const char* end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
+  const bool sevenSuffice = SignificantDigits(std::string_view(shortest, static_cast<std::size_t>(end - shortest))) <= 7;
+  bool useSeven = sevenSuffice;
+  text.size_ = FormatGeneral(value, sevenSuffice ? 7 : 9, text.data_, 47);
+  if (sevenSuffice && (std::bit_cast<std::uint32_t>(value) & 0x7FFFFFu) == 0) {
+    float back = 0;
+    useSeven = Parse(text.view(), back) && back == value;
+  }
+  if (!useSeven) text.size_ = FormatGeneral(value, 9, text.data_, 47);
   text.data_[text.size_] = '\0';
   return text;
 }

@@ -9,15 +9,6 @@ namespace Tarnwick::Persistence {
 
 namespace {
 
-class StringWriter final : public pugi::xml_writer {
- public:
-  explicit StringWriter(std::string& out) : out_(out) {}
-  void write(const void* data, size_t size) override { out_.append(static_cast<const char*>(data), size); }
-
- private:
-  std::string& out_;
-};
-
 // 1-based line of a byte offset, for the parser's message.
 int LineOf(std::string_view text, std::ptrdiff_t offset) {
   const auto end = text.begin() + std::clamp<std::ptrdiff_t>(offset, 0, static_cast<std::ptrdiff_t>(text.size()));
@@ -29,39 +20,47 @@ int LineOf(std::string_view text, std::ptrdiff_t offset) {
 namespace xml_detail {
 
 bool ElementText(pugi::xml_node element, std::string& scratch, std::string_view& text, std::string& error) {
-  pugi::xml_node first;
-  bool several = false;
-  for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
+  const pugi::xml_node first = element.first_child();
+  if (!first) {
+    text = {};
+    return true;
+  }
+  const auto isText = [](pugi::xml_node node) {
+    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
+  };
+  if (isText(first) && !first.next_sibling()) {  // the usual case: one piece of text
+    text = first.value();
+    return true;
+  }
+  scratch.clear();
+  for (pugi::xml_node child = first; child; child = child.next_sibling()) {
     if (child.type() == pugi::node_element) {
       error = fmt::format("There is an error in XML document: <{}> holds the element <{}> where a value belongs.",
                           element.name(), child.name());
       return false;
     }
-    if (child.type() != pugi::node_pcdata && child.type() != pugi::node_cdata) continue;
-    if (first) several = true;
-    if (!first) first = child;
+    if (isText(child)) scratch += child.value();
   }
-  if (!several) {
-    text = first ? std::string_view(first.value()) : std::string_view();
-    return true;
-  }
-  scratch.clear();
-  for (pugi::xml_node child = first; child; child = child.next_sibling())
-    if (child.type() == pugi::node_pcdata || child.type() == pugi::node_cdata) scratch += child.value();
   text = scratch;
   return true;
 }
 
-bool CheckCharacters(std::string_view text, pugi::xml_node element, std::string& error) {
+bool CheckCharacters(std::string_view text, std::string_view elementName, std::string& error) {
+  // One pass without branches first: texts almost never hold one.
+  bool bad = false;
   for (const char c : text) {
     const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 && c != '\t' && c != '\n' && c != '\r') {
-      error = fmt::format("'\\x{:02X}', hexadecimal value 0x{:02X}, is an invalid character in <{}>.", u, u,
-                          element.name());
-      return false;
-    }
+    bad |= u < 0x20 && u != '\t' && u != '\n' && u != '\r';
   }
-  return true;
+  if (!bad) return true;
+  const auto it = std::find_if(text.begin(), text.end(), [](char c) {
+    const auto u = static_cast<unsigned char>(c);
+    return u < 0x20 && u != '\t' && u != '\n' && u != '\r';
+  });
+  const auto u = static_cast<unsigned char>(*it);
+  error = fmt::format("'\\x{:02X}', hexadecimal value 0x{:02X}, is an invalid character in <{}>.", u, u,
+                      elementName);
+  return false;
 }
 
 std::string NotValid(std::string_view text, std::string_view form, pugi::xml_node element) {
@@ -72,28 +71,6 @@ std::string NotValid(std::string_view text, std::string_view form, pugi::xml_nod
 }  // namespace xml_detail
 
 namespace XmlDocument {
-
-pugi::xml_node Begin(pugi::xml_document& document, const std::string& rootName) {
-  pugi::xml_node declaration = document.append_child(pugi::node_declaration);
-  declaration.append_attribute("version") = "1.0";
-  declaration.append_attribute("encoding") = "utf-16";
-  pugi::xml_node root = document.append_child(rootName.c_str());
-  root.append_attribute("xmlns:xsi") = "http://www.w3.org/2001/XMLSchema-instance";
-  root.append_attribute("xmlns:xsd") = "http://www.w3.org/2001/XMLSchema";
-  return root;
-}
-
-std::string Print(const pugi::xml_document& document) {
-  std::string text;
-  StringWriter writer(text);
-  document.save(writer, "  ", pugi::format_indent, pugi::encoding_utf8);
-  if (text.ends_with('\n')) text.pop_back();
-  // pugixml writes a carriage return in a text as it is, and every reader would turn it into
-  // a line feed; texts only come from element contents, so each one can become a reference.
-  for (std::size_t at = text.find('\r'); at != std::string::npos; at = text.find('\r', at))
-    text.replace(at, 1, "&#xD;");
-  return text;
-}
 
 pugi::xml_node Parse(std::string_view text, const std::string& rootName, pugi::xml_document& document,
                      std::string& error) {

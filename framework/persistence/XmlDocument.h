@@ -1,16 +1,7 @@
 #pragma once
-// XmlDocument: the frame every record file shares, around the members XmlLayout writes:
-//
-//   <?xml version="1.0" encoding="utf-16"?>
-//   <SettingsData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
-//     <version>0</version>
-//     <languageCode />
-//   </SettingsData>
-//
-// Two spaces per level, one element a line, lines ending in a line feed, none after the
-// root. The declared "utf-16" is what the game has always written; the text is UTF-8 and the
-// declaration is ignored on reading. A carriage return inside a text is written as a
-// reference so that it reads back.
+// XmlDocument: reading a record file's frame (one root element of the record's name;
+// the declared encoding is ignored, the text is UTF-8), and the two error lines of a record
+// that could not be written or read. XmlWriter writes the frame, XmlLayout the members.
 #include <string>
 #include <string_view>
 
@@ -20,9 +11,6 @@
 
 namespace Tarnwick::Persistence::XmlDocument {
 
-// The declaration and the root element with the two namespace declarations.
-pugi::xml_node Begin(pugi::xml_document& document, const std::string& rootName);
-[[nodiscard]] std::string Print(const pugi::xml_document& document);
 // The root element when the text is one well-formed element named rootName; else empty,
 // with the reason in error.
 pugi::xml_node Parse(std::string_view text, const std::string& rootName, pugi::xml_document& document,

@@ -23,7 +23,8 @@
 // Reading matches child elements by name in any order, skips unknown ones, leaves missing
 // members as the constructor made them, appends list items to the constructor's list and
 // makes each nested record afresh. A value that does not read in its form fails the whole
-// document; so does a value element holding elements.
+// document; so do a value element holding elements and a text holding a character XML
+// cannot (a control character other than tab, line feed and carriage return).
 #include <algorithm>
 #include <concepts>
 #include <cstdint>
@@ -42,6 +43,7 @@
 #include <pugixml.hpp>
 
 #include "framework/persistence/XmlConvert.h"
+#include "framework/persistence/XmlWriter.h"
 
 namespace Tarnwick::Persistence {
 
@@ -70,7 +72,7 @@ namespace xml_detail {
 // The character content of a value element; false (with error) when it holds elements.
 bool ElementText(pugi::xml_node element, std::string& scratch, std::string_view& text, std::string& error);
 // Refuses characters XML 1.0 cannot hold (controls other than tab, line feed and return).
-bool CheckCharacters(std::string_view text, pugi::xml_node element, std::string& error);
+bool CheckCharacters(std::string_view text, std::string_view elementName, std::string& error);
 std::string NotValid(std::string_view text, std::string_view form, pugi::xml_node element);
 
 template <class T>
@@ -118,41 +120,47 @@ template <class T>
 }
 
 template <class T>
-bool WriteValue(pugi::xml_node element, const T& value, std::string& error);
+bool WriteValue(XmlWriter& writer, std::string_view name, const T& value, std::string& error);
 template <class T>
 bool ReadValue(pugi::xml_node element, T& value, std::string& error);
 
+// One element `name` holding the value.
 template <class T>
-bool WriteValue(pugi::xml_node element, const T& value, std::string& error) {
+bool WriteValue(XmlWriter& writer, std::string_view name, const T& value, std::string& error) {
   if constexpr (std::is_same_v<T, std::string>) {
-    if (!CheckCharacters(value, element, error)) return false;
-    if (!value.empty()) element.text().set(value.data(), value.size());
+    if (!CheckCharacters(value, name, error)) return false;
+    writer.Element(name, value);
     return true;
   } else if constexpr (IsScalar<T>) {
-    element.text().set(XmlConvert::ToString(value).c_str());
+    writer.Element(name, XmlConvert::ToString(value).view());
     return true;
   } else if constexpr (XmlEnum<T>) {
-    for (const auto& [member, name] : XmlEnumNames<T>::members) {
+    for (const auto& [member, memberName] : XmlEnumNames<T>::members) {
       if (member == value) {
-        element.text().set(name.data(), name.size());
+        writer.Element(name, memberName);
         return true;
       }
     }
     error = fmt::format("Instance validation error: '{}' is not a valid value of <{}>.",
-                        static_cast<std::int64_t>(value), element.name());
+                        static_cast<std::int64_t>(value), name);
     return false;
   } else if constexpr (XmlRecord<T>) {
-    return T::XmlMembers().WriteMembers(value, element, error);
+    writer.BeginElement(name);
+    if (!T::XmlMembers().WriteMembers(value, writer, error)) return false;
+    writer.EndElement();
+    return true;
   } else if constexpr (IsVector<T>::value) {
     using Item = typename T::value_type;
     const std::string_view itemName = ItemName<Item>();
+    writer.BeginElement(name);
     for (const Item& item : value) {
       if (IsNull(item)) continue;
-      if (!WriteValue(element.append_child(itemName.data()), item, error)) return false;
+      if (!WriteValue(writer, itemName, item, error)) return false;
     }
+    writer.EndElement();
     return true;
   } else if constexpr (IsOptional<T>::value || IsShared<T>::value) {
-    return WriteValue(element, *value, error);
+    return WriteValue(writer, name, *value, error);
   } else {
     static_assert(sizeof(T) == 0, "this type cannot be a member of a record");
   }
@@ -165,6 +173,8 @@ bool ReadValue(pugi::xml_node element, T& value, std::string& error) {
     std::string_view text;
     if (!ElementText(element, scratch, text, error)) return false;
     if constexpr (std::is_same_v<T, std::string>) {
+      // What could not be written is not read either (a "&#1;" reference).
+      if (!CheckCharacters(text, element.name(), error)) return false;
       value.assign(text);
       return true;
     } else if constexpr (IsScalar<T>) {
@@ -187,8 +197,11 @@ bool ReadValue(pugi::xml_node element, T& value, std::string& error) {
   } else if constexpr (IsVector<T>::value) {
     using Item = typename T::value_type;
     const std::string_view itemName = ItemName<Item>();
+    std::size_t count = 0;  // room first, so long lists are not moved while they grow
+    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) ++count;
+    value.reserve(value.size() + count);
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element || itemName != child.name()) continue;
+      if (child.type() != pugi::node_element || itemName != std::string_view(child.name())) continue;
       Item item{};
       if (!ReadValue(child, item, error)) return false;
       value.push_back(std::move(item));
@@ -216,7 +229,7 @@ class XmlLayout {
 
    private:
     friend class XmlLayout;
-    using Writer = std::function<bool(const R&, pugi::xml_node parent, std::string& error)>;
+    using Writer = std::function<bool(const R&, XmlWriter& writer, std::string& error)>;
     using Reader = std::function<bool(R&, pugi::xml_node element, std::string& error)>;
     Member(std::string name, Writer write, Reader read)
         : name_(std::move(name)), write_(std::move(write)), read_(std::move(read)) {}
@@ -237,10 +250,10 @@ class XmlLayout {
     const std::string elementName = name;
     return Member(
         std::move(name),
-        [field, elementName](const R& record, pugi::xml_node parent, std::string& error) {
+        [field, elementName](const R& record, XmlWriter& writer, std::string& error) {
           const F& value = record.*field;
           if (xml_detail::IsNull(value)) return true;
-          return xml_detail::WriteValue(parent.append_child(elementName.c_str()), value, error);
+          return xml_detail::WriteValue(writer, elementName, value, error);
         },
         [field](R& record, pugi::xml_node element, std::string& error) {
           return xml_detail::ReadValue(element, record.*field, error);
@@ -253,10 +266,10 @@ class XmlLayout {
     const std::string elementName = itemName;
     return Member(
         std::move(itemName),
-        [field, elementName](const R& record, pugi::xml_node parent, std::string& error) {
+        [field, elementName](const R& record, XmlWriter& writer, std::string& error) {
           for (const T& item : record.*field) {
             if (xml_detail::IsNull(item)) continue;
-            if (!xml_detail::WriteValue(parent.append_child(elementName.c_str()), item, error)) return false;
+            if (!xml_detail::WriteValue(writer, elementName, item, error)) return false;
           }
           return true;
         },
@@ -275,10 +288,10 @@ class XmlLayout {
     const std::string elementName = name;
     return Member(
         std::move(name),
-        [get, elementName](const R& record, pugi::xml_node parent, std::string& error) {
+        [get, elementName](const R& record, XmlWriter& writer, std::string& error) {
           const T value = std::invoke(get, record);
           if (xml_detail::IsNull(value)) return true;
-          return xml_detail::WriteValue(parent.append_child(elementName.c_str()), value, error);
+          return xml_detail::WriteValue(writer, elementName, value, error);
         },
         [set](R& record, pugi::xml_node element, std::string& error) {
           T value{};
@@ -292,10 +305,10 @@ class XmlLayout {
   [[nodiscard]] const std::string& typeName() const { return typeName_; }
   [[nodiscard]] const std::vector<Member>& members() const { return members_; }
 
-  // Appends the record's members to `element`, in table order.
-  bool WriteMembers(const R& record, pugi::xml_node element, std::string& error) const {
+  // Writes the record's members inside the element open in `writer`, in table order.
+  bool WriteMembers(const R& record, XmlWriter& writer, std::string& error) const {
     for (const Member& member : members_)
-      if (!member.write_(record, element, error)) return false;
+      if (!member.write_(record, writer, error)) return false;
     return true;
   }
 
@@ -304,7 +317,7 @@ class XmlLayout {
     std::size_t next = 0;  // files are mostly in table order: look there first
     for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
       if (child.type() != pugi::node_element) continue;
-      const std::size_t found = Find(child.name(), next);
+      const std::size_t found = Find(std::string_view(child.name()), next);
       if (found == members_.size()) continue;
       if (!members_[found].read_(record, child, error)) return false;
       next = found + 1;
@@ -313,11 +326,12 @@ class XmlLayout {
   }
 
  private:
-  [[nodiscard]] std::size_t Find(const char* name, std::size_t from) const {
+  [[nodiscard]] std::size_t Find(std::string_view name, std::size_t from) const {
     const std::size_t count = members_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-      const std::size_t at = (from + i) % count;
-      if (members_[at].name_ == name) return at;
+    for (std::size_t i = 0, at = from; i < count; ++i, ++at) {
+      if (at >= count) at = 0;
+      const std::string& candidate = members_[at].name_;
+      if (candidate.size() == name.size() && candidate.front() == name.front() && candidate == name) return at;
     }
     return count;
   }

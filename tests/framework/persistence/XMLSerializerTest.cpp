@@ -199,6 +199,7 @@ TEST_F(XMLSerializerTest, ADamagedFileLogsTheTwoLinesAndGivesNoRecord) {
       {"nested value", std::string(HEAD) + "<volumes><music /></volumes></SampleRecord>"},
       {"list item value", std::string(HEAD) + "<entries><e><o>2</o></e></entries></SampleRecord>"},
       {"element in a value", std::string(HEAD) + "<title><b>x</b></title></SampleRecord>"},
+      {"control character", std::string(HEAD) + "<title>a&#1;b</title></SampleRecord>"},
   };
   for (const auto& c : cases) {
     log.Clear();
