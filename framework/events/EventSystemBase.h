@@ -6,9 +6,10 @@
 // while it runs takes effect from the next event of that name. An event without a handler
 // is dropped silently. A callback that throws ends the drain (the event it was handling is
 // gone, the rest stays queued).
-#include <deque>
+#include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/Delegate.h"
 
@@ -38,15 +39,25 @@ class EventSystemBase : public IEventSystem {
   void RegisterAction(const std::string& evt, EventCallback callback) override;
   void SendEvent(const std::string& evt) override;
 
-  [[nodiscard]] std::size_t QueuedCount() const { return actionEvents.size(); }
+  [[nodiscard]] std::size_t QueuedCount() const { return actionEvents.size() - head; }
 
   // One drain that handles more events than this logs an error once, so an endless re-send
   // shows in the log.
   static constexpr std::size_t DRAIN_WARNING_COUNT = 100000;
 
  private:
-  std::deque<std::string> actionEvents;
-  std::unordered_map<std::string, engine::DelegateList<void(const std::string&)>> actions;
+  // A name's handler together with the name itself: the queue holds the entry, so sending
+  // copies no text and draining looks nothing up. A name sent once keeps its (empty) entry.
+  struct Handler {
+    std::string name;
+    engine::DelegateList<void(const std::string&)> callbacks;
+  };
+  std::shared_ptr<Handler>& Entry(const std::string& evt);
+
+  // First in, first out: the next event is at head; emptied once drained, keeping its room.
+  std::vector<std::shared_ptr<Handler>> actionEvents;
+  std::size_t head = 0;
+  std::unordered_map<std::string, std::shared_ptr<Handler>> actions;
 };
 
 }  // namespace Roadmoor

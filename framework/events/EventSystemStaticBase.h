@@ -18,7 +18,9 @@ class EventSystemStaticBase {
   static void RegisterAction(const std::string& evt, EventCallback callback) {
     instance().RegisterAction(evt, std::move(callback));
   }
-  static void Deregister(const std::string& evt, const EventCallback& callback) { instance().Deregister(evt, callback); }
+  static void Deregister(const std::string& evt, const EventCallback& callback) {
+    instance().Deregister(evt, callback);
+  }
   static void SendEvent(const std::string& evt) { instance().SendEvent(evt); }
   static void SendImmediateEvent(const std::string& evt) { instance().ProcessEvent(evt); }
   static void ProcessEvents() { instance().ProcessEvents(); }

@@ -16,7 +16,9 @@ WaitForEngineEvent::WaitForEngineEvent() : self(std::make_shared<WaitForEngineEv
   });
 }
 
-WaitForEngineEvent::WaitForEngineEvent(engine::Event<>* triggerEvent) : WaitForEngineEvent() { Attach(triggerEvent); }
+WaitForEngineEvent::WaitForEngineEvent(engine::Event<>* triggerEvent) : WaitForEngineEvent() {
+  Attach(triggerEvent);
+}
 
 void WaitForEngineEvent::Attach(engine::Event<>* event) {
   Clear();

@@ -43,7 +43,9 @@ class AbstractNeedInitService : public engine::Component, public INeedInitServic
   // Default: waits for the end of the frame, runs InitService, waits one frame, then raises
   // initFinished with success.
   engine::Routine InitServiceRoutine() override;
-  void AddInitFinishedListener(InitEvent::Listener listener) override { initFinished.AddListener(std::move(listener)); }
+  void AddInitFinishedListener(InitEvent::Listener listener) override {
+    initFinished.AddListener(std::move(listener));
+  }
   void AfterAllInitialized() override {}
 
   [[nodiscard]] bool IsBusy() const { return isBusy; }

@@ -16,7 +16,9 @@ class AsyncProgressReporter : public std::enable_shared_from_this<AsyncProgressR
 
   explicit AsyncProgressReporter(ProgressCallback onProgress) : onProgress(std::move(onProgress)) {}
   AsyncProgressReporter(float baseProgress, float progressMultiplier, ProgressCallback onProgress)
-      : onProgress(std::move(onProgress)), baseProgress(baseProgress), progressMultiplier(progressMultiplier) {}
+      : onProgress(std::move(onProgress)),
+        baseProgress(baseProgress),
+        progressMultiplier(progressMultiplier) {}
 
   void ReportProgress(float progress) const;
   // Splits this reporter's whole range into equal parts, one per element. A list of no

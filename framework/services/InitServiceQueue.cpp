@@ -26,8 +26,9 @@ bool InitServiceQueue::IsWaitingForUserInput() const {
 
 std::shared_ptr<Services::AsyncProgressReporter> InitServiceQueue::BeginRun(FinishedListener onInitFinished) {
   if (onInitFinished) initializationFinished.AddListener(std::move(onInitFinished));
-  auto subReporter = progressReporter ? progressReporter->CreateSubReporterForList(static_cast<int>(services.size()))
-                                      : nullptr;
+  auto subReporter = progressReporter
+                         ? progressReporter->CreateSubReporterForList(static_cast<int>(services.size()))
+                         : nullptr;
   _busyCounter->IncBusyCounter();
   return subReporter;
 }

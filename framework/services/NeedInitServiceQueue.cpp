@@ -42,7 +42,8 @@ void NeedInitServiceQueue::Init(const std::string& serviceName) {
 
 void NeedInitServiceQueue::Init(int serviceIndex) {
   if (serviceIndex < 0 || static_cast<std::size_t>(serviceIndex) >= services.size()) return;
-  Start(static_cast<std::size_t>(serviceIndex), InitEvent::Listener(this, &NeedInitServiceQueue::OnSingleServiceFinished));
+  Start(static_cast<std::size_t>(serviceIndex),
+        InitEvent::Listener(this, &NeedInitServiceQueue::OnSingleServiceFinished));
 }
 
 bool NeedInitServiceQueue::Start(std::size_t index, InitEvent::Listener listener) {

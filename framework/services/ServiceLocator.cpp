@@ -10,7 +10,8 @@ namespace Tarnwick::Services {
 int ServiceLocator::Register(IService& service) {
   const std::type_index type(typeid(service));
   if (Find(typeid(service)))
-    throw std::logic_error("A service of type " + Utility::FullTypeName(typeid(service)) + " is already registered");
+    throw std::logic_error("A service of type " + Utility::FullTypeName(typeid(service)) +
+                           " is already registered");
   services.emplace_back(&service);
   typeServiceDict[type] = &service;
   const int index = static_cast<int>(services.size()) - 1;
@@ -34,7 +35,8 @@ bool ServiceLocator::Deregister(IService& service) {
   const int index = GetServiceIndex(service);
   if (index < 0) return false;
   services[static_cast<std::size_t>(index)] = nullptr;
-  if (auto it = typeServiceDict.find(typeid(service)); it != typeServiceDict.end() && it->second.Refers(&service))
+  if (auto it = typeServiceDict.find(typeid(service));
+      it != typeServiceDict.end() && it->second.Refers(&service))
     typeServiceDict.erase(it);
   return true;
 }
@@ -64,7 +66,8 @@ void ServiceLocator::RequestCallback(const std::type_info& type, RegisterCallbac
 }
 
 void ServiceLocator::LogWrongType(int serviceIndex, const std::type_info& asked) {
-  Dbg::LogError("The service at index " + std::to_string(serviceIndex) + " is not a " + Utility::FullTypeName(asked));
+  Dbg::LogError("The service at index " + std::to_string(serviceIndex) + " is not a " +
+                Utility::FullTypeName(asked));
 }
 
 }  // namespace Tarnwick::Services

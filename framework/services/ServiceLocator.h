@@ -31,7 +31,8 @@ namespace Tarnwick::Services {
 
 using ServiceLoader::IService;
 
-class ServiceLocator : public Utility::SingletonComponent<ServiceLocator>, public ServiceLoader::IServiceLocator {
+class ServiceLocator : public Utility::SingletonComponent<ServiceLocator>,
+                       public ServiceLoader::IServiceLocator {
  public:
   using RegisterCallback = engine::Delegate<void(IService&)>;
 

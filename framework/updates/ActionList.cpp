@@ -24,7 +24,7 @@ bool ActionList::Remove(const Action& action) {
     return true;
   }
   (*items_)[i] = Action();
-  if (++holes_ * 2 > items_->size()) Squeeze(*items_);
+  if (++holes_ * 8 > items_->size()) Squeeze(*items_);
   return true;
 }
 
@@ -38,7 +38,8 @@ std::vector<ActionList::Action>& ActionList::Writable() {
   } else if (items_.use_count() > 1) {
     auto copy = std::make_shared<std::vector<Action>>();
     copy->reserve(items_->size() - holes_ + 1);
-    std::copy_if(items_->begin(), items_->end(), std::back_inserter(*copy), [](const Action& a) { return bool(a); });
+    std::copy_if(items_->begin(), items_->end(), std::back_inserter(*copy),
+                 [](const Action& a) { return bool(a); });
     items_ = std::move(copy);
     holes_ = 0;
   }

@@ -2,7 +2,7 @@
 // ActionList: a hub's subscriber list, with engine::DelegateList's rules (a pass walks the
 // list as it was when the pass began; added twice is called twice; removing takes out the
 // last subscription) but built for many subscribers that come and go: a removal leaves a hole
-// that passes skip, and holes are squeezed out once they make up half the list, so a change
+// that passes skip, and holes are squeezed out once they make up an eighth of the list, so a change
 // costs no shift of the whole list. Nothing is copied or allocated while nothing changes;
 // a change during a pass copies the list once for the pass still running.
 #include <cstddef>

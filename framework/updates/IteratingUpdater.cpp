@@ -16,7 +16,8 @@ void IteratingUpdater::Register(IIterationUpdater* newObject) {
 }
 
 void IteratingUpdater::Deregister(IIterationUpdater* removingObject) {
-  if (auto it = Find(registeredObjects, removingObject); it != registeredObjects.end()) registeredObjects.erase(it);
+  if (auto it = Find(registeredObjects, removingObject); it != registeredObjects.end())
+    registeredObjects.erase(it);
 }
 
 void IteratingUpdater::OnUpdate() {

@@ -32,10 +32,11 @@ struct Subscriber {
 };
 
 void Report(benchmark::State& state, std::size_t allocationsBefore, int callsPerIteration) {
-  state.counters["allocs/iter"] = benchmark::Counter(
-      static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
-  state.counters["per call"] =
-      benchmark::Counter(callsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["allocs/iter"] =
+      benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
+                         static_cast<double>(state.iterations()));
+  state.counters["per call"] = benchmark::Counter(
+      callsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_FloorFunctionLoop(benchmark::State& state) {

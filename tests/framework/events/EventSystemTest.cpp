@@ -91,7 +91,8 @@ TEST_F(Events, HandlerChangesDuringACallCountFromTheNextEvent) {
 }
 
 TEST_F(Events, ThrowingCallbackEndsTheDrainAndKeepsTheRestQueued) {
-  events.RegisterAction("bad", EventCallback([](const std::string&) { throw std::runtime_error("handler failed"); }));
+  events.RegisterAction(
+      "bad", EventCallback([](const std::string&) { throw std::runtime_error("handler failed"); }));
   events.RegisterAction("ok", x.Callback());
   for (const char* name : {"ok", "bad", "ok"}) events.SendEvent(name);
   EXPECT_THROW(events.ProcessEvents(), std::runtime_error);
@@ -113,8 +114,8 @@ TEST_F(Events, EndlessResendShowsOnceInTheLog) {
   engine::CaptureSink log;
   int left = 150000;
   events.RegisterAction("again", EventCallback([&](const std::string& evt) {
-    if (--left > 0) events.SendEvent(evt);
-  }));
+                          if (--left > 0) events.SendEvent(evt);
+                        }));
   events.SendEvent("again");
   events.ProcessEvents();
   EXPECT_EQ(left, 0);  // the drain itself is not cut short

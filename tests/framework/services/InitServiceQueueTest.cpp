@@ -7,8 +7,8 @@
 namespace Tarnwick::ServiceLoader::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using Services::ServiceLocator;
+using ::testing::ElementsAre;
 
 class Host : public engine::Component {};
 
@@ -69,9 +69,8 @@ TEST_F(Queue, AutoInitializeRunsInTheFirstFrame) {
 TEST_F(Queue, FinishedWaitsForTheLastBusyServiceAndComesAgainOnALaterBusyPhase) {
   a.onInit = [this] { a.SetIsBusy(true); };
   b.onInit = [this] { b.SetIsBusy(true); };
-  queue.initializationFinished += engine::Event<>::Listener([this] {
-    trace.push_back(std::string("A reads busy:") + (a.IsBusy() ? "yes" : "no"));
-  });
+  queue.initializationFinished += engine::Event<>::Listener(
+      [this] { trace.push_back(std::string("A reads busy:") + (a.IsBusy() ? "yes" : "no")); });
   queue.InitializeServices();
   EXPECT_TRUE(queue.IsBusy());
   w.StepSeconds(2.0);

@@ -8,11 +8,11 @@
 namespace Tarnwick::Services {
 namespace {
 
+using ServiceLoader::InitServiceQueue;
+using ServiceLoader::testing::Trace;
 using ::testing::ElementsAre;
 using ::testing::FloatNear;
 using ::testing::Pointwise;
-using ServiceLoader::InitServiceQueue;
-using ServiceLoader::testing::Trace;
 
 class Progress : public ::testing::Test {
  protected:

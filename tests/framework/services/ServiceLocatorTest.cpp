@@ -6,8 +6,8 @@
 namespace Tarnwick::ServiceLoader::testing {
 namespace {
 
-using ::testing::ElementsAre;
 using Services::ServiceLocator;
+using ::testing::ElementsAre;
 
 class Locator : public ::testing::Test {
  protected:
@@ -44,9 +44,9 @@ TEST_F(Locator, DeregisteringLeavesTheSlotSoIndicesNeverShift) {
   EXPECT_EQ(locator.GetService<ServiceA>(), nullptr);
   EXPECT_EQ(locator.GetServiceIndex(b), 1);
   EXPECT_EQ(locator.GetService<ServiceB>(1), &b);
-  EXPECT_EQ(locator.GetService<ServiceA>(0), nullptr);   // empty slot
-  EXPECT_EQ(locator.GetService<ServiceB>(7), nullptr);   // outside the list
-  EXPECT_EQ(locator.GetService<ServiceA>(1), nullptr);   // another type there: an error
+  EXPECT_EQ(locator.GetService<ServiceA>(0), nullptr);  // empty slot
+  EXPECT_EQ(locator.GetService<ServiceB>(7), nullptr);  // outside the list
+  EXPECT_EQ(locator.GetService<ServiceA>(1), nullptr);  // another type there: an error
   EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 1);
   EXPECT_EQ(locator.Register(a), 2);
 }
