@@ -3,11 +3,11 @@
 // it only while IsActive. Enabling or disabling (loading or unloading) the asset drops every
 // listener. CrossSceneEventListener is the component side.
 #include "engine/core/Event.h"
-#include "engine/data/Asset.h"
+#include "engine/data/ConfigAsset.h"
 
 namespace Cindervale::Utility {
 
-class CrossSceneEvent : public engine::Asset {
+class CrossSceneEvent : public engine::ConfigAsset {
  public:
   using Listener = engine::Event<>::Listener;
 
@@ -20,9 +20,9 @@ class CrossSceneEvent : public engine::Asset {
     if (_active) _onEvent.Invoke();
   }
 
-  // The asset was loaded or is being unloaded.
-  void OnEnable() { _onEvent.RemoveAllListeners(); }
-  void OnDisable() { _onEvent.RemoveAllListeners(); }
+  // Loaded or being unloaded.
+  void OnEnable() override { _onEvent.RemoveAllListeners(); }
+  void OnDisable() override { _onEvent.RemoveAllListeners(); }
 
  private:
   bool _active = true;

@@ -3,13 +3,12 @@
 // scenes. A component of one scene registers its object (seen as the interface T) and keeps
 // the handle it gets; anyone holding the asset reads Instance(). Only that handle takes the
 // object out again. The slot also reads empty once the registered scene object is destroyed.
-// Loading (enabling) the asset empties it and drops the listeners of both events: a fresh
-// asset is so, and OnEnable makes a loaded one so again.
+// Loading (enabling) the asset empties it and drops the listeners of both events.
 #include <memory>
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
-#include "engine/data/Asset.h"
+#include "engine/data/ConfigAsset.h"
 #include "framework/references/IHandle.h"
 
 namespace Cindervale::Utility {
@@ -30,7 +29,7 @@ class ICrossSceneReference {
 };
 
 template <class T>
-class CrossSceneReference : public engine::Asset, public ICrossSceneReference<T> {
+class CrossSceneReference : public engine::ConfigAsset, public ICrossSceneReference<T> {
  public:
   engine::Event<>& OnRegistered() override { return onRegistered_; }
   engine::Event<>& OnDeregistered() override { return onDeregistered_; }
@@ -61,8 +60,8 @@ class CrossSceneReference : public engine::Asset, public ICrossSceneReference<T>
     return true;
   }
 
-  // The asset was loaded: an empty slot without listeners.
-  void OnEnable() {
+  // Loaded: an empty slot without listeners.
+  void OnEnable() override {
     onRegistered_.RemoveAllListeners();
     onDeregistered_.RemoveAllListeners();
     Clear();

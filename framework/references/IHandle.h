@@ -3,7 +3,7 @@
 // handle a registration gave can take the object out again; handles compare by identity.
 #include <memory>
 
-#include "engine/data/Asset.h"
+#include "engine/data/ConfigAsset.h"
 
 namespace Cindervale::Utility {
 
@@ -16,7 +16,7 @@ class IHandle {
 class Handle final : public IHandle {};
 
 // A handle that is an asset, so registrations in different scenes can share it.
-class HandleAsset : public engine::Asset, public IHandle {};
+class HandleAsset : public engine::ConfigAsset, public IHandle {};
 
 using HandlePtr = std::shared_ptr<IHandle>;
 

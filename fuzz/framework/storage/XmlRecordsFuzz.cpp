@@ -8,6 +8,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/persistence/XMLSerializer.h"
+#include "framework/settings/SettingsData.h"
 #include "tests/framework/persistence/SampleRecord.h"
 
 namespace {
@@ -40,5 +41,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   RoundTrip<storage_samples::SampleRecord>(text, [](storage_samples::SampleRecord& r) {
     r.entries.erase(r.entries.begin());
   });
+  RoundTrip<SettingsData>(text, [](SettingsData&) {});
   return 0;
 }
