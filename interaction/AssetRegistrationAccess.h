@@ -24,7 +24,8 @@ class AssetRegistrationAccess : public engine::Component {
   template <class T>
   [[nodiscard]] const AssetRegistrationManager<T>* FindManager() const {
     auto it = managers_.find(std::type_index(typeid(T)));
-    return it == managers_.end() ? nullptr : static_cast<const AssetRegistrationManager<T>*>(it->second.get());
+    return it == managers_.end() ? nullptr
+                                 : static_cast<const AssetRegistrationManager<T>*>(it->second.get());
   }
 
  private:

@@ -31,7 +31,8 @@ class AssetRegistrationManager final : public AssetRegistrationManagerBase {
  public:
   // The object's key: its RegisteredObjectName when it has one, else its scene-node name.
   static std::string KeyOf(const T& asset) {
-    if (const auto* named = dynamic_cast<const IRegisteredObject*>(&asset)) return named->RegisteredObjectName();
+    if (const auto* named = dynamic_cast<const IRegisteredObject*>(&asset))
+      return named->RegisteredObjectName();
     return asset.node().name();
   }
 

@@ -15,7 +15,9 @@ void RegisteredActivateable::SetActiveState(bool targetState) {
 
 void RegisteredActivateable::ToggleActiveState() { SetActiveState(!target().activeSelf()); }
 
-bool RegisteredActivateable::requiresSerialization() const { return target().activeSelf() != defaultActiveState; }
+bool RegisteredActivateable::requiresSerialization() const {
+  return target().activeSelf() != defaultActiveState;
+}
 
 void RegisteredActivateable::OnRegister() {
   if (deactivateAfterRegistration) SetActiveState(false);

@@ -14,7 +14,7 @@ namespace Roadmoor {
 
 class RegisteredAnimateable : public RegisteredAssetBase<RegisteredAnimateable>, public IPausable {
  public:
-  bool enableOnlyForState = true;           // set in the editor
+  bool enableOnlyForState = true;            // set in the editor
   engine::Ref<engine::Animator> myAnimator;  // the animator on its node, taken at creation
 
   // Enables the animator first when enableOnlyForState, then plays the state on layer 0

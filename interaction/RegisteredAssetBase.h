@@ -33,7 +33,9 @@ class RegisteredAssetBase : public engine::Component, public IIntegrityCheckable
   void RegisterWith(AssetRegistrationAccess& registry) override {
     SceneObjectRegistry::RegisterAssetWith<T>(registry, Self());
   }
-  [[nodiscard]] bool isSetInactiveAfterRegistrationSet() const override { return setInactiveAfterRegistration; }
+  [[nodiscard]] bool isSetInactiveAfterRegistrationSet() const override {
+    return setInactiveAfterRegistration;
+  }
   [[nodiscard]] RegisterScope scope() const override { return registrationLifetime; }
   // Deactivates the object's own scene node.
   virtual void SetInactive() { node().SetActive(false); }
@@ -60,11 +62,11 @@ class RegisteredAssetBase : public engine::Component, public IIntegrityCheckable
     if (SceneObjectRegistry::IsInstalled()) {
       SceneObjectRegistry::RegisterAsset<T>(Self());
     } else {
-      engine::Log::Error("[RegisteredAssetBase] FAILED to register " + Tarnwick::Utility::FullTypeName(typeid(T)) +
-                             " named " + node().name() + " | setInactiveAfterRegistration: " +
-                             (setInactiveAfterRegistration ? "True" : "False") +
-                             ". No GameManage is instantiated yet!",
-                         this);
+      engine::Log::Error(
+          "[RegisteredAssetBase] FAILED to register " + Tarnwick::Utility::FullTypeName(typeid(T)) +
+              " named " + node().name() + " | setInactiveAfterRegistration: " +
+              (setInactiveAfterRegistration ? "True" : "False") + ". No GameManage is instantiated yet!",
+          this);
     }
     if (setInactiveAfterRegistration) SetInactive();
     OnRegister();

@@ -13,7 +13,9 @@ void RegisteredDirector::Awake() {
 
 void RegisteredDirector::OnDestroy() {
   // The director may outlive this wrapper; it must not call into a destroyed one.
-  if (director) director->stopped -= engine::Delegate<void(engine::PlayableDirector&)>(this, &RegisteredDirector::OnDirectorStopped);
+  if (director)
+    director->stopped -=
+        engine::Delegate<void(engine::PlayableDirector&)>(this, &RegisteredDirector::OnDirectorStopped);
   RegisteredAssetBase::OnDestroy();
 }
 
@@ -28,7 +30,8 @@ void RegisteredDirector::PlayCutscene(const engine::TimelineAssetPtr& asset,
   isPlaying = true;
   if (!director) return;
   director->Play(asset);
-  const engine::Delegate<void(engine::PlayableDirector&)> handler(this, &RegisteredDirector::OnDirectorStopped);
+  const engine::Delegate<void(engine::PlayableDirector&)> handler(this,
+                                                                  &RegisteredDirector::OnDirectorStopped);
   director->stopped -= handler;
   director->stopped += handler;
 }

@@ -151,8 +151,8 @@ class SceneObjectRegistry {
   static engine::Ref<RegisteredInteractable> FindInteractable(std::string_view name);
 
  private:
-  static void Notify(const std::unordered_map<std::type_index, TypeCallback>& callbacks, const std::type_info& type,
-                     engine::Object& asset);
+  static void Notify(const std::unordered_map<std::type_index, TypeCallback>& callbacks,
+                     const std::type_info& type, engine::Object& asset);
 
   template <class T>
   static const AssetRegistrationManager<T>* ManagerOf(bool integrityCheck) {

@@ -14,7 +14,9 @@ int Animator::StringToHash(std::string_view name) {
   return static_cast<int>(hash);
 }
 
-bool AnimatorStateInfo::IsName(std::string_view name) const { return Animator::StringToHash(name) == shortNameHash; }
+bool AnimatorStateInfo::IsName(std::string_view name) const {
+  return Animator::StringToHash(name) == shortNameHash;
+}
 
 void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
@@ -25,7 +27,7 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr controller) {
     const float value = p.type == AnimatorControllerParameterType::Float ? p.defaultFloat
                         : p.type == AnimatorControllerParameterType::Int ? static_cast<float>(p.defaultInt)
                         : p.type == AnimatorControllerParameterType::Bool && p.defaultBool ? 1.0f
-                                                                                            : 0.0f;
+                                                                                           : 0.0f;
     parameters_.push_back({&p, value});
   }
   for (const auto& layer : controller_->layers)
@@ -124,12 +126,18 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
     if (candidate.declared->name == condition.parameter) p = &candidate;
   if (!p) return false;
   switch (condition.mode) {
-    case AnimatorConditionMode::If: return p->value != 0.0f;
-    case AnimatorConditionMode::IfNot: return p->value == 0.0f;
-    case AnimatorConditionMode::Greater: return p->value > condition.threshold;
-    case AnimatorConditionMode::Less: return p->value < condition.threshold;
-    case AnimatorConditionMode::Equals: return p->value == condition.threshold;
-    case AnimatorConditionMode::NotEqual: return p->value != condition.threshold;
+    case AnimatorConditionMode::If:
+      return p->value != 0.0f;
+    case AnimatorConditionMode::IfNot:
+      return p->value == 0.0f;
+    case AnimatorConditionMode::Greater:
+      return p->value > condition.threshold;
+    case AnimatorConditionMode::Less:
+      return p->value < condition.threshold;
+    case AnimatorConditionMode::Equals:
+      return p->value == condition.threshold;
+    case AnimatorConditionMode::NotEqual:
+      return p->value != condition.threshold;
   }
   return false;
 }

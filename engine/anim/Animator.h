@@ -66,12 +66,14 @@ class Animator : public Component {
     float time = 0.0f;
   };
 
-  [[nodiscard]] const Parameter* FindParameter(std::string_view name, AnimatorControllerParameterType type) const;
+  [[nodiscard]] const Parameter* FindParameter(std::string_view name,
+                                               AnimatorControllerParameterType type) const;
   Parameter* Writable(std::string_view name, AnimatorControllerParameterType type);
   [[nodiscard]] bool Holds(const AnimatorCondition& condition) const;
   // Takes the first transition that may fire from the layer's state; true when one did.
   bool TryTransition(LayerState& layer, const AnimatorControllerLayer& definition);
-  void Enter(LayerState& layer, const AnimatorControllerLayer& definition, std::string_view state, float time);
+  void Enter(LayerState& layer, const AnimatorControllerLayer& definition, std::string_view state,
+             float time);
   [[nodiscard]] static float Normalized(const LayerState& layer);
 
   AnimatorControllerPtr controller_;

@@ -45,7 +45,7 @@ struct AnimatorState {
 
 struct AnimatorControllerLayer {
   std::string name;
-  std::vector<AnimatorState> states;   // the first is the default state
+  std::vector<AnimatorState> states;                         // the first is the default state
   std::vector<AnimatorStateTransition> anyStateTransitions;  // tried before the state's own
 };
 

@@ -9,7 +9,8 @@ namespace engine {
 
 std::shared_ptr<detail::PlayableGraphState> Playable::Checked() const {
   auto graph = graph_.lock();
-  if (!graph) throw std::logic_error("The Playable is invalid. It has either been Disposed or was never created.");
+  if (!graph)
+    throw std::logic_error("The Playable is invalid. It has either been Disposed or was never created.");
   return graph;
 }
 
@@ -64,9 +65,15 @@ void PlayableDirector::Update() {
   const double end = duration();
   if (time_ < end) return;
   switch (extrapolationMode) {
-    case DirectorWrapMode::Hold: time_ = end; break;
-    case DirectorWrapMode::Loop: time_ = end > 0.0 ? std::fmod(time_, end) : 0.0; break;
-    case DirectorWrapMode::None: Stop(); break;
+    case DirectorWrapMode::Hold:
+      time_ = end;
+      break;
+    case DirectorWrapMode::Loop:
+      time_ = end > 0.0 ? std::fmod(time_, end) : 0.0;
+      break;
+    case DirectorWrapMode::None:
+      Stop();
+      break;
   }
 }
 

@@ -73,7 +73,9 @@ TEST_F(WrapperTest, AnActivateableSwitchesItsTargetButSetInactiveHidesItsOwnNode
 engine::AnimatorControllerPtr DoorController() {
   auto controller = std::make_shared<engine::AnimatorController>();
   controller->parameters = {{"Open", engine::AnimatorControllerParameterType::Bool}};
-  controller->layers = {{"Base", {{"Closed", 1.0f}, {"Swing", 2.0f}}, {}}};
+  engine::AnimatorControllerLayer base;
+  base.states = {{"Closed", 1.0f, false, 1.0f, {}}, {"Swing", 2.0f, false, 1.0f, {}}};
+  controller->layers = {base};
   return controller;
 }
 
@@ -153,7 +155,8 @@ class DirectorTest : public WrapperTest {
   }
   ~DirectorTest() override { RegisteredDirector::abortVideoPlayback = nullptr; }
 
-  engine::TimelineAssetPtr cutscene = std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Crash", 1.0});
+  engine::TimelineAssetPtr cutscene =
+      std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Crash", 1.0});
   RegisteredDirector* wrapper = nullptr;
   int videoAborts = 0;
   int finished = 0;
@@ -202,7 +205,8 @@ TEST_F(DirectorTest, ADestroyedWrapperIsNotCalledByItsDirector) {
 // --- transform references ---
 
 TEST_F(WrapperTest, ATransformReferenceLooksUpItsNameOnceAndKeepsTheResult) {
-  RegisteredTransformReference ref{.transformName = "Dashboard"};
+  RegisteredTransformReference ref;
+  ref.transformName = "Dashboard";
   EXPECT_TRUE(ref.IsValid());
   EXPECT_FALSE(ref.reference());
   auto& dash = Spawn<RegisteredTransform>(world, "Dashboard");

@@ -15,7 +15,8 @@ class FakePauseManager : public engine::Component {
   enum class PauseMode { None, HardPause, SoftPause, All };
 
   void RegisterPausable(IPausable* pausable, PauseMode mode) {
-    if (mode == PauseMode::All && std::find(all.begin(), all.end(), pausable) == all.end()) all.push_back(pausable);
+    if (mode == PauseMode::All && std::find(all.begin(), all.end(), pausable) == all.end())
+      all.push_back(pausable);
   }
   void UnregisterPausable(IPausable* pausable, PauseMode mode) {
     if (mode == PauseMode::All) std::erase(all, pausable);
@@ -60,7 +61,8 @@ T& Spawn(engine::testing::HeadlessWorld& world, const std::string& name, Setup&&
 
 template <class T>
 T& Spawn(engine::testing::HeadlessWorld& world, const std::string& name, engine::Node* parent = nullptr) {
-  return Spawn<T>(world, name, [](T&) {}, parent);
+  return Spawn<T>(
+      world, name, [](T&) {}, parent);
 }
 
 }  // namespace Roadmoor::testing

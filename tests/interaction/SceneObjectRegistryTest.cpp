@@ -1,5 +1,3 @@
-#include "interaction/SceneObjectRegistry.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
@@ -10,6 +8,7 @@
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/RegisteredTransform.h"
+#include "interaction/SceneObjectRegistry.h"
 
 namespace Roadmoor {
 namespace {
@@ -38,7 +37,8 @@ class Probe : public RegisteredAssetBase<Probe> {
 
 std::vector<std::string> Names(const AssetList<RegisteredTransform>& list) {
   std::vector<std::string> names;
-  for (const auto& t : *list) names.push_back(t ? t->node().name() + "#" + std::to_string(t->GetInstanceID()) : "dead");
+  for (const auto& t : *list)
+    names.push_back(t ? t->node().name() + "#" + std::to_string(t->GetInstanceID()) : "dead");
   return names;
 }
 
@@ -97,9 +97,11 @@ TEST_F(RegistryTest, RegisteringTwiceKeepsOneEntryButRunsTheCallbackAndPauseRegi
 TEST_F(RegistryTest, CallbacksRunForTheirOwnTypeOnRegisterAndDeregister) {
   std::vector<std::string> seen;
   SceneObjectRegistry::onRegisteredAssetOfType[typeid(RegisteredTransform)] =
-      SceneObjectRegistry::TypeCallback([&](engine::Object& o) { seen.push_back("+" + static_cast<engine::Component&>(o).node().name()); });
+      SceneObjectRegistry::TypeCallback(
+          [&](engine::Object& o) { seen.push_back("+" + static_cast<engine::Component&>(o).node().name()); });
   SceneObjectRegistry::onDeregisteredAssetOfType[typeid(RegisteredTransform)] =
-      SceneObjectRegistry::TypeCallback([&](engine::Object& o) { seen.push_back("-" + static_cast<engine::Component&>(o).node().name()); });
+      SceneObjectRegistry::TypeCallback(
+          [&](engine::Object& o) { seen.push_back("-" + static_cast<engine::Component&>(o).node().name()); });
   auto& anchor = Spawn<RegisteredTransform>(world, "Anchor");
   Spawn<RegisteredActivateable>(world, "Lamp");
   engine::Object::Destroy(&anchor);
@@ -131,7 +133,8 @@ TEST_F(RegistryTest, AnEnableDisableObjectLeavesWhenDisabledAndReentersAtTheEnd)
 }
 
 TEST_F(RegistryTest, AStartDestroyObjectRegistersInItsFirstFrame) {
-  auto& late = Spawn<RegisteredTransform>(world, "Late", [](auto& t) { t.registrationLifetime = RegisterScope::START_DESTROY; });
+  auto& late = Spawn<RegisteredTransform>(
+      world, "Late", [](auto& t) { t.registrationLifetime = RegisterScope::START_DESTROY; });
   EXPECT_FALSE(SceneObjectRegistry::FindAsset<RegisteredTransform>("Late"));
   world.Step();
   EXPECT_EQ(SceneObjectRegistry::FindAsset<RegisteredTransform>("Late").Get(), &late);

@@ -1,7 +1,6 @@
-#include "engine/anim/Animation.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animation.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace engine {

@@ -1,7 +1,6 @@
-#include "engine/anim/Animator.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/anim/Animator.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace engine {
@@ -14,7 +13,8 @@ using Type = AnimatorControllerParameterType;
 // "Open" (a bool) leads to Opened; "Flaps" > 2 leads to Flap from any state.
 AnimatorControllerPtr StormController() {
   auto controller = std::make_shared<AnimatorController>();
-  controller->parameters = {{"Strike", Type::Trigger}, {"Open", Type::Bool}, {"Flaps", Type::Int}, {"Wind", Type::Float}};
+  controller->parameters = {
+      {"Strike", Type::Trigger}, {"Open", Type::Bool}, {"Flaps", Type::Int}, {"Wind", Type::Float}};
   AnimatorControllerLayer base;
   base.states = {
       {"Idle", 1.0f, true, 1.0f, {{"Lightning", {{Mode::If, "Strike"}}}, {"Opened", {{Mode::If, "Open"}}}}},
@@ -32,7 +32,9 @@ class AnimatorTest : public ::testing::Test {
   AnimatorTest() : animator(world.CreateWith<Animator>("Storm")) {
     animator.SetRuntimeAnimatorController(StormController());
   }
-  [[nodiscard]] bool In(std::string_view state) const { return animator.GetCurrentAnimatorStateInfo(0).IsName(state); }
+  [[nodiscard]] bool In(std::string_view state) const {
+    return animator.GetCurrentAnimatorStateInfo(0).IsName(state);
+  }
 
   testing::HeadlessWorld world{{.headlessStep = 0.25}};
   Animator& animator;

@@ -1,7 +1,6 @@
-#include "engine/render/ParticleSystem.h"
-
 #include <gtest/gtest.h>
 
+#include "engine/render/ParticleSystem.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace engine {

@@ -1,10 +1,9 @@
-#include "engine/timeline/PlayableDirector.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/timeline/PlayableDirector.h"
 
 namespace engine {
 namespace {
