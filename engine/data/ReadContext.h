@@ -66,7 +66,7 @@ class ReadContext {
   // Scene references {"ref": id}: the node with that id in the file being read; unset
   // where the file has no scene objects (configuration assets).
   std::function<Node*(std::int64_t id)> nodeById;
-  // Configuration assets {"asset": path}; unset means assets load through Resources.
+  // Configuration assets {"asset": path}; unset means the current world's Content loads them.
   std::function<std::shared_ptr<Asset>(std::string_view path)> assetByPath;
 
  private:

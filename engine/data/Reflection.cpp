@@ -9,6 +9,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/data/Content.h"
 
 namespace engine {
 
@@ -168,6 +169,10 @@ void TypeInfo::ResetFields(void* self) const {
     if (field->reset) field->reset(target);
 }
 
+void TypeInfo::ClearFields(void* self) const {
+  for (const auto& [field, target] : Fields(self)) field->clear(target);
+}
+
 // ----- registry -----
 
 TypeInfo& TypeRegistry::Add(std::string name, std::type_index type) {
@@ -310,11 +315,15 @@ bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset
   auto path = value.is_object() ? value.find("asset") : value.end();
   if (!value.is_object() || path == value.end() || !path->is_string())
     return context.Expected("{\"asset\": path} or null", value);
-  if (!context.assetByPath) {
-    context.Error("expected no asset reference here");
+  const auto& text = path->get_ref<const std::string&>();
+  if (context.assetByPath) {
+    found = context.assetByPath(text);
+  } else if (Content* content = Content::TryCurrent()) {
+    found = content->LoadAsset(text, AssetKind::Config);
+  } else {
+    context.Error("expected no asset reference here: there is no content folder to load it from");
     return false;
   }
-  found = context.assetByPath(path->get_ref<const std::string&>());
   if (!found) return context.Expected("the path of a configuration asset", *path);
   return true;
 }

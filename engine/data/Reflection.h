@@ -52,6 +52,8 @@ struct FieldInfo {
   std::function<Json(const void* object, WriteContext& context)> write;
   // Sets the registered default; empty when the field has none.
   std::function<void(void* object)> reset;
+  // Sets the value-initialised value, dropping what the field holds (assets, references).
+  std::function<void(void* object)> clear;
 };
 
 // One method an editor-bound event may call, with its parameters' codecs.
@@ -115,6 +117,7 @@ class TypeInfo {
   bool ReadFields(void* self, const Json& fields, ReadContext& context) const;
   [[nodiscard]] Json WriteFields(const void* self, WriteContext& context) const;
   void ResetFields(void* self) const;
+  void ClearFields(void* self) const;
 
  private:
   template <class T>
@@ -230,6 +233,7 @@ class TypeBuilder {
       return FieldCodec<V>::Write(static_cast<const T*>(self)->*member, context);
     };
     f.reset = std::move(reset);
+    f.clear = [member](void* self) { static_cast<T*>(self)->*member = V{}; };
     return f;
   }
 
