@@ -8,15 +8,18 @@ namespace Tarnwick::Persistence {
 DeviceCapabilities::DeviceCapabilities()
     : minQualityLevel(Roadmoor::VR::OXR::enabled ? QualityLevelSettings::VERYLOW : QualityLevelSettings::LOW),
       maxQualityLevel(QualityLevelSettings::MEDIUM),
-      defaultQualityLevel(Roadmoor::VR::OXR::enabled ? QualityLevelSettings::VERYLOW : QualityLevelSettings::MEDIUM),
+      defaultQualityLevel(Roadmoor::VR::OXR::enabled ? QualityLevelSettings::VERYLOW
+                                                     : QualityLevelSettings::MEDIUM),
       supportsResolutions{engine::Display::currentResolution()} {}
 
 std::string DeviceCapabilities::ToString() const {
   const engine::Resolution current = engine::Display::currentResolution();
   std::string report;
   const auto line = [&report](std::string text) { report += std::move(text) + "\n"; };
-  line(FormatComposite("System/Native resolution: {0} x {1}", engine::Display::systemWidth(), engine::Display::systemHeight()));
-  line(FormatComposite("Rendering resolution: {0} x {1}", engine::Display::renderingWidth(), engine::Display::renderingHeight()));
+  line(FormatComposite("System/Native resolution: {0} x {1}", engine::Display::systemWidth(),
+                       engine::Display::systemHeight()));
+  line(FormatComposite("Rendering resolution: {0} x {1}", engine::Display::renderingWidth(),
+                       engine::Display::renderingHeight()));
   line(FormatComposite("Current resolution: {0} x {1}", current.width, current.height));
   for (std::size_t i = 0; i < supportsResolutions.size(); ++i) {
     const engine::Resolution& r = supportsResolutions[i];
@@ -29,8 +32,8 @@ std::string DeviceCapabilities::ToString() const {
   const float factor = index < SettingsDataResolution::RENDER_RESOLUTION_FACTOR.size()
                            ? SettingsDataResolution::RENDER_RESOLUTION_FACTOR[index]
                            : 1.0f;
-  line(FormatComposite("Default Render Resolution Index: {0}  Factor: {1}", Persistence::ToString(defaultRenderResolutionIndex),
-                       factor));
+  line(FormatComposite("Default Render Resolution Index: {0}  Factor: {1}",
+                       Persistence::ToString(defaultRenderResolutionIndex), factor));
   line(FormatComposite("Device supports quality changes: {0}", supportsQualityChanges));
   line(FormatComposite("Device supports resolution changes: {0}", supportsResolutionChanges));
   line(FormatComposite("Device supports render resolution changes: {0}", supportsRenderResolutionChanges));

@@ -34,7 +34,9 @@ class DeviceCapabilities {
   bool supportsShowFramerate = false;
 
   // The screen's resolution when the capabilities were made: always one entry.
-  [[nodiscard]] const std::vector<engine::Resolution>& SupportsResolutions() const { return supportsResolutions; }
+  [[nodiscard]] const std::vector<engine::Resolution>& SupportsResolutions() const {
+    return supportsResolutions;
+  }
   // A report of one line per fact.
   [[nodiscard]] std::string ToString() const;
 

@@ -6,7 +6,9 @@
 
 namespace Tarnwick::Utility {
 
-engine::Vector2Int DeviceScreenUtility::GetDeviceScreenSize() { return {engine::Screen::width(), engine::Screen::height()}; }
+engine::Vector2Int DeviceScreenUtility::GetDeviceScreenSize() {
+  return {engine::Screen::width(), engine::Screen::height()};
+}
 
 float DeviceScreenUtility::GetDeviceScreenAspectRatio() {
   const engine::Vector2Int size = GetDeviceScreenSize();

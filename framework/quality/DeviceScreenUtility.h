@@ -10,7 +10,16 @@ namespace Tarnwick::Utility {
 
 class DeviceScreenUtility {
  public:
-  enum class DeviceScreenScale : std::int32_t { TV2 = 0, TV1 = 1, TV = 2, PC = 3, Notebook = 4, Tablet = 5, Phablet = 6, Phone = 7 };
+  enum class DeviceScreenScale : std::int32_t {
+    TV2 = 0,
+    TV1 = 1,
+    TV = 2,
+    PC = 3,
+    Notebook = 4,
+    Tablet = 5,
+    Phablet = 6,
+    Phone = 7
+  };
 
   // Used when the platform reports no density.
   static constexpr float defaultDPI = 96;

@@ -15,10 +15,14 @@ namespace {
 
 std::string_view PlatformName(engine::RuntimePlatform platform) {
   switch (platform) {
-    case engine::RuntimePlatform::Android: return "Android";
-    case engine::RuntimePlatform::LinuxPlayer: return "LinuxPlayer";
-    case engine::RuntimePlatform::WindowsPlayer: return "WindowsPlayer";
-    case engine::RuntimePlatform::OSXPlayer: return "OSXPlayer";
+    case engine::RuntimePlatform::Android:
+      return "Android";
+    case engine::RuntimePlatform::LinuxPlayer:
+      return "LinuxPlayer";
+    case engine::RuntimePlatform::WindowsPlayer:
+      return "WindowsPlayer";
+    case engine::RuntimePlatform::OSXPlayer:
+      return "OSXPlayer";
   }
   return "Unknown";
 }
@@ -31,7 +35,8 @@ float RenderFactor(SettingsDataResolution::RenderResolutionIndex index) {
 
 }  // namespace
 
-void SettingsData::DeviceScreenSettings::Apply(std::string newId, int newWidth, int newHeight, int newFontScaleIdx) {
+void SettingsData::DeviceScreenSettings::Apply(std::string newId, int newWidth, int newHeight,
+                                               int newFontScaleIdx) {
   id = std::move(newId);
   width = newWidth;
   height = newHeight;
@@ -40,40 +45,43 @@ void SettingsData::DeviceScreenSettings::Apply(std::string newId, int newWidth, 
 
 const XmlLayout<SettingsData::DeviceScreenSettings>& SettingsData::DeviceScreenSettings::XmlMembers() {
   using L = XmlLayout<DeviceScreenSettings>;
-  static const L layout("DeviceScreenSettings",
-                        {L::Field("id", &DeviceScreenSettings::id), L::Field("width", &DeviceScreenSettings::width),
-                         L::Field("height", &DeviceScreenSettings::height),
-                         L::Field("fontScaleIdx", &DeviceScreenSettings::fontScaleIdx)});
+  static const L layout(
+      "DeviceScreenSettings",
+      {L::Field("id", &DeviceScreenSettings::id), L::Field("width", &DeviceScreenSettings::width),
+       L::Field("height", &DeviceScreenSettings::height),
+       L::Field("fontScaleIdx", &DeviceScreenSettings::fontScaleIdx)});
   return layout;
 }
 
 const XmlLayout<SettingsData>& SettingsData::XmlMembers() {
   using L = XmlLayout<SettingsData>;
-  static const L layout("SettingsData", {L::Field("version", &SettingsData::version),
-                                         L::Field("initalized", &SettingsData::initalized),
-                                         L::Field("deviceScreenSettingsList", &SettingsData::deviceScreenSettingsList),
-                                         L::Field("qualitySettings", &SettingsData::qualitySettings),
-                                         L::Field("resolutionSettings", &SettingsData::resolutionSettings),
-                                         L::Field("fontSettings", &SettingsData::fontSettings),
-                                         L::Field("audioSettings", &SettingsData::audioSettings),
-                                         L::Field("gameplaySettings", &SettingsData::gameplaySettings),
-                                         L::Field("languageSettings", &SettingsData::languageSettings),
-                                         L::Field("showFramerate", &SettingsData::showFramerate)});
+  static const L layout(
+      "SettingsData",
+      {L::Field("version", &SettingsData::version), L::Field("initalized", &SettingsData::initalized),
+       L::Field("deviceScreenSettingsList", &SettingsData::deviceScreenSettingsList),
+       L::Field("qualitySettings", &SettingsData::qualitySettings),
+       L::Field("resolutionSettings", &SettingsData::resolutionSettings),
+       L::Field("fontSettings", &SettingsData::fontSettings),
+       L::Field("audioSettings", &SettingsData::audioSettings),
+       L::Field("gameplaySettings", &SettingsData::gameplaySettings),
+       L::Field("languageSettings", &SettingsData::languageSettings),
+       L::Field("showFramerate", &SettingsData::showFramerate)});
   return layout;
 }
 
 void SettingsData::Init(const DeviceCapabilities& deviceCapabilities) {
   const engine::Resolution& screen = deviceCapabilities.SupportsResolutions().front();
-  const std::string id =
-      FormatComposite("{0}_{1}x{2}", PlatformName(engine::Application::platform()), screen.width, screen.height);
+  const std::string id = FormatComposite("{0}_{1}x{2}", PlatformName(engine::Application::platform()),
+                                         screen.width, screen.height);
 
   for (std::size_t i = deviceScreenSettingsList.size(); i-- > 0;) {
     DeviceScreenSettings& entry = deviceScreenSettingsList[i];
     if (entry.id != id) continue;
     deviceScreenSettingsIdx = static_cast<int>(i);
-    if (const int clamped = SettingsDataFont::ClampFontScaleIdx(entry.fontScaleIdx); clamped != entry.fontScaleIdx) {
-      Dbg::LogWarningFormat("Font scale index {0} of <i>'{1}'</i> is out of range, using {2}", entry.fontScaleIdx, id,
-                            clamped);
+    if (const int clamped = SettingsDataFont::ClampFontScaleIdx(entry.fontScaleIdx);
+        clamped != entry.fontScaleIdx) {
+      Dbg::LogWarningFormat("Font scale index {0} of <i>'{1}'</i> is out of range, using {2}",
+                            entry.fontScaleIdx, id, clamped);
       entry.fontScaleIdx = clamped;
     }
     return;
@@ -81,7 +89,8 @@ void SettingsData::Init(const DeviceCapabilities& deviceCapabilities) {
 
   const float scale = RenderFactor(deviceCapabilities.defaultRenderResolutionIndex);
   int fontScaleIdx = SettingsDataFont::CalculateFontScaleIdx();
-  if (scale <= 0.5f && deviceCapabilities.defaultQualityLevel < SettingsDataQuality::QualityLevelSettings::MEDIUM)
+  if (scale <= 0.5f &&
+      deviceCapabilities.defaultQualityLevel < SettingsDataQuality::QualityLevelSettings::MEDIUM)
     ++fontScaleIdx;
   if (Roadmoor::VR::OXR::enabled) ++fontScaleIdx;
   deviceScreenSettingsList.push_back({id, SettingsDataResolution::ScaleResolution(screen.width, scale),
@@ -91,7 +100,8 @@ void SettingsData::Init(const DeviceCapabilities& deviceCapabilities) {
 }
 
 SettingsData::DeviceScreenSettings& SettingsData::GetDeviceScreenSettings() {
-  if (deviceScreenSettingsIdx < 0 || deviceScreenSettingsIdx >= static_cast<int>(deviceScreenSettingsList.size()))
+  if (deviceScreenSettingsIdx < 0 ||
+      deviceScreenSettingsIdx >= static_cast<int>(deviceScreenSettingsList.size()))
     throw std::logic_error("SettingsData: GetDeviceScreenSettings before Init");
   return deviceScreenSettingsList[static_cast<std::size_t>(deviceScreenSettingsIdx)];
 }
@@ -111,22 +121,22 @@ void SettingsData::ApplyQualitySettings(const DeviceCapabilities& deviceCapabili
   OnApplyQualitySettings.Invoke();
 }
 
-void SettingsData::ApplyResolutionSettings(const DeviceCapabilities& deviceCapabilities, int width, int height) {
+void SettingsData::ApplyResolutionSettings(const DeviceCapabilities& deviceCapabilities, int width,
+                                           int height) {
   resolutionSettings.Apply(deviceCapabilities, width, height);
   OnApplyResolutionSettings.Invoke();
 }
 
-void SettingsData::ApplyResolutionSettings(const DeviceCapabilities& deviceCapabilities,
-                                           SettingsDataResolution::RenderResolutionIndex renderResolutionIdx) {
+void SettingsData::ApplyResolutionSettings(
+    const DeviceCapabilities& deviceCapabilities,
+    SettingsDataResolution::RenderResolutionIndex renderResolutionIdx) {
   const engine::Resolution& first = deviceCapabilities.SupportsResolutions().front();
   const float scale = RenderFactor(renderResolutionIdx);
   ApplyResolutionSettings(deviceCapabilities, SettingsDataResolution::ScaleResolution(first.width, scale),
                           SettingsDataResolution::ScaleResolution(first.height, scale));
 }
 
-void SettingsData::ApplyVolumeSettings() {
-  OnApplyVolumeSettings.Invoke();
-}
+void SettingsData::ApplyVolumeSettings() { OnApplyVolumeSettings.Invoke(); }
 
 void SettingsData::ApplyLanguageSettings() {
   languageSettings.ApplyLanguage();

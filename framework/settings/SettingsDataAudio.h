@@ -17,9 +17,10 @@ class SettingsDataAudio {
 
   static const XmlLayout<SettingsDataAudio>& XmlMembers() {
     using L = XmlLayout<SettingsDataAudio>;
-    static const L layout("SettingsDataAudio",
-                          {L::Field("master", &SettingsDataAudio::master), L::Field("music", &SettingsDataAudio::music),
-                           L::Field("sound", &SettingsDataAudio::sound), L::Field("voice", &SettingsDataAudio::voice)});
+    static const L layout(
+        "SettingsDataAudio",
+        {L::Field("master", &SettingsDataAudio::master), L::Field("music", &SettingsDataAudio::music),
+         L::Field("sound", &SettingsDataAudio::sound), L::Field("voice", &SettingsDataAudio::voice)});
     return layout;
   }
 };

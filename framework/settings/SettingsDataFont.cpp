@@ -20,7 +20,8 @@ int SettingsDataFont::ClampFontScaleIdx(int fontScaleIdx) {
 void SettingsDataFont::Apply(int fontScaleIdx) {
   fontScaleIdx = ClampFontScaleIdx(fontScaleIdx);
   fontScaleAdjustment = FONT_SCALE_MAP[static_cast<std::size_t>(fontScaleIdx)];
-  engine::Log::Info(FormatComposite("Set font scale to {0} with index {1}", fontScaleAdjustment, fontScaleIdx));
+  engine::Log::Info(
+      FormatComposite("Set font scale to {0} with index {1}", fontScaleAdjustment, fontScaleIdx));
 }
 
 int SettingsDataFont::CalculateFontScaleIdx() {

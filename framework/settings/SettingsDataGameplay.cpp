@@ -7,8 +7,9 @@ namespace Tarnwick::Persistence {
 
 const XmlLayout<SettingsDataGameplay>& SettingsDataGameplay::XmlMembers() {
   using L = XmlLayout<SettingsDataGameplay>;
-  static const L layout("SettingsDataGameplay", {L::Field("invertYAxis", &SettingsDataGameplay::invertYAxis),
-                                                 L::Field("inputSensitivity", &SettingsDataGameplay::inputSensitivity)});
+  static const L layout("SettingsDataGameplay",
+                        {L::Field("invertYAxis", &SettingsDataGameplay::invertYAxis),
+                         L::Field("inputSensitivity", &SettingsDataGameplay::inputSensitivity)});
   return layout;
 }
 

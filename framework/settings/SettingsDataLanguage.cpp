@@ -8,8 +8,9 @@ namespace Tarnwick::Persistence {
 
 const XmlLayout<SettingsDataLanguage>& SettingsDataLanguage::XmlMembers() {
   using L = XmlLayout<SettingsDataLanguage>;
-  static const L layout("SettingsDataLanguage", {L::Field("languageCode", &SettingsDataLanguage::languageCode),
-                                                 L::Field("subtitlesOn", &SettingsDataLanguage::subtitlesOn)});
+  static const L layout("SettingsDataLanguage",
+                        {L::Field("languageCode", &SettingsDataLanguage::languageCode),
+                         L::Field("subtitlesOn", &SettingsDataLanguage::subtitlesOn)});
   return layout;
 }
 

@@ -20,9 +20,10 @@ std::string_view ToString(SettingsDataQuality::QualityLevelSettings level) {
 
 const XmlLayout<SettingsDataQuality>& SettingsDataQuality::XmlMembers() {
   using L = XmlLayout<SettingsDataQuality>;
-  static const L layout("SettingsDataQuality", {L::Field("qualityLevel", &SettingsDataQuality::qualityLevel),
-                                                L::Field("autoDetectPending", &SettingsDataQuality::autoDetectPending),
-                                                L::Field("autoDetectWarning", &SettingsDataQuality::autoDetectWarning)});
+  static const L layout("SettingsDataQuality",
+                        {L::Field("qualityLevel", &SettingsDataQuality::qualityLevel),
+                         L::Field("autoDetectPending", &SettingsDataQuality::autoDetectPending),
+                         L::Field("autoDetectWarning", &SettingsDataQuality::autoDetectWarning)});
   return layout;
 }
 
@@ -38,7 +39,9 @@ void SettingsDataQuality::Apply(const DeviceCapabilities& deviceCapabilities) {
   }
 
   const std::string_view name =
-      level < engineLevels ? std::string_view(engine::QualitySettings::names()[static_cast<std::size_t>(level)]) : "";
+      level < engineLevels
+          ? std::string_view(engine::QualitySettings::names()[static_cast<std::size_t>(level)])
+          : "";
   engine::Log::Info(FormatComposite("Setting graphical quality {0}: {1}", level, name));
   engine::QualitySettings::SetQualityLevel(level, true);
   // The table covers the levels in use; a project with more engine levels keeps the top entry.

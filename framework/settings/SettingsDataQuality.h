@@ -16,7 +16,15 @@ class DeviceCapabilities;
 class SettingsDataQuality {
  public:
   // Levels 0 to 5 index the per-level tables; MAX is never a level in use.
-  enum class QualityLevelSettings : std::int32_t { VERYLOW = 0, LOW = 1, MEDIUM = 2, HIGH = 3, VERYHIGH = 4, ULTRA = 5, MAX = 6 };
+  enum class QualityLevelSettings : std::int32_t {
+    VERYLOW = 0,
+    LOW = 1,
+    MEDIUM = 2,
+    HIGH = 3,
+    VERYHIGH = 4,
+    ULTRA = 5,
+    MAX = 6
+  };
 
   // Shader level of detail per quality level.
   static constexpr std::array<int, 6> QUALITY_LOD{200, 200, 250, 300, 500, 600};
@@ -40,6 +48,6 @@ template <>
 struct Tarnwick::Persistence::XmlEnumNames<Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings> {
   using Q = SettingsDataQuality::QualityLevelSettings;
   static constexpr std::pair<Q, std::string_view> members[] = {
-      {Q::VERYLOW, "VERYLOW"}, {Q::LOW, "LOW"},     {Q::MEDIUM, "MEDIUM"}, {Q::HIGH, "HIGH"},
+      {Q::VERYLOW, "VERYLOW"},   {Q::LOW, "LOW"},     {Q::MEDIUM, "MEDIUM"}, {Q::HIGH, "HIGH"},
       {Q::VERYHIGH, "VERYHIGH"}, {Q::ULTRA, "ULTRA"}, {Q::MAX, "MAX"}};
 };

@@ -28,9 +28,11 @@ void SettingsDataResolution::Apply(const DeviceCapabilities& deviceCapabilities,
     const auto& resolutions = deviceCapabilities.SupportsResolutions();
     const int nativeHeight = resolutions.empty() ? height : resolutions.front().height;
     const float aspect = height != 0 ? static_cast<float>(width) / static_cast<float>(height) : 0.0f;
-    const float scale = nativeHeight != 0 ? static_cast<float>(height) / static_cast<float>(nativeHeight) : 1.0f;
-    engine::Log::Info(FormatComposite("Setting resolution to {0} x {1}  aspect: {2}  scale: {3}  fullscreen: {4}",
-                                      width, height, aspect, scale, isFullscreen));
+    const float scale =
+        nativeHeight != 0 ? static_cast<float>(height) / static_cast<float>(nativeHeight) : 1.0f;
+    engine::Log::Info(
+        FormatComposite("Setting resolution to {0} x {1}  aspect: {2}  scale: {3}  fullscreen: {4}", width,
+                        height, aspect, scale, isFullscreen));
     engine::Display::SetResolution(width, height, isFullscreen);
   }
   if (deviceCapabilities.supportsRenderResolutionChanges)
@@ -60,7 +62,8 @@ std::optional<std::vector<engine::Resolution>> SettingsDataResolution::FilterAva
   std::vector<engine::Resolution> result;
   if (all.size() == 1) {
     for (const float factor : RENDER_RESOLUTION_FACTOR)
-      result.push_back({ScaleResolution(all[0].width, factor), ScaleResolution(all[0].height, factor), all[0].refreshRate});
+      result.push_back({ScaleResolution(all[0].width, factor), ScaleResolution(all[0].height, factor),
+                        all[0].refreshRate});
     return result;
   }
   const float firstAspect = GetAspect(all[0]);
@@ -72,22 +75,25 @@ std::optional<std::vector<engine::Resolution>> SettingsDataResolution::FilterAva
     });
     if (!duplicate) result.push_back(r);
   }
-  std::stable_sort(result.begin(), result.end(), [](const engine::Resolution& a, const engine::Resolution& b) {
-    return a.width != b.width ? a.width > b.width : a.height > b.height;
-  });
+  std::stable_sort(result.begin(), result.end(),
+                   [](const engine::Resolution& a, const engine::Resolution& b) {
+                     return a.width != b.width ? a.width > b.width : a.height > b.height;
+                   });
   return result;
 }
 
 std::optional<std::vector<engine::Resolution>> SettingsDataResolution::FilterAvailableResolutionsFromScale(
     const std::optional<std::vector<engine::Resolution>>& deviceResolutions) {
-  std::optional<std::vector<engine::Resolution>> filtered = FilterAvailableResolutions(deviceResolutions, true);
+  std::optional<std::vector<engine::Resolution>> filtered =
+      FilterAvailableResolutions(deviceResolutions, true);
   // Every resolution may have been filtered out: there is then nothing to pick from.
   if (!deviceResolutions || deviceResolutions->size() < 2 || filtered->empty()) return filtered;
   const float firstHeight = static_cast<float>(deviceResolutions->front().height);
   std::vector<engine::Resolution> result;
   std::size_t cursor = 0;
   for (const float factor : RENDER_RESOLUTION_FACTOR) {
-    while (cursor + 1 < filtered->size() && static_cast<float>((*filtered)[cursor].height) / firstHeight > factor)
+    while (cursor + 1 < filtered->size() &&
+           static_cast<float>((*filtered)[cursor].height) / firstHeight > factor)
       ++cursor;
     result.push_back((*filtered)[cursor]);
   }

@@ -62,9 +62,10 @@ class SettingsDataResolution {
 }  // namespace Tarnwick::Persistence
 
 template <>
-struct Tarnwick::Persistence::XmlEnumNames<Tarnwick::Persistence::SettingsDataResolution::RenderResolutionIndex> {
+struct Tarnwick::Persistence::XmlEnumNames<
+    Tarnwick::Persistence::SettingsDataResolution::RenderResolutionIndex> {
   using R = SettingsDataResolution::RenderResolutionIndex;
-  static constexpr std::pair<R, std::string_view> members[] = {{R::PERCENT_100, "PERCENT_100"}, {R::PERCENT_87, "PERCENT_87"},
-                                                               {R::PERCENT_75, "PERCENT_75"},   {R::PERCENT_62, "PERCENT_62"},
-                                                               {R::PERCENT_50, "PERCENT_50"},   {R::MAX, "MAX"}};
+  static constexpr std::pair<R, std::string_view> members[] = {
+      {R::PERCENT_100, "PERCENT_100"}, {R::PERCENT_87, "PERCENT_87"}, {R::PERCENT_75, "PERCENT_75"},
+      {R::PERCENT_62, "PERCENT_62"},   {R::PERCENT_50, "PERCENT_50"}, {R::MAX, "MAX"}};
 };

@@ -12,7 +12,8 @@ void SettingsService::InitService() {
 
 IPersister* SettingsService::Persister() {
   if (EachKeyOneFilePersister* persister = stdPersister.Get()) return persister;
-  if (!reportedMissingPersister_) Dbg::LogError("No persister set: the settings are neither read nor written");
+  if (!reportedMissingPersister_)
+    Dbg::LogError("No persister set: the settings are neither read nor written");
   reportedMissingPersister_ = true;
   return nullptr;
 }
@@ -45,7 +46,8 @@ void SettingsService::Reset() {
 
 void SettingsService::CreateDefaultSettingsData() {
   settingsData = std::make_shared<SettingsData>();
-  if (deviceCapabilities) settingsData->qualitySettings.qualityLevel = deviceCapabilities->defaultQualityLevel;
+  if (deviceCapabilities)
+    settingsData->qualitySettings.qualityLevel = deviceCapabilities->defaultQualityLevel;
   settingsData->qualitySettings.autoDetectPending = true;
 }
 
@@ -60,7 +62,8 @@ const QualityConfig& SettingsService::GetCurrentQualityConfig() {
     return i < qualityConfigs.size() ? qualityConfigs[i].get() : nullptr;
   };
   const SettingsDataQuality::QualityLevelSettings level =
-      settingsData ? settingsData->qualitySettings.qualityLevel : SettingsDataQuality::QualityLevelSettings::MEDIUM;
+      settingsData ? settingsData->qualitySettings.qualityLevel
+                   : SettingsDataQuality::QualityLevelSettings::MEDIUM;
   if (const QualityConfig* config = configFor(level)) return *config;
 
   if (!reportedMissingConfig_) {

@@ -16,7 +16,8 @@ void SoundService::AfterAllInitialized() {
 }
 
 void SoundService::Close() {
-  if (settings_) settings_->OnApplyVolumeSettings.RemoveListener({this, &SoundService::OnApplyVolumeSettings});
+  if (settings_)
+    settings_->OnApplyVolumeSettings.RemoveListener({this, &SoundService::OnApplyVolumeSettings});
   settings_.reset();
 }
 

@@ -29,7 +29,8 @@ class LocalizationPackage {
   // The name of the language with exactly this code; empty when there is none.
   [[nodiscard]] static std::string GetLanguageFromCode(std::string_view code) {
     const auto& all = state().languages;
-    const auto found = std::find_if(all.begin(), all.end(), [&](const LanguageData& l) { return l.code == code; });
+    const auto found =
+        std::find_if(all.begin(), all.end(), [&](const LanguageData& l) { return l.code == code; });
     return found == all.end() ? std::string() : found->name;
   }
 

@@ -1,6 +1,6 @@
-#include "engine/render/QualitySettings.h"
-
 #include <gtest/gtest.h>
+
+#include "engine/render/QualitySettings.h"
 
 namespace engine {
 namespace {

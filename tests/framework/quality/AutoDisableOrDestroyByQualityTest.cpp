@@ -1,7 +1,6 @@
-#include "framework/quality/AutoDisableOrDestroyByQuality.h"
-
 #include <gtest/gtest.h>
 
+#include "framework/quality/AutoDisableOrDestroyByQuality.h"
 #include "tests/framework/settings/SettingsFixture.h"
 
 namespace settings_testing {

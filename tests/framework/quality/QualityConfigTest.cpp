@@ -1,8 +1,7 @@
-#include "framework/quality/QualityConfig.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/testing/HeadlessWorld.h"
+#include "framework/quality/QualityConfig.h"
 
 namespace Tarnwick::Persistence {
 namespace {
@@ -17,7 +16,8 @@ TEST(QualityConfig, TheOwnProfileShowsAnEffectOnlyWhenAllowedAndOnInTheSharedOne
   volume.sharedProfile->AddSettings(PostProcessEffect::Bloom).enabled = true;
   volume.sharedProfile->AddSettings(PostProcessEffect::ColorGrading).enabled = false;
   volume.sharedProfile->AddSettings(PostProcessEffect::Vignette).enabled = true;
-  for (auto effect : {PostProcessEffect::Bloom, PostProcessEffect::ColorGrading, PostProcessEffect::DepthOfField})
+  for (auto effect :
+       {PostProcessEffect::Bloom, PostProcessEffect::ColorGrading, PostProcessEffect::DepthOfField})
     volume.profile->AddSettings(effect);
 
   QualityConfig config;  // bloom not allowed, colour grading and depth of field allowed
@@ -25,7 +25,8 @@ TEST(QualityConfig, TheOwnProfileShowsAnEffectOnlyWhenAllowedAndOnInTheSharedOne
   const auto& own = *volume.profile;
   EXPECT_FALSE(volume.profile->GetSetting(PostProcessEffect::Bloom)->enabled);
   EXPECT_TRUE(volume.profile->GetSetting(PostProcessEffect::Bloom)->enabledOverride);
-  EXPECT_FALSE(volume.profile->GetSetting(PostProcessEffect::ColorGrading)->enabled);  // off in the shared one
+  EXPECT_FALSE(
+      volume.profile->GetSetting(PostProcessEffect::ColorGrading)->enabled);  // off in the shared one
   // Only in the own profile, or only in the shared one: left as it is.
   EXPECT_FALSE(volume.profile->GetSetting(PostProcessEffect::DepthOfField)->enabledOverride);
   EXPECT_FALSE(own.HasSettings(PostProcessEffect::Vignette));

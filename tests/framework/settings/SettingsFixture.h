@@ -2,10 +2,10 @@
 // A device for the settings tests: an in-memory disk (content in /content, the player's
 // data in /data), a 1920x1080 Android screen at 400 dpi without VR, the project's quality
 // levels, and the settings service with its persister on the default file back-end.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/testing/CrashingFileSystem.h"

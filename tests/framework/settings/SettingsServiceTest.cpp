@@ -1,8 +1,7 @@
-#include "framework/settings/SettingsService.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "framework/settings/SettingsService.h"
 #include "tests/framework/settings/SettingsFixture.h"
 
 namespace settings_testing {
@@ -100,17 +99,17 @@ TEST_F(SettingsTest, ApplyingRaisesTheCategoryEventsInTheFixedOrderEachAfterItsE
   SettingsService& service = StartService();
   auto& settings = *service.Settings();
   std::vector<std::string> order;
-  settings.OnApplyQualitySettings.AddListener(engine::Delegate<void()>([&] {
-    order.push_back("quality " + std::to_string(engine::QualitySettings::GetQualityLevel()));
-  }));
-  settings.OnApplyResolutionSettings.AddListener(engine::Delegate<void()>([&] { order.push_back("resolution"); }));
+  settings.OnApplyQualitySettings.AddListener(engine::Delegate<void()>(
+      [&] { order.push_back("quality " + std::to_string(engine::QualitySettings::GetQualityLevel())); }));
+  settings.OnApplyResolutionSettings.AddListener(
+      engine::Delegate<void()>([&] { order.push_back("resolution"); }));
   settings.OnApplyVolumeSettings.AddListener(engine::Delegate<void()>([&] { order.push_back("volume"); }));
-  settings.OnApplyLanguageSettings.AddListener(engine::Delegate<void()>([&] {
-    order.push_back("language " + LocalizationPackage::CurrentLanguageCode());
-  }));
+  settings.OnApplyLanguageSettings.AddListener(engine::Delegate<void()>(
+      [&] { order.push_back("language " + LocalizationPackage::CurrentLanguageCode()); }));
   settings.OnApplyFontSettings.AddListener(
       engine::Delegate<void(float)>([&](float scale) { order.push_back(fmt::format("font {}", scale)); }));
-  settings.OnApplyGameplaySettings.AddListener(engine::Delegate<void()>([&] { order.push_back("gameplay"); }));
+  settings.OnApplyGameplaySettings.AddListener(
+      engine::Delegate<void()>([&] { order.push_back("gameplay"); }));
   settings.qualitySettings.qualityLevel = Level::LOW;
   settings.languageSettings.languageCode = "de";
   world.log().Clear();
@@ -154,9 +153,11 @@ TEST_F(SettingsTest, ADamagedOrEditedFileStartsOnDefaultsOrClampedValuesWithOneL
       {"not xml", "<SettingsData><qualitySettings>", Level::MEDIUM, 7, true, "couldn\u00B4t be deserialized"},
       {"unknown level", StoredRecord("SUPER", 3), Level::MEDIUM, 7, true, "couldn\u00B4t be deserialized"},
       {"foreign root", "<PlayerData />", Level::MEDIUM, 7, true, "couldn\u00B4t be deserialized"},
-      {"above the device", StoredRecord("HIGH", 3), Level::MEDIUM, 3, false, "Quality level 3 is not allowed"},
+      {"above the device", StoredRecord("HIGH", 3), Level::MEDIUM, 3, false,
+       "Quality level 3 is not allowed"},
       {"never a level", StoredRecord("MAX", 3), Level::MEDIUM, 3, false, "Quality level 6 is not allowed"},
-      {"below the device", StoredRecord("VERYLOW", 3), Level::LOW, 3, false, "Quality level 0 is not allowed"},
+      {"below the device", StoredRecord("VERYLOW", 3), Level::LOW, 3, false,
+       "Quality level 0 is not allowed"},
       {"font too large", StoredRecord("LOW", 42), Level::LOW, 10, false, "Font scale index 42 of"},
       {"font negative", StoredRecord("LOW", -3), Level::LOW, 0, false, "Font scale index -3 of"},
   };

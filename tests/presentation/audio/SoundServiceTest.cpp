@@ -1,7 +1,6 @@
-#include "presentation/audio/SoundService.h"
-
 #include <gtest/gtest.h>
 
+#include "presentation/audio/SoundService.h"
 #include "tests/framework/settings/SettingsFixture.h"
 
 namespace settings_testing {

@@ -1,7 +1,6 @@
-#include "presentation/quality/AutoDetectGraphicalQuality.h"
-
 #include <gtest/gtest.h>
 
+#include "presentation/quality/AutoDetectGraphicalQuality.h"
 #include "tests/framework/settings/SettingsFixture.h"
 
 namespace settings_testing {
@@ -44,7 +43,8 @@ TEST_F(AutoDetectTest, AnAllowedDetectionClearsThePendingFlagFirstThenWritesAndF
     bool vr;
     bool pending;
     bool runs;
-  } cases[] = {{"allowed", false, true, true}, {"in VR", true, true, false}, {"already done", false, false, false}};
+  } cases[] = {
+      {"allowed", false, true, true}, {"in VR", true, true, false}, {"already done", false, false, false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     world.log().Clear();
