@@ -2,7 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <cmath>
 #include <iterator>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Log.h"
@@ -32,13 +34,22 @@ json ValueToJson(const GraphValue& value) {
       value);
 }
 
+// A JSON number that a float holds (finite, in range): text never turns into infinity.
+std::optional<float> FloatFromJson(const json& j) {
+  if (!j.is_number()) return std::nullopt;
+  const double v = j.get<double>();
+  if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max()) return std::nullopt;
+  return static_cast<float>(v);
+}
+
 template <int N>
 std::optional<GraphValue> VectorFromJson(const json& j) {
   if (!j.is_array() || j.size() != N) return std::nullopt;
   glm::vec<N, float> v{};
   for (int i = 0; i < N; ++i) {
-    if (!j[i].is_number()) return std::nullopt;
-    v[i] = j[i].get<float>();
+    const auto component = FloatFromJson(j[i]);
+    if (!component) return std::nullopt;
+    v[i] = *component;
   }
   return GraphValue(v);
 }
@@ -52,7 +63,10 @@ std::optional<GraphValue> GraphBlackboard::ValueFromJson(std::string_view type, 
     if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
     return GraphValue(static_cast<int>(i));
   }
-  if (type == "float" && j.is_number()) return GraphValue(j.get<float>());
+  if (type == "float") {
+    const auto f = FloatFromJson(j);
+    return f ? std::optional<GraphValue>(*f) : std::nullopt;
+  }
   if (type == "string" && j.is_string()) return GraphValue(j.get<std::string>());
   if (type == "Vector2") return VectorFromJson<2>(j);
   if (type == "Vector3") return VectorFromJson<3>(j);

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/graph/Graph.h"
+#include "engine/graph/NodeTypes.h"
 
 namespace engine::graph {
 namespace {
@@ -19,7 +20,11 @@ P* ById(const std::vector<std::unique_ptr<P>>& ports, std::string_view id) {
 
 }  // namespace
 
-std::string GraphNode::Title() const { return ValueTypeName(typeid(*this)); }
+std::string GraphNode::Title() const {
+  if (const NodeInfo* info = NodeTypes::Info(typeid(*this)); info && !info->title.empty()) return info->title;
+  if (const TypeInfo* type = TypeRegistry::Find(typeid(*this))) return std::string(type->shortName());
+  return ValueTypeName(typeid(*this));
+}
 
 void GraphNode::SendGraphEvent(std::string_view name) const {
   if (graph_) graph_->Root().SendEvent(name);

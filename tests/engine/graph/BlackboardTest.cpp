@@ -54,6 +54,10 @@ TEST(Blackboard, TextOfAnotherGraphRestoresWhatMatchesAndKeepsTheRest) {
   EXPECT_TRUE(store.GetValue<bool>("onlyHere"));
   EXPECT_FALSE(store.HasVariable("onlyThere"));
   EXPECT_TRUE(log.Contains("kept variable 'count'"));
+
+  // A number no float holds would come back as infinity and be written as null: kept instead.
+  ASSERT_TRUE(store.FromJson(R"({"variables":[{"name":"CarSpeed","type":"float","value":1e39}]})"));
+  EXPECT_EQ(store.GetValue<float>("CarSpeed"), 20.0f);
 }
 
 TEST(Blackboard, UnreadableTextChangesNothingAndSaysSoOnce) {

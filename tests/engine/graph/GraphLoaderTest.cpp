@@ -46,7 +46,7 @@ class GraphFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     NodeTypes::RegisterGraphTypes();
-    NodeTypes::Register<TraceNode>("tests.TraceNode").Field("tag", &TraceNode::tag);
+    NodeTypes::Register<TraceNode>("tests.TraceNode", {"Trace", "Custom Nodes", "e6e699"}).Field("tag", &TraceNode::tag);
     NodeTypes::Register<IntSourceNode>("tests.IntSourceNode");
     trace.clear();
   }
@@ -137,6 +137,17 @@ TEST_F(GraphFiles, AGraphFromItsFileRunsAsTheSameGraphBuiltInCode) {
   const auto fromCode = run(*RideInCode());
   EXPECT_THAT(fromFile.first, ElementsAre("inner=2.000000", "outer=12.500000"));
   EXPECT_EQ(fromFile, fromCode);
+}
+
+TEST_F(GraphFiles, NodeTypesCarryTheirEditorDataAndTitle) {
+  const NodeInfo* info = NodeTypes::Info(typeid(TraceNode));
+  ASSERT_NE(info, nullptr);
+  EXPECT_EQ(info->category, "Custom Nodes");
+  EXPECT_EQ(info->colour, "e6e699");
+  EXPECT_EQ(NodeTypes::Create("TraceNode")->Title(), "Trace");
+  EXPECT_EQ(NodeTypes::Create("tests.IntSourceNode")->Title(), "IntSourceNode");  // no title: the type's name
+  EXPECT_EQ(NodeTypes::Create("engine.graph.GraphNode"), nullptr);
+  EXPECT_EQ(NodeTypes::Create("engine.graph.GraphController"), nullptr);  // a type, but no node
 }
 
 struct Broken {
