@@ -4,7 +4,8 @@
 #include <cstdio>
 #include <regex>
 
-#include "engine/core/Object.h"
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
 
 namespace engine {
 namespace {
@@ -29,6 +30,14 @@ const char* LevelName(LogLevel level) {
   return "?";
 }
 
+// A component goes by its node's name, as the editor shows it.
+std::string ContextName(const Object* context) {
+  if (!context) return {};
+  if (const auto* component = dynamic_cast<const Component*>(context); component && component->IsAlive())
+    return component->node().name();
+  return context->name();
+}
+
 }  // namespace
 
 void Log::Info(std::string_view message, const Object* context) { Write(LogLevel::Info, message, context); }
@@ -38,7 +47,7 @@ void Log::Warning(std::string_view message, const Object* context) {
 void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
 
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
-  LogEntry entry{level, std::string(message), context ? context->name() : std::string()};
+  LogEntry entry{level, std::string(message), ContextName(context)};
   auto& sinks = TheSinks();
   if (sinks.stderrEnabled) sinks.stderrSink.Write(entry);
   // A sink may remove itself while written to; walk a copy.

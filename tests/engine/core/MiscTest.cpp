@@ -71,3 +71,21 @@ TEST(Log, RichTextIsKeptInEntriesAndStrippedForDisplay) {
 
 }  // namespace
 }  // namespace engine
+
+#include "engine/testing/HeadlessWorld.h"
+
+namespace engine {
+namespace {
+
+class Named : public Component {};
+
+TEST(Log, AComponentContextGoesByItsNodeName) {
+  testing::HeadlessWorld w;
+  auto& c = w.CreateWith<Named>("radio");
+  Log::Warning("static on the line", &c);
+  ASSERT_EQ(w.log().Matching("static").size(), 1u);
+  EXPECT_EQ(w.log().Matching("static")[0].context, "radio");
+}
+
+}  // namespace
+}  // namespace engine
