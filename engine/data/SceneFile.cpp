@@ -95,7 +95,11 @@ void SceneReader::MakeNode(std::size_t index) {
   }
   std::string name = "Node";
   ReadOptional(json, "name", name, context_);
-  Node& node = Node::CreateIn(scene_, std::move(name));
+  // Under a parent made already, at once (moving it there later costs a search of the roots).
+  Node* parent = nullptr;
+  if (auto p = json.find("parent"); p != json.end() && p->is_number_integer())
+    if (auto it = byId_.find(p->get<std::int64_t>()); it != byId_.end()) parent = entries_[it->second].node;
+  Node& node = parent ? Node::Create(std::move(name), parent) : Node::CreateIn(scene_, std::move(name));
   // Built inactive so that no hook runs before every field is set.
   node.SetActive(false);
   e.node = &node;
@@ -159,7 +163,7 @@ void SceneReader::MakeNode(std::size_t index) {
 void SceneReader::LinkParents() {
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     Entry& e = entries_[i];
-    if (!e.node) continue;
+    if (!e.node || e.node->parent()) continue;
     auto parent = e.json->find("parent");
     if (parent == e.json->end() || parent->is_null()) continue;
     auto at = context_.At(i);
