@@ -32,6 +32,7 @@ void NarrativeEventListener::OnEvent(const std::string& /*name*/) {
 }
 
 void NarrativeEventListener::Deregister() {
+  _isRegistered = false;
   if (NarrativeSystemManager* hub = hub_.Get())
     hub->eventSystem.Deregister(eventName, EventCallback(this, &NarrativeEventListener::OnEvent));
 }
