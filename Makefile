@@ -1,5 +1,5 @@
 # The two everyday commands: `make test` (what CI runs) and `make play`.
-.PHONY: test play bench clean deps
+.PHONY: test play bench fuzz clean deps
 
 deps:
 	@scripts/install-deps.sh
@@ -18,6 +18,15 @@ bench: deps
 	cmake --preset release
 	cmake --build --preset release
 	@for b in $$(find build/release/bench -type f -executable | sort); do echo "== $$b"; $$b || exit 1; done
+
+# libFuzzer under clang: each target mutates a scratch copy of its seed corpus for a minute.
+fuzz: deps
+	cmake --preset fuzz
+	cmake --build --preset fuzz
+	@for b in $$(find build/fuzz/fuzz -type f -executable -name '*fuzz*' | sort); do \
+	  src=$$(dirname $$b | sed 's|build/fuzz/||'); scratch=$$(mktemp -d); cp $$src/corpus/* $$scratch/; \
+	  echo "== $$b"; $$b -max_total_time=60 -dict=$$(ls $$src/*.dict | head -1) $$scratch || exit 1; \
+	  rm -rf $$scratch; done
 
 clean:
 	rm -rf build

@@ -6,8 +6,12 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/GameTypes.h"
 #include "engine/app/Application.h"
 #include "engine/core/World.h"
+#include "engine/data/Content.h"
+#include "engine/data/SceneManager.h"
+#include "engine/graph/GraphLoader.h"
 
 namespace roadmoor::app {
 namespace {
@@ -48,7 +52,11 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
     return 2;
   }
 
+  RegisterGameTypes();
   engine::World world({.headlessStep = REALTIME_STEP, .realtime = options.realtime});
+  engine::Content content(world, options.contentDir);
+  engine::graph::GraphLoader::SetContentRoot(options.contentDir);
+  engine::SceneManager::LoadScene(0);
 
   // No interactive front end yet: attended or not, the run ends by itself.
   const long budget = options.frames.value_or(UNATTENDED_FRAMES);
@@ -63,7 +71,8 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
       std::this_thread::sleep_until(next);
     }
   }
-  std::fprintf(stderr, "roadmoor: %ld frames%s\n", frames, attended ? "" : " (unattended)");
+  std::fprintf(stderr, "roadmoor: %ld frames%s, active scene '%s'\n", frames, attended ? "" : " (unattended)",
+               engine::SceneManager::GetActiveScene().name().c_str());
   return 0;
 }
 

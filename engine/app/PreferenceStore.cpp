@@ -115,7 +115,7 @@ bool PreferenceStore::Save() {
     return false;
   }
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : values_) std::visit([&](const auto& v) { json[key] = v; }, value);
+  for (const auto& entry : values_) std::visit([&](const auto& v) { json[entry.first] = v; }, entry.second);
   const FileStatus status = fileSystem_.WriteAtomic(file_, json.dump(2) + "\n");
   if (!status) Log::Error(fmt::format("PlayerPrefs: could not save the preferences: {}", status.error));
   return status.ok();

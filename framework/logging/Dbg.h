@@ -9,11 +9,11 @@
 // an argument holding braces or a tag never changes the tag. AssertWarning and
 // AssertFormatWarning log without tag when their condition is false; Assert, AssertFormat,
 // LogAssertion and LogAssertionFormat do nothing. No state: call from anywhere.
-#include <source_location>
 #include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
+#include "framework/logging/CallSite.h"
 #include "framework/logging/CompositeFormat.h"
 
 namespace engine {
@@ -26,16 +26,16 @@ namespace Tarnwick {
 struct DbgFormat {
   template <class S>
     requires std::is_convertible_v<const S&, std::string_view>
-  DbgFormat(const S& format, std::source_location where = std::source_location::current())  // NOLINT
+  DbgFormat(const S& format, CallSite where = CallSite::current())  // NOLINT
       : text(format), caller(where) {}
 
   std::string_view text;
-  std::source_location caller;
+  CallSite caller;
 };
 
 class Dbg {
  public:
-  using Caller = std::source_location;
+  using Caller = CallSite;
 
   // The message with the caller's tag in front; the bare message when the caller is unknown.
   static std::string Prefix(std::string_view message, std::string_view channel = {},
