@@ -98,36 +98,52 @@ class DelegateList<void(A...)> {
  public:
   using DelegateType = Delegate<void(A...)>;
 
-  void Add(DelegateType d) {
-    Writable().push_back(std::move(d));
-  }
-  // Removes the last occurrence; false when it is not in the list.
+  void Add(DelegateType d) { Writable().push_back(std::move(d)); }
+  // Removes the last occurrence; false when it is not in the list. The slot becomes a hole
+  // that calls skip, so a removal shifts nothing; holes are squeezed out once they make up
+  // an eighth of the list.
   bool Remove(const DelegateType& d) {
-    if (!items_) return false;
-    for (auto i = items_->size(); i-- > 0;) {
-      if ((*items_)[i] == d) {
-        auto& items = Writable();
-        items.erase(items.begin() + static_cast<std::ptrdiff_t>(i));
-        return true;
-      }
+    if (!items_ || !d) return false;
+    const std::size_t i = FindLast(*items_, d);
+    if (i == items_->size()) return false;
+    if (items_.use_count() > 1) {
+      // A running call holds the list: change a copy, whose positions differ.
+      auto& copy = Writable();
+      copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(FindLast(copy, d)));
+      return true;
     }
-    return false;
+    (*items_)[i] = DelegateType();
+    if (++holes_ * 8 > items_->size()) {
+      std::erase_if(*items_, [](const DelegateType& x) { return !x; });
+      holes_ = 0;
+    }
+    return true;
   }
-  void Clear() { items_.reset(); }
+  void Clear() {
+    items_.reset();
+    holes_ = 0;
+  }
   [[nodiscard]] bool Contains(const DelegateType& d) const {
-    return items_ && std::find(items_->begin(), items_->end(), d) != items_->end();
+    return items_ && d && std::find(items_->begin(), items_->end(), d) != items_->end();
   }
-  [[nodiscard]] std::size_t size() const { return items_ ? items_->size() : 0; }
+  [[nodiscard]] std::size_t size() const { return items_ ? items_->size() - holes_ : 0; }
   [[nodiscard]] bool empty() const { return size() == 0; }
 
-  DelegateList& operator+=(DelegateType d) { Add(std::move(d)); return *this; }
-  DelegateList& operator-=(const DelegateType& d) { Remove(d); return *this; }
+  DelegateList& operator+=(DelegateType d) {
+    Add(std::move(d));
+    return *this;
+  }
+  DelegateList& operator-=(const DelegateType& d) {
+    Remove(d);
+    return *this;
+  }
 
   // Calls each listener of the snapshot in order; an exception ends the call and propagates.
   void Invoke(A... args) const {
     const auto snapshot = items_;
     if (!snapshot) return;
-    for (const auto& d : *snapshot) d(args...);
+    for (const auto& d : *snapshot)
+      if (d) d(args...);
   }
 
   // Calls each listener of the snapshot; an exception from one is handed to onError (from
@@ -137,6 +153,7 @@ class DelegateList<void(A...)> {
     const auto snapshot = items_;
     if (!snapshot) return;
     for (const auto& d : *snapshot) {
+      if (!d) continue;
       try {
         d(args...);
       } catch (...) {
@@ -146,17 +163,30 @@ class DelegateList<void(A...)> {
   }
 
  private:
-  // Copy on write: a running call holds the old list, so it is copied only when shared.
+  static std::size_t FindLast(const std::vector<DelegateType>& items, const DelegateType& d) {
+    for (auto i = items.size(); i-- > 0;)
+      if (items[i] == d) return i;
+    return items.size();
+  }
+
+  // Copy on write: a running call holds the old list, so it is copied (without holes) only
+  // when shared.
   std::vector<DelegateType>& Writable() {
     if (!items_) {
       items_ = std::make_shared<std::vector<DelegateType>>();
     } else if (items_.use_count() > 1) {
-      items_ = std::make_shared<std::vector<DelegateType>>(*items_);
+      auto copy = std::make_shared<std::vector<DelegateType>>();
+      copy->reserve(items_->size() - holes_ + 1);
+      for (const auto& d : *items_)
+        if (d) copy->push_back(d);
+      items_ = std::move(copy);
+      holes_ = 0;
     }
     return *items_;
   }
 
   std::shared_ptr<std::vector<DelegateType>> items_;
+  std::size_t holes_ = 0;
 };
 
 }  // namespace engine

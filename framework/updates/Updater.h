@@ -9,13 +9,13 @@
 // added twice is called twice; removing takes out its last subscription. A subscriber that
 // throws ends that pass (the engine logs it); the next pass calls all again. Pausing
 // switches the hub's component off, which stops all three lists and keeps the subscribers.
-#include "framework/updates/ActionList.h"
+#include "engine/core/Delegate.h"
 #include "framework/updates/IPausable.h"
 #include "framework/updates/SingletonComponent.h"
 
 namespace Roadmoor {
 
-using UpdateAction = ActionList::Action;
+using UpdateAction = engine::Delegate<void()>;
 
 class IUpdater {
  public:
@@ -27,9 +27,9 @@ class IUpdater {
 template <class T>
 class Updater : public Tarnwick::Utility::SingletonComponent<T>, public IPausable, public IUpdater {
  public:
-  ActionList onUpdate;
-  ActionList onPhysicsUpdate;
-  ActionList onAfterUpdate;
+  engine::DelegateList<void()> onUpdate;
+  engine::DelegateList<void()> onPhysicsUpdate;
+  engine::DelegateList<void()> onAfterUpdate;
 
   void OnPause() override { this->SetEnabled(false); }
   void OnResume() override { this->SetEnabled(true); }

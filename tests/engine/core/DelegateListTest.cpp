@@ -5,28 +5,30 @@
 #include <string_view>
 #include <vector>
 
-#include "framework/updates/ActionList.h"
+#include "engine/core/Delegate.h"
 
-namespace Roadmoor {
+namespace engine {
+
+using Actions = DelegateList<void()>;
 namespace {
 
 using ::testing::ElementsAre;
 
 // Removals leave holes that are squeezed out later; order and the snapshot rule must hold
 // across both, including a removal during a call while holes are present.
-TEST(ActionList, OrderSurvivesHolesSqueezingAndRemovalDuringACall) {
+TEST(DelegateList, OrderSurvivesHolesSqueezingAndRemovalDuringACall) {
   std::string calls;
-  ActionList list;
-  std::vector<ActionList::Action> actions;
+  Actions list;
+  std::vector<Actions::DelegateType> actions;
   static const char tags[] = "abcdef";
   for (const char& tag : std::string_view(tags))
-    actions.push_back(ActionList::Action::Keyed(&tag, [&calls, &tag] { calls += tag; }));
+    actions.push_back(Actions::DelegateType::Keyed(&tag, [&calls, &tag] { calls += tag; }));
   for (const auto& action : actions) list += action;
   list -= actions[1];  // a hole
   EXPECT_EQ(list.size(), 5u);
 
   bool once = true;
-  list += ActionList::Action::Keyed(&calls, [&] {
+  list += Actions::DelegateType::Keyed(&calls, [&] {
     if (std::exchange(once, false)) list -= actions[4];  // during the call: e still runs in it
     calls += '!';
   });
@@ -48,4 +50,4 @@ TEST(ActionList, OrderSurvivesHolesSqueezingAndRemovalDuringACall) {
 }
 
 }  // namespace
-}  // namespace Roadmoor
+}  // namespace engine
