@@ -9,6 +9,8 @@
 
 #include "framework/services/AbstractNeedInitService.h"
 #include "framework/settings/SettingsData.h"
+#include "presentation/audio/SoundService_Buses.h"
+#include "presentation/audio/SoundService_Pausers.h"
 #include "presentation/audio/SoundService_Volume.h"
 
 namespace Roadmoor {
@@ -24,6 +26,14 @@ class SoundService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   void OnApplyVolumeSettings();
 
   SoundService_Volume Volume;
+
+  // Stops the events of the master bus, letting them fade out when allowFadeOut is set.
+  void StopAllSound(bool allowFadeOut) { Buses.StopAll(allowFadeOut); }
+
+  SoundService_Buses Buses;
+  // The pause model's participants for soft and hard pauses.
+  SoundService_SoftPauser softPauser{Buses};
+  SoundService_HardPauser hardPauser{Buses};
 
  protected:
   void OnApplicationQuit() override { Close(); }

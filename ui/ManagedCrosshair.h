@@ -1,0 +1,38 @@
+#pragma once
+// ManagedCrosshair: the head-up display's crosshair as the ride root drives it. Hide clears
+// the wish to show it; Display wishes it shown only while it may be shown (interactions
+// enabled game-wide) and then shows or hides it accordingly, so an unmute that leaves
+// another mute in force keeps it hidden. The camera and interactable-lock rules come with
+// the head-up display.
+#include <functional>
+#include <string>
+
+namespace Roadmoor::UI {
+
+class ManagedCrosshair {
+ public:
+  // Whether interactions are enabled game-wide. The ride root sits above the user
+  // interface, so it installs this while it lives; unset, they count as enabled.
+  static inline std::function<bool()> interactionsEnabled;
+
+  void Hide() {
+    wanted_ = false;
+    visible_ = false;
+  }
+  void Display() {
+    const bool mayShow = !interactionsEnabled || interactionsEnabled();
+    if (mayShow) wanted_ = true;
+    visible_ = wanted_ && mayShow;
+  }
+  void ChangeGraphic(std::string graphic) { graphic_ = std::move(graphic); }
+
+  [[nodiscard]] bool IsVisible() const { return visible_; }
+  [[nodiscard]] const std::string& Graphic() const { return graphic_; }
+
+ private:
+  bool wanted_ = true;
+  bool visible_ = true;
+  std::string graphic_;
+};
+
+}  // namespace Roadmoor::UI

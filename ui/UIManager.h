@@ -1,0 +1,47 @@
+#pragma once
+// UIManager: the ride's user-interface root, held by the ride root (GameManager). What the
+// ride root and the pause model call of it; its screens, menu stack and head-up display
+// come with the user interface.
+//   Init     the ride root's start order, in the ride's first frame (frame step 4)
+//   Deinit   when the ride root is destroyed
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "ui/ManagedCrosshair.h"
+#include "ui/UIInteractableController.h"
+#include "ui/UIPlayerChoicesController.h"
+
+namespace Roadmoor::UI {
+
+class UIManager : public engine::Component {
+ public:
+  virtual void Init() {}
+  virtual void Deinit() {}
+
+  // Covers the view with the colour over the duration (unscaled seconds); in VR through the
+  // headset's screen fader.
+  void FadeOutScene(float fadeDuration, const engine::Color& fadeColor);
+  // The colour the view is covered with and how far (0 clear, 1 covered).
+  [[nodiscard]] const engine::Color& FadeColor() const { return fadeColor_; }
+  [[nodiscard]] float FadeAlpha() const { return fadeAlpha_; }
+
+  // Pushes the pause menu at once, without the usual one-frame deferral, unless it is visible.
+  void OpenPauseMenuFromFocusLoss() { pauseMenuVisible_ = true; }
+  [[nodiscard]] bool IsPauseMenuVisible() const { return pauseMenuVisible_; }
+
+  [[nodiscard]] Roadmoor::UI::ManagedCrosshair& ManagedCrosshair() { return crosshair_; }
+
+  engine::Ref<UIPlayerChoicesController> playerChoicesController;
+  engine::Ref<UIInteractableController> interactableController;
+
+ private:
+  engine::Routine Fade(float fadeDuration);
+
+  Roadmoor::UI::ManagedCrosshair crosshair_;
+  engine::Color fadeColor_{0, 0, 0, 1};
+  float fadeAlpha_ = 0.0f;
+  engine::RoutineHandle fade_;
+  bool pauseMenuVisible_ = false;
+};
+
+}  // namespace Roadmoor::UI

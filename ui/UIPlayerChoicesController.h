@@ -1,0 +1,34 @@
+#pragma once
+// UIPlayerChoicesController: the player-choice panel as the pause model sees it (in VR it is
+// in every pause): pause hides its canvas, remembering whether it was active; resume shows
+// it again when it was. The choices themselves come with the user interface.
+#include "engine/core/Component.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
+#include "framework/updates/IPausable.h"
+
+namespace Roadmoor::UI {
+
+class UIPlayerChoicesController : public engine::Component, public Roadmoor::IPausable {
+ public:
+  // A second pause before the resume keeps what the first one found.
+  void OnPause() override {
+    if (paused_) return;
+    paused_ = true;
+    wasActive_ = canvas && canvas->activeSelf();
+    if (canvas) canvas->SetActive(false);
+  }
+  void OnResume() override {
+    if (!paused_) return;
+    paused_ = false;
+    if (wasActive_ && canvas) canvas->SetActive(true);
+  }
+
+  engine::Ref<engine::Node> canvas;
+
+ private:
+  bool paused_ = false;
+  bool wasActive_ = false;
+};
+
+}  // namespace Roadmoor::UI
