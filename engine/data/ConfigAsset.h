@@ -14,6 +14,9 @@ namespace engine {
 class Content;
 
 class ConfigAsset : public Asset {
+ public:
+  static constexpr AssetKind KIND = AssetKind::Config;
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -387,7 +387,7 @@ bool Content::StepLoad(SceneLoad& load, bool mayActivate) {
   if (!scene) return true;  // removed while loading
   if (!load.reader) {
     load.reader = std::make_unique<SceneReader>(*scene, scene->path());
-    load.reader->context().assetByPath = [this](std::string_view path) { return LoadAsset(path, AssetKind::Config); };
+    load.reader->context().assetByPath = [this](std::string_view path, AssetKind kind) { return LoadAsset(path, kind); };
     const auto text = ReadFile(scene->path());
     if (!text) {
       load.reader->context().Error("expected a scene file at this path, found none");

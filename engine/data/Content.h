@@ -22,6 +22,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/data/Asset.h"
 #include "engine/data/AsyncOperation.h"
 
 namespace engine {
@@ -32,9 +33,6 @@ class SceneReader;
 class World;
 
 enum class LoadSceneMode { Single, Additive };
-// How a file is taken: Any decides by its content (a JSON file naming a "type" is a
-// configuration asset, one with "nodes" a template, anything else a text asset).
-enum class AssetKind { Any, Text, Config, Template };
 
 class Content {
  public:

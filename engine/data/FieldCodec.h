@@ -47,7 +47,9 @@ Json WriteEnum(const std::type_info& type, std::int64_t value);
 bool ReadSceneRef(const Json& value, ReadContext& context, Object*& found, Object* (*cast)(Object*),
                   const std::type_info& wanted);
 Json WriteSceneRef(const Object* object, WriteContext& context);
-bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset>& found);
+// kind: how the file is taken (a field of a template or text type needs Any).
+bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset>& found,
+                  AssetKind kind = AssetKind::Config);
 Json WriteAssetRef(const Asset* asset);
 bool ReadFloats(const Json& value, ReadContext& context, float* out, int count, const char* expected);
 }  // namespace detail
@@ -221,7 +223,7 @@ template <class T>
 struct FieldCodec<std::shared_ptr<T>> {
   static bool Read(const Json& json, std::shared_ptr<T>& value, ReadContext& context) {
     std::shared_ptr<Asset> found;
-    if (!detail::ReadAssetRef(json, context, found)) return false;
+    if (!detail::ReadAssetRef(json, context, found, T::KIND)) return false;
     if (found && !std::dynamic_pointer_cast<T>(found))
       return context.Expected("an asset of the field's type", json);
     value = std::dynamic_pointer_cast<T>(found);

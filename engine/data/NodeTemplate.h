@@ -9,6 +9,7 @@ namespace engine {
 
 class NodeTemplate : public Asset {
  public:
+  static constexpr AssetKind KIND = AssetKind::Template;
   explicit NodeTemplate(Json file) : file_(std::move(file)) {}
   [[nodiscard]] const Json& file() const { return file_; }
 

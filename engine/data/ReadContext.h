@@ -19,6 +19,7 @@ namespace engine {
 using Json = nlohmann::json;
 
 class Asset;
+enum class AssetKind;
 class Node;
 class Object;
 
@@ -66,8 +67,9 @@ class ReadContext {
   // Scene references {"ref": id}: the node with that id in the file being read; unset
   // where the file has no scene objects (configuration assets).
   std::function<Node*(std::int64_t id)> nodeById;
-  // Configuration assets {"asset": path}; unset means the current world's Content loads them.
-  std::function<std::shared_ptr<Asset>(std::string_view path)> assetByPath;
+  // Assets {"asset": path}, taken as the field's kind; unset means the current world's
+  // Content loads them.
+  std::function<std::shared_ptr<Asset>(std::string_view path, AssetKind kind)> assetByPath;
 
  private:
   std::string file_;

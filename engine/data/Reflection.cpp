@@ -309,7 +309,7 @@ Json WriteSceneRef(const Object* object, WriteContext& context) {
   return context.refFor(*object);
 }
 
-bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset>& found) {
+bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset>& found, AssetKind kind) {
   found = nullptr;
   if (value.is_null()) return true;
   auto path = value.is_object() ? value.find("asset") : value.end();
@@ -317,14 +317,14 @@ bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset
     return context.Expected("{\"asset\": path} or null", value);
   const auto& text = path->get_ref<const std::string&>();
   if (context.assetByPath) {
-    found = context.assetByPath(text);
+    found = context.assetByPath(text, kind);
   } else if (Content* content = Content::TryCurrent()) {
-    found = content->LoadAsset(text, AssetKind::Config);
+    found = content->LoadAsset(text, kind);
   } else {
     context.Error("expected no asset reference here: there is no content folder to load it from");
     return false;
   }
-  if (!found) return context.Expected("the path of a configuration asset", *path);
+  if (!found) return context.Expected(kind == AssetKind::Config ? "the path of a configuration asset" : "the path of an asset", *path);
   return true;
 }
 

@@ -45,7 +45,7 @@ Node* CopyOf(const Json& file, std::string name, Node* parent, const std::vector
       return i < outside->size() ? (*outside)[i] : nullptr;
     };
   if (Content* content = Content::TryCurrent())
-    reader.context().assetByPath = [content](std::string_view path) { return content->LoadAsset(path, AssetKind::Config); };
+    reader.context().assetByPath = [content](std::string_view path, AssetKind kind) { return content->LoadAsset(path, kind); };
   if (!reader.Use(file)) return nullptr;
   reader.Step(SIZE_MAX);
   if (reader.roots().empty()) return nullptr;

@@ -11,6 +11,7 @@ namespace engine {
 
 class TextAsset : public Asset {
  public:
+  static constexpr AssetKind KIND = AssetKind::Text;
   explicit TextAsset(std::string bytes);
   [[nodiscard]] const std::string& bytes() const { return bytes_; }
   [[nodiscard]] const std::string& text() const { return text_; }
