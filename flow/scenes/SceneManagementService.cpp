@@ -36,7 +36,8 @@ void SceneManagementService::BeginUnloadAdditiveSceneSet(std::shared_ptr<SceneSe
   onSceneSetAction.Invoke(sceneSet.get());
   onStart.Invoke();
   state_ = LoadingState::Unloading;
-  auto reporter = std::make_shared<AsyncProgressReporter>([this](float progress) { onProgress.Invoke(progress); });
+  auto reporter =
+      std::make_shared<AsyncProgressReporter>([this](float progress) { onProgress.Invoke(progress); });
   auto onDone = [this, sceneSet] {
     state_ = LoadingState::Idle;
     UnloadUnusedResources();
@@ -44,7 +45,8 @@ void SceneManagementService::BeginUnloadAdditiveSceneSet(std::shared_ptr<SceneSe
     onFinished.Invoke();
   };
   if (engine::Component* starter = utils->routineStarter.Get())
-    starter->StartRoutine(utils->UnloadAdditiveSceneSetRoutine(sceneSet, _loadedSceneSets, std::move(reporter), onDone));
+    starter->StartRoutine(
+        utils->UnloadAdditiveSceneSetRoutine(sceneSet, _loadedSceneSets, std::move(reporter), onDone));
 }
 
 void SceneManagementService::SetSkipWaitingForActivation(bool value) {
@@ -83,9 +85,10 @@ engine::Routine SceneManagementService::LoadSceneSetRoutine(std::shared_ptr<Scen
     if (useLoadingScreen) co_await LoadLoadingScreenScene(sceneSet);
   }
 
-  const auto reporter = mainProgressReporter ? mainProgressReporter
-                                             : std::make_shared<AsyncProgressReporter>(
-                                                   [this](float progress) { onProgress.Invoke(progress); });
+  const auto reporter =
+      mainProgressReporter
+          ? mainProgressReporter
+          : std::make_shared<AsyncProgressReporter>([this](float progress) { onProgress.Invoke(progress); });
   const auto phases = reporter->CreateSubReporterForList(additive ? 2 : 3);
 
   if (!additive) {
@@ -102,14 +105,16 @@ engine::Routine SceneManagementService::LoadSceneSetRoutine(std::shared_ptr<Scen
   if (WaitForActivationInjectedRoutine) {
     co_await WaitForActivationInjectedRoutine();
   } else {
-    co_await waitForSceneActivationHandler.WaitBeforeSceneActivation(waitForActivation && !_skipWaitingForActivation);
+    co_await waitForSceneActivationHandler.WaitBeforeSceneActivation(waitForActivation &&
+                                                                     !_skipWaitingForActivation);
   }
   co_await waitForSceneActivationHandler.ActivateLoadedSceneSet(sceneSet);
 
   UnloadUnusedResources();
   if (!additive) {
     co_await SetSceneActive(sceneSet->scenes[static_cast<std::size_t>(sceneSet->activeSceneIndex)]);
-    if (useLoadingScreen && currentLoadingScreen) co_await utils->UnloadScene(currentLoadingScreen->scenePath, phases);
+    if (useLoadingScreen && currentLoadingScreen)
+      co_await utils->UnloadScene(currentLoadingScreen->scenePath, phases);
     currentLoadingScreen.reset();
   }
 
@@ -125,7 +130,8 @@ engine::Routine SceneManagementService::LoadSceneSetRoutine(std::shared_ptr<Scen
   _isLoadSceneOperationRunning = false;
   if (Roadmoor::VR::OXR::enabled)
     if (Roadmoor::VR::OXR_Rig* rig = Roadmoor::VR::OXR_Rig::staticRig.Get())
-      if (Roadmoor::VR::OXRBlackBackgroundBox* box = rig->blackBackgroundBox.Get()) box->HideResetingLock(0.5f);
+      if (Roadmoor::VR::OXRBlackBackgroundBox* box = rig->blackBackgroundBox.Get())
+        box->HideResetingLock(0.5f);
 }
 
 engine::Routine SceneManagementService::LoadLoadingScreenScene(std::shared_ptr<SceneSet> sceneSet) {

@@ -84,8 +84,8 @@ class SceneManagementService : public ServiceLoader::AbstractNeedInitService {
   std::optional<SceneReference> currentLoadingScreen;
 
  private:
-  engine::Routine LoadSceneSetRoutine(std::shared_ptr<SceneSet> sceneSet, bool additive, bool waitForActivation,
-                                      bool useLoadingScreen);
+  engine::Routine LoadSceneSetRoutine(std::shared_ptr<SceneSet> sceneSet, bool additive,
+                                      bool waitForActivation, bool useLoadingScreen);
   engine::Routine LoadLoadingScreenScene(std::shared_ptr<SceneSet> sceneSet);
   // Waits until the scene has loaded and makes it the active scene.
   engine::Routine SetSceneActive(SceneReference sceneReference);

@@ -10,7 +10,9 @@ namespace Tarnwick::Services {
 struct SceneReference {
   std::string scenePath;
 
-  static void Describe(engine::TypeBuilder<SceneReference>& t) { t.Field("scenePath", &SceneReference::scenePath); }
+  static void Describe(engine::TypeBuilder<SceneReference>& t) {
+    t.Field("scenePath", &SceneReference::scenePath);
+  }
 };
 
 }  // namespace Tarnwick::Services

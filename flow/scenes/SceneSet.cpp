@@ -2,7 +2,9 @@
 
 namespace Tarnwick::Services {
 
-bool SceneSet::HasValidActiveSceneIndex() const { return activeSceneIndex >= 0 && activeSceneIndex < Count(); }
+bool SceneSet::HasValidActiveSceneIndex() const {
+  return activeSceneIndex >= 0 && activeSceneIndex < Count();
+}
 
 bool SceneSet::IsValidSceneSet(const SceneSet* sceneSet) { return sceneSet && sceneSet->Count() > 0; }
 

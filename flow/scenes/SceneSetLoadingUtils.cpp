@@ -10,17 +10,20 @@ namespace Tarnwick::Services {
 
 namespace {
 
-void Remove(std::vector<SceneSetLoadingUtils::SceneSetPtr>& list, const SceneSetLoadingUtils::SceneSetPtr& set) {
+void Remove(std::vector<SceneSetLoadingUtils::SceneSetPtr>& list,
+            const SceneSetLoadingUtils::SceneSetPtr& set) {
   const auto it = std::find(list.rbegin(), list.rend(), set);
   if (it != list.rend()) list.erase(std::next(it).base());
 }
 
 }  // namespace
 
-engine::Routine SceneSetLoadingUtils::LoadNextSceneSet(SceneSetPtr sceneSet, WaitForSceneActivationHandler* activationHandler,
+engine::Routine SceneSetLoadingUtils::LoadNextSceneSet(SceneSetPtr sceneSet,
+                                                       WaitForSceneActivationHandler* activationHandler,
                                                        ReporterPtr progressReporter) {
   sceneSet->onSceneSetLoading.Invoke(*sceneSet);
-  const auto scenes = progressReporter ? progressReporter->CreateSubReporterForList(sceneSet->Count()) : nullptr;
+  const auto scenes =
+      progressReporter ? progressReporter->CreateSubReporterForList(sceneSet->Count()) : nullptr;
   for (const SceneReference& scene : sceneSet->scenes) {
     co_await LoadSceneAdditive(scene.scenePath, activationHandler, scenes);
     if (scenes) scenes->NextListElement(false);
@@ -30,7 +33,8 @@ engine::Routine SceneSetLoadingUtils::LoadNextSceneSet(SceneSetPtr sceneSet, Wai
   sceneSet->onSceneSetLoaded.Invoke();
 }
 
-engine::Routine SceneSetLoadingUtils::LoadSceneAdditive(std::string filename, WaitForSceneActivationHandler* activationHandler,
+engine::Routine SceneSetLoadingUtils::LoadSceneAdditive(std::string filename,
+                                                        WaitForSceneActivationHandler* activationHandler,
                                                         ReporterPtr progressReporter) {
   const auto operation = engine::SceneManager::LoadSceneAsync(filename, engine::LoadSceneMode::Additive);
   if (activationHandler) activationHandler->RegisterAsyncOperation(operation);
@@ -38,12 +42,13 @@ engine::Routine SceneSetLoadingUtils::LoadSceneAdditive(std::string filename, Wa
   co_await engine::NextFrame();
 }
 
-engine::Routine SceneSetLoadingUtils::UnloadAllCurrentlyLoadedSceneSets(std::vector<SceneSetPtr>& loadedSceneSets,
-                                                                        ReporterPtr progressReporter) {
+engine::Routine SceneSetLoadingUtils::UnloadAllCurrentlyLoadedSceneSets(
+    std::vector<SceneSetPtr>& loadedSceneSets, ReporterPtr progressReporter) {
   if (loadedSceneSets.empty()) co_return;
   // A copy, so an additive unload running meanwhile cannot shift what is walked.
   const std::vector<SceneSetPtr> sets = loadedSceneSets;
-  const auto perSet = progressReporter ? progressReporter->CreateSubReporterForList(static_cast<int>(sets.size())) : nullptr;
+  const auto perSet =
+      progressReporter ? progressReporter->CreateSubReporterForList(static_cast<int>(sets.size())) : nullptr;
   for (auto it = sets.rbegin(); it != sets.rend(); ++it) {
     co_await UnloadSceneSetRoutine(*it, perSet);
     (*it)->onSceneSetUnloaded.Invoke();
@@ -52,9 +57,11 @@ engine::Routine SceneSetLoadingUtils::UnloadAllCurrentlyLoadedSceneSets(std::vec
   }
 }
 
-engine::Routine SceneSetLoadingUtils::UnloadSceneSetRoutine(SceneSetPtr sceneSet, ReporterPtr progressReporter) {
+engine::Routine SceneSetLoadingUtils::UnloadSceneSetRoutine(SceneSetPtr sceneSet,
+                                                            ReporterPtr progressReporter) {
   sceneSet->onSceneSetUnloading.Invoke(*sceneSet);
-  const auto scenes = progressReporter ? progressReporter->CreateSubReporterForList(sceneSet->Count()) : nullptr;
+  const auto scenes =
+      progressReporter ? progressReporter->CreateSubReporterForList(sceneSet->Count()) : nullptr;
   for (auto it = sceneSet->scenes.rbegin(); it != sceneSet->scenes.rend(); ++it) {
     co_await UnloadScene(it->scenePath, scenes);
     if (scenes) scenes->NextListElement(false);

@@ -41,7 +41,8 @@ class SceneSetLoadingUtils {
   // Raises onSceneSetUnloading, then unloads the scenes from the last to the first.
   engine::Routine UnloadSceneSetRoutine(SceneSetPtr sceneSet, ReporterPtr progressReporter);
   // Unloads the set when it is in the list and takes it out; onDone runs either way.
-  engine::Routine UnloadAdditiveSceneSetRoutine(SceneSetPtr sceneSet, std::vector<SceneSetPtr>& loadedSceneSets,
+  engine::Routine UnloadAdditiveSceneSetRoutine(SceneSetPtr sceneSet,
+                                                std::vector<SceneSetPtr>& loadedSceneSets,
                                                 ReporterPtr progressReporter, std::function<void()> onDone);
   // Starts the unload; with a reporter waits until it is done; then until the end of the frame.
   engine::Routine UnloadScene(std::string filename, ReporterPtr progressReporter);

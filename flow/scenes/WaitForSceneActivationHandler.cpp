@@ -5,7 +5,8 @@
 
 namespace Tarnwick::Services {
 
-void WaitForSceneActivationHandler::RegisterAsyncOperation(const std::shared_ptr<engine::AsyncOperation>& asyncOperation) {
+void WaitForSceneActivationHandler::RegisterAsyncOperation(
+    const std::shared_ptr<engine::AsyncOperation>& asyncOperation) {
   if (!waitForActivation || !asyncOperation) return;
   asyncOperation->SetAllowSceneActivation(false);
   asyncOperations.push_back(asyncOperation);

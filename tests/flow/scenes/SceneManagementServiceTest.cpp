@@ -1,5 +1,3 @@
-#include "flow/scenes/SceneManagementService.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -10,6 +8,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "flow/scenes/SceneManagementService.h"
 #include "flow/scenes/SceneTypes.h"
 #include "flow/scenes/WaitBeforeSceneActivation.h"
 #include "framework/services/ServiceLocator.h"
@@ -55,6 +54,14 @@ bool IsLoaded(const char* path) {
   return scene && scene->isLoaded();
 }
 
+std::shared_ptr<SceneSet> SetOf(std::vector<std::string> paths, int activeSceneIndex = 0) {
+  auto set = std::make_shared<SceneSet>();
+  set->serializationName = "Made";
+  for (auto& path : paths) set->scenes.push_back({std::move(path)});
+  set->activeSceneIndex = activeSceneIndex;
+  return set;
+}
+
 class SceneLoader : public ::testing::Test {
  protected:
   SceneLoader() {
@@ -72,14 +79,8 @@ class SceneLoader : public ::testing::Test {
   ~SceneLoader() override { Tracer::trace = nullptr; }
 
   std::shared_ptr<SceneSet> Set(const std::string& name) {
-    return std::dynamic_pointer_cast<SceneSet>(content.LoadAsset("SceneSets/" + name + ".json", engine::AssetKind::Config));
-  }
-  static std::shared_ptr<SceneSet> SetOf(std::vector<std::string> paths, int activeSceneIndex = 0) {
-    auto set = std::make_shared<SceneSet>();
-    set->serializationName = "Made";
-    for (auto& path : paths) set->scenes.push_back({std::move(path)});
-    set->activeSceneIndex = activeSceneIndex;
-    return set;
+    return std::dynamic_pointer_cast<SceneSet>(
+        content.LoadAsset("SceneSets/" + name + ".json", engine::AssetKind::Config));
   }
   // Steps until onFinished has been raised `count` times in all; false when it never is.
   bool StepUntilFinished(int count = 1, int maxFrames = 400) {
@@ -88,10 +89,13 @@ class SceneLoader : public ::testing::Test {
   }
   void TraceEvents(SceneSet& set) {
     const std::string n = set.serializationName;
-    set.onSceneSetLoadingScreenLoaded += engine::Delegate<void()>([this, n] { trace.push_back(n + ".loadingScreenLoaded"); });
-    set.onSceneSetUnloading += engine::Delegate<void(SceneSet&)>([this, n](SceneSet&) { trace.push_back(n + ".unloading"); });
+    set.onSceneSetLoadingScreenLoaded +=
+        engine::Delegate<void()>([this, n] { trace.push_back(n + ".loadingScreenLoaded"); });
+    set.onSceneSetUnloading +=
+        engine::Delegate<void(SceneSet&)>([this, n](SceneSet&) { trace.push_back(n + ".unloading"); });
     set.onSceneSetUnloaded += engine::Delegate<void()>([this, n] { trace.push_back(n + ".unloaded"); });
-    set.onSceneSetLoading += engine::Delegate<void(SceneSet&)>([this, n](SceneSet&) { trace.push_back(n + ".loading"); });
+    set.onSceneSetLoading +=
+        engine::Delegate<void(SceneSet&)>([this, n](SceneSet&) { trace.push_back(n + ".loading"); });
     set.onSceneSetLoaded += engine::Delegate<void()>([this, n] { trace.push_back(n + ".loaded"); });
     set.onSceneSetActivated += engine::Delegate<void()>([this, n] { trace.push_back(n + ".activated"); });
   }
@@ -112,8 +116,8 @@ TEST_F(SceneLoader, SingleLoadReplacesTheLoadedSetsBehindTheLoadingScreen) {
   ASSERT_TRUE(StepUntilFinished(1));
   service.BeginLoadAdditiveSceneSet(second);
   ASSERT_TRUE(StepUntilFinished(2));
-  EXPECT_THAT(trace, ElementsAre("action:First", "start", "awake:First", "action:Second", "start", "awake:SecondA",
-                                 "awake:SecondB"));
+  EXPECT_THAT(trace, ElementsAre("action:First", "start", "awake:First", "action:Second", "start",
+                                 "awake:SecondA", "awake:SecondB"));
   EXPECT_TRUE(IsLoaded("Scenes/First.json") && IsLoaded("Scenes/SecondA.json"));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/First.json");
   trace.clear();
@@ -136,7 +140,8 @@ TEST_F(SceneLoader, SingleLoadReplacesTheLoadedSetsBehindTheLoadingScreen) {
   w.world().KeepAcrossLoads(probe.node());  // made in the first set's scene, which is unloaded
   probe.check = [&] {
     int released = 0;
-    for (const auto& op : service.waitForSceneActivationHandler.asyncOperations) released += op->allowSceneActivation();
+    for (const auto& op : service.waitForSceneActivationHandler.asyncOperations)
+      released += op->allowSceneActivation();
     releasedByFrame.push_back(released);
   };
   finished = 0;
@@ -154,9 +159,9 @@ TEST_F(SceneLoader, SingleLoadReplacesTheLoadedSetsBehindTheLoadingScreen) {
 
   EXPECT_THAT(trace, ElementsAre("action:Ride", "start", "awake:Loading", "Ride.loadingScreenLoaded",
                                  "Second.unloading", "destroy:SecondB", "destroy:SecondA", "Second.unloaded",
-                                 "First.unloading", "destroy:First", "First.unloaded", "Ride.loading", "Ride.loaded",
-                                 "injected", "awake:RideRoad", "awake:RideCar", "awake:RideStory", "Ride.activated",
-                                 "destroy:Loading", "progress 1"));
+                                 "First.unloading", "destroy:First", "First.unloaded", "Ride.loading",
+                                 "Ride.loaded", "injected", "awake:RideRoad", "awake:RideCar",
+                                 "awake:RideStory", "Ride.activated", "destroy:Loading", "progress 1"));
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/RideCar.json");
   EXPECT_FALSE(engine::SceneManager::GetSceneByPath("Scenes/Loading.json"));
   EXPECT_FALSE(service.currentLoadingScreen);
@@ -165,7 +170,8 @@ TEST_F(SceneLoader, SingleLoadReplacesTheLoadedSetsBehindTheLoadingScreen) {
   EXPECT_NEAR(progressAtUnloaded[0], 1.0f / 6, 1e-5);
   EXPECT_NEAR(progressAtUnloaded[1], 1.0f / 3, 1e-5);
   ASSERT_FALSE(progress.empty());
-  for (std::size_t i = 1; i < progress.size(); ++i) EXPECT_LE(progress[i - 1], progress[i]) << "at report " << i;
+  for (std::size_t i = 1; i < progress.size(); ++i)
+    EXPECT_LE(progress[i - 1], progress[i]) << "at report " << i;
   EXPECT_FLOAT_EQ(progress.back(), 1.0f);
   EXPECT_GE(progress.front(), 0.0f);
 
@@ -181,9 +187,9 @@ TEST_F(SceneLoader, SingleLoadReplacesTheLoadedSetsBehindTheLoadingScreen) {
   service.WaitForActivationInjectedRoutine = nullptr;
   service.BeginLoadSceneSet(first, false, false);
   ASSERT_TRUE(StepUntilFinished(2));
-  EXPECT_THAT(trace, ElementsAre("action:First", "start", "Ride.unloading", "destroy:RideStory", "destroy:RideCar",
-                                 "destroy:RideRoad", "Ride.unloaded", "First.loading", "awake:First", "First.loaded",
-                                 "First.activated", "progress 1"));
+  EXPECT_THAT(trace, ElementsAre("action:First", "start", "Ride.unloading", "destroy:RideStory",
+                                 "destroy:RideCar", "destroy:RideRoad", "Ride.unloaded", "First.loading",
+                                 "awake:First", "First.loaded", "First.activated", "progress 1"));
 }
 
 // A request while a load runs is dropped, but its hold flag is taken: the running load's
@@ -193,7 +199,8 @@ TEST_F(SceneLoader, RequestsWhileALoadRunsAreDroppedKeepingTheHoldFlag) {
   auto first = Set("First"), ride = Set("Ride");
   TraceEvents(*first);
   std::size_t heldWhenLoaded = 0;
-  ride->onSceneSetLoading += engine::Delegate<void(SceneSet&)>([&](SceneSet&) { service.BeginLoadSceneSet(first, true, true); });
+  ride->onSceneSetLoading +=
+      engine::Delegate<void(SceneSet&)>([&](SceneSet&) { service.BeginLoadSceneSet(first, true, true); });
   ride->onSceneSetLoaded += engine::Delegate<void()>(
       [&] { heldWhenLoaded = service.waitForSceneActivationHandler.asyncOperations.size(); });
   service.onFinished += engine::Delegate<void()>([&] {
@@ -242,6 +249,30 @@ TEST_F(SceneLoader, InvalidRequestsLogOneErrorAndLeaveTheLoaderAsItWas) {
   }
   service.BeginLoadSceneSet(Set("First"), false, true);
   EXPECT_TRUE(StepUntilFinished(1));
+}
+
+// A scene to make active that never loads (it is not in the build list) ends the wait for
+// it with an error instead of keeping the loader busy for good.
+TEST_F(SceneLoader, ActiveSceneThatNeverLoadsDoesNotHangTheLoader) {
+  service.BeginLoadSceneSet(SetOf({"Scenes/First.json", "Scenes/Missing.json"}, 1), false, true);
+  ASSERT_TRUE(StepUntilFinished(1));
+  EXPECT_TRUE(w.log().Contains("Scene to activate <i>'Scenes/Missing.json'</i> is not loaded"));
+  EXPECT_TRUE(IsLoaded("Scenes/First.json"));
+  service.BeginLoadSceneSet(Set("Second"), false, true);
+  EXPECT_TRUE(StepUntilFinished(2));
+}
+
+TEST(SceneLoaderNotStarted, RequestsBeforeStartLogAnErrorAndDoNothing) {
+  engine::testing::HeadlessWorld w;
+  auto& service = w.CreateWith<SceneManagementService>("Services");
+  int started = 0;
+  service.onStart += engine::Delegate<void()>([&] { ++started; });
+  service.BeginLoadSceneSet(SetOf({"Scenes/First.json"}), false, true);
+  service.BeginUnloadAdditiveSceneSet(nullptr);
+  w.Step(5);
+  EXPECT_EQ(started, 0);
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 2);
+  EXPECT_FALSE(service.isIdle());
 }
 
 // With the skip flag off, a held load waits after loading until a key goes down.
@@ -306,8 +337,8 @@ TEST_F(SceneLoader, AdditiveUnloadFinishesWhetherOrNotTheSetIsLoaded) {
   trace.clear();
   service.BeginUnloadAdditiveSceneSet(ride);
   ASSERT_TRUE(StepUntilFinished(4));
-  EXPECT_THAT(trace, ElementsAre("action:Ride", "start", "Ride.unloading", "destroy:RideStory", "destroy:RideCar",
-                                 "destroy:RideRoad", "Ride.unloaded"));
+  EXPECT_THAT(trace, ElementsAre("action:Ride", "start", "Ride.unloading", "destroy:RideStory",
+                                 "destroy:RideCar", "destroy:RideRoad", "Ride.unloaded"));
   EXPECT_TRUE(service.isIdle());
   EXPECT_TRUE(IsLoaded("Scenes/First.json"));
 }
