@@ -1,0 +1,169 @@
+#include "flow/GameManager.h"
+
+#include "engine/app/Application.h"
+#include "flow/GameConfig.h"
+#include "framework/services/ServiceLocator.h"
+#include "interaction/RegisteredDirector.h"
+#include "narrative/RideRoot.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/video/VideoService.h"
+#include "vr/OXR.h"
+
+namespace Roadmoor {
+
+namespace {
+
+template <class T>
+T* FindService() {
+  using Tarnwick::Services::ServiceLocator;
+  return ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<T>() : nullptr;
+}
+
+}  // namespace
+
+void RideAutoQuit::Init() { _sceneService = FindService<Tarnwick::Services::SceneManagementService>(); }
+
+PauseManager* GameManager::pauseManager() { return IsInstantiated() ? Instance()->_pauseManager.Get() : nullptr; }
+
+VideoController* GameManager::VideoController() {
+  auto* videoService = FindService<VideoService>();
+  return videoService ? videoService->fullscreenVideoController.Get() : nullptr;
+}
+
+void GameManager::Awake() {
+  SingletonComponent::Awake();
+  isAbortingRide = false;
+  // The layers below the ride root reach it through these while it lives.
+  RideRoot::Install({
+      .narrativeSystemManager = [] { return IsInstantiated() ? Instance()->NarrativeSystemManager() : nullptr; },
+      .currentRideSerializationName =
+          [] {
+            const auto ride = GameConfig::CurrentRide();
+            return ride ? ride->serializationName : std::string();
+          },
+  });
+  UI::ManagedCrosshair::interactionsEnabled = [] {
+    return !IsInstantiated() || Instance()->globalIsInteractablesEnabled();
+  };
+  RegisteredDirector::abortVideoPlayback = [](std::function<void()> onAbortedPlayback) {
+    if (auto* video = VideoController()) {
+      video->AbortPlaying(std::move(onAbortedPlayback));
+    } else if (onAbortedPlayback) {
+      onAbortedPlayback();
+    }
+  };
+}
+
+void GameManager::Start() {
+  if (VR::OXR::enabled && uiManager) uiManager->FadeOutScene(0.0f, engine::Color(0, 0, 0, 1));
+  SceneObjectRegistry::Init(_pauseManager.Get(), assetRegistrationAccess.Get(),
+                            assetRegistrationAccessIntegrityCheck.Get());
+  if (uiManager) uiManager->Init();
+  if (cameraManager) cameraManager->Init();
+  if (narrativeSystemManager) narrativeSystemManager->Init();
+  if (_carManager) _carManager->Init();
+  if (_pauseManager) _pauseManager->Init();
+  const auto ride = GameConfig::CurrentRide();
+  environmentManager.Init(ride ? ride->defaultEnvironment : std::string());
+  autoQuit.Init();
+  isRideRunning = true;
+}
+
+void GameManager::OnDestroy() {
+  autoQuit.Deinit();
+  if (_pauseManager) _pauseManager->Deinit();
+  if (uiManager) uiManager->Deinit();
+  if (cameraManager) cameraManager->Deinit();
+  environmentManager.Deinit();
+  // A newer ride root may already have installed its own.
+  if (IsInstantiated() && Instance() != this) return;
+  RideRoot::Uninstall();
+  UI::ManagedCrosshair::interactionsEnabled = nullptr;
+  RegisteredDirector::abortVideoPlayback = nullptr;
+}
+
+void GameManager::EndRide() { CleanUpRide(); }
+
+void GameManager::CleanUpRide() {
+  isRideRunning = false;
+  if (!OnQuitRide.empty()) {
+    const auto subscribers = OnQuitRide;
+    OnQuitRide.Clear();
+    subscribers.Invoke();
+  }
+  if (auto* video = VideoController()) video->DisableEverything();
+  if (auto* sound = FindService<SoundService>()) sound->StopAllSound(false);
+  if (auto* scenes = FindService<Tarnwick::Services::SceneManagementService>())
+    scenes->BeginLoadSceneSet(mainMenuSceneSet, true, true);
+}
+
+void GameManager::BackToMainMenu() {
+  isAbortingRide = true;
+  if (auto director = FindAsset<RegisteredDirector>("SubtitleDirector")) director->Abort();
+  // Without a video controller nothing can hold the ride: leave at once.
+  auto leave = [self = engine::Ref<GameManager>(this)] {
+    if (self) self->CleanUpRide();
+  };
+  if (auto* video = VideoController()) {
+    video->AbortPlaying(leave);
+  } else {
+    leave();
+  }
+}
+
+void GameManager::QuitGame() {
+  isAbortingRide = true;
+  CleanUpRide();
+  engine::Application::Quit();
+}
+
+void GameManager::HideCrosshair() {
+  if (uiManager) uiManager->ManagedCrosshair().Hide();
+}
+
+void GameManager::ShowCrosshair() {
+  if (uiManager) uiManager->ManagedCrosshair().Display();
+}
+
+void GameManager::ChangeCrosshair(std::string graphic) {
+  if (uiManager) uiManager->ManagedCrosshair().ChangeGraphic(std::move(graphic));
+}
+
+void GameManager::MuteInteractionsAndHideCrosshair() {
+  MuteInteractions();
+  HideCrosshair();
+}
+
+void GameManager::UnmuteInteractionsAndShowCrosshair() {
+  UnmuteInteractions();
+  ShowCrosshair();
+}
+
+void GameManager::MuteInteractionsFromGraph() {
+  globalInteractableState.MuteInteractionsFromGraph();
+  HideCrosshair();
+}
+
+void GameManager::UnmuteInteractionsFromGraph() {
+  globalInteractableState.UnmuteInteractionsFromGraph();
+  ShowCrosshair();
+}
+
+void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {
+  t.Field("assetRegistrationAccess", &GameManager::assetRegistrationAccess)
+      .Field("assetRegistrationAccessIntegrityCheck", &GameManager::assetRegistrationAccessIntegrityCheck)
+      .Field("uiManager", &GameManager::uiManager)
+      .Field("uIInteractableController", &GameManager::uIInteractableController)
+      .Field("cameraManager", &GameManager::cameraManager)
+      .Field("narrativeSystemManager", &GameManager::narrativeSystemManager)
+      .Field("_carManager", &GameManager::_carManager)
+      .Field("_pauseManager", &GameManager::_pauseManager)
+      .Field("mainMenuSceneSet", &GameManager::mainMenuSceneSet)
+      .Field("autoQuit", &GameManager::autoQuit)
+      .Field("subtitlesVR", &GameManager::subtitlesVR)
+      .Method("EndRide", &GameManager::EndRide)
+      .Method("BackToMainMenu", &GameManager::BackToMainMenu)
+      .Method("QuitGame", &GameManager::QuitGame);
+}
+
+}  // namespace Roadmoor

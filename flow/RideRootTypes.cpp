@@ -1,0 +1,25 @@
+#include "flow/RideRootTypes.h"
+
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
+#include "framework/updates/Hubs.h"
+
+namespace Roadmoor {
+
+void RegisterRideRootTypes() {
+  engine::RegisterEnum<PauseManager::AutoPauseMode>("Roadmoor.PauseManager.AutoPauseMode",
+                                                    {{"None", PauseManager::AutoPauseMode::None},
+                                                     {"FreezeGame", PauseManager::AutoPauseMode::FreezeGame},
+                                                     {"OpenPauseMenu", PauseManager::AutoPauseMode::OpenPauseMenu}});
+  // Parts of the ride root that no other folder names for content yet.
+  engine::Reflect<AssetRegistrationAccess>("Roadmoor.AssetRegistrationAccess");
+  engine::Reflect<UpdateManager>("Roadmoor.UpdateManager");
+  engine::Reflect<NarrativeSystemUpdater>("Roadmoor.NarrativeSystemUpdater");
+  engine::Reflect<RideAutoQuit>("Roadmoor.RideAutoQuit");
+  engine::Reflect<PauseManager>("Roadmoor.PauseManager");
+  engine::Reflect<GameManager>("Roadmoor.GameManager");
+  engine::Reflect<RideConfig>("RideConfig");
+  engine::Reflect<GameConfig>("GameConfig");
+}
+
+}  // namespace Roadmoor

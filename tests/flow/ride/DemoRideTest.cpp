@@ -1,0 +1,41 @@
+#include <gtest/gtest.h>
+
+#include "engine/data/SceneManager.h"
+#include "tests/flow/ride/RideFixture.h"
+
+namespace Roadmoor::testing {
+namespace {
+
+bool IsLoaded(const char* path) {
+  const engine::Scene* scene = engine::SceneManager::GetSceneByPath(path);
+  return scene && scene->isLoaded();
+}
+
+// The demo content: the first ride loads behind its loading screen, starts, and is left for
+// the main menu.
+class DemoRideTest : public RideFixture {
+ protected:
+  DemoRideTest() : RideFixture(ROADMOOR_CONTENT_DIR) {}
+};
+
+TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
+  gameConfig = Asset<GameConfig>("Config/GameConfig.json");
+  ASSERT_TRUE(gameConfig);
+  gameConfig->SetCurrentRideIndex(0);
+  scenes.BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+  ASSERT_TRUE(StepUntilFinished(1));
+  ASSERT_TRUE(GameManager::IsInstantiated());
+  EXPECT_TRUE(root().isRideRunning);
+  EXPECT_EQ(root().environmentManager.initialEnvironment, "OpenRoad");
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/DemoRide.json");
+
+  root().BackToMainMenu();
+  ASSERT_TRUE(StepUntilFinished(2));
+  EXPECT_FALSE(GameManager::IsInstantiated());
+  EXPECT_FALSE(IsLoaded("Scenes/DemoRide.json"));
+  EXPECT_TRUE(IsLoaded("Scenes/MainMenu_Screens.json"));
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace Roadmoor::testing

@@ -1,0 +1,125 @@
+#pragma once
+// A ride for the ride-root and pause tests: the services a ride reaches (locator, scene
+// loader, sound, video, the general hub) and the fixture ride scene, whose user interface,
+// cameras and cars record their start and take-down into `trace`.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/data/Content.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
+#include "flow/RideRootTypes.h"
+#include "flow/scenes/SceneTypes.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/updates/Hubs.h"
+#include "narrative/NarrativeTypes.h"
+#include "presentation/PresentationTypes.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/video/VideoService.h"
+#include "ride/RideTypes.h"
+#include "ui/UITypes.h"
+
+namespace Roadmoor::testing {
+
+using Trace = std::vector<std::string>;
+inline Trace* trace = nullptr;
+inline void Record(std::string entry) {
+  if (trace) trace->push_back(std::move(entry));
+}
+
+class RecordingUIManager : public UI::UIManager {
+ public:
+  void Init() override { Record(SceneObjectRegistry::IsInstalled() ? "ui" : "ui before the registry"); }
+  void Deinit() override {
+    const PauseManager* pause = GameManager::pauseManager();
+    Record(pause && pause->IsPaused() ? "ui down while paused" : "ui down");
+  }
+};
+
+class RecordingCameraManager : public CameraManager {
+ public:
+  void Init() override { Record("cameras"); }
+  void Deinit() override { Record("cameras down"); }
+};
+
+class RecordingCarManager : public Car::CarManager {
+ public:
+  void Init() override {
+    const PauseManager* pause = GameManager::pauseManager();
+    Record(pause && pause->IsRegistered(this, PauseManager::PauseMode::HardPause) ? "cars after the pause model"
+                                                                                    : "cars");
+  }
+};
+
+inline void RegisterAllTypes() {
+  engine::RegisterEngineTypes();
+  Tarnwick::Services::RegisterSceneTypes();
+  RegisterNarrativeTypes();
+  UI::RegisterUITypes();
+  RegisterPresentationTypes();
+  RegisterRideTypes();
+  RegisterRideRootTypes();
+  engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
+  engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
+  engine::Reflect<RecordingCarManager>("Test.RecordingCarManager");
+}
+
+class RideFixture : public ::testing::Test {
+ protected:
+  explicit RideFixture(const std::string& contentDir = ROADMOOR_TEST_DATA_DIR "/ride/content")
+      : content(w.world(), contentDir) {
+    RegisterAllTypes();
+    trace = &recorded;
+    locator.Register(scenes);
+    locator.Register(sound);
+    locator.Register(video);
+    scenes.InitService();
+    video.fullscreenVideoController = &videoController;
+    scenes.onFinished += engine::Delegate<void()>([this] { ++finished; });
+  }
+  ~RideFixture() override {
+    trace = nullptr;
+    GameManager::OnQuitRide.Clear();
+  }
+
+  template <class T>
+  std::shared_ptr<T> Asset(const std::string& path) {
+    return std::dynamic_pointer_cast<T>(content.LoadAsset(path, engine::AssetKind::Config));
+  }
+  // Steps until the loader has finished `count` loads in all; false when it never does.
+  bool StepUntilFinished(int count, int maxFrames = 600) {
+    for (int i = 0; i < maxFrames && finished < count; ++i) w.Step();
+    return finished >= count;
+  }
+  // Makes the first ride current and loads it as the save-game service does.
+  void LoadRide() {
+    gameConfig = Asset<GameConfig>("Config/Game.json");
+    ASSERT_TRUE(gameConfig);
+    gameConfig->SetCurrentRideIndex(0);
+    scenes.BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+    ASSERT_TRUE(StepUntilFinished(finished + 1));
+    ASSERT_TRUE(GameManager::IsInstantiated());
+  }
+  GameManager& root() { return *GameManager::Instance(); }
+  PauseManager& pause() { return *GameManager::pauseManager(); }
+
+  engine::testing::HeadlessWorld w;
+  engine::Content content;
+  engine::Node& services = w.CreateNode("Services");
+  Tarnwick::Services::ServiceLocator& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
+  Tarnwick::Services::SceneManagementService& scenes =
+      services.AddComponent<Tarnwick::Services::SceneManagementService>();
+  SoundService& sound = services.AddComponent<SoundService>();
+  VideoService& video = services.AddComponent<VideoService>();
+  VideoController& videoController = w.CreateWith<VideoController>("FullscreenVideo");
+  UpdateManager& updateManager = w.CreateWith<UpdateManager>("UpdateManager");
+  std::shared_ptr<GameConfig> gameConfig;
+  Trace recorded;
+  int finished = 0;
+};
+
+}  // namespace Roadmoor::testing
