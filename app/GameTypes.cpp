@@ -2,7 +2,9 @@
 
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "narrative/NarrativeTypes.h"
 
 namespace roadmoor::app {
 
@@ -10,6 +12,8 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   Tarnwick::RegisterFrameworkTypes();
+  Tarnwick::Services::RegisterSceneTypes();
+  Roadmoor::RegisterNarrativeTypes();
 }
 
 }  // namespace roadmoor::app
