@@ -1,8 +1,8 @@
 #pragma once
 // GraphLoader: reads graph files (JSON, under the content root) into graphs.
 //   {"name": "Ride1",
-//    "nodes": [{"id": 1, "type": "engine::graph::StartNode"},
-//              {"id": 2, "type": "engine::graph::SetFloatVariableNode",
+//    "nodes": [{"id": 1, "type": "engine.graph.StartNode"},
+//              {"id": 2, "type": "engine.graph.SetFloatVariable",
 //               "fields": {"variableName": "CarSpeed"},   serialized fields, set before ports are built
 //               "inputs": {"Value": 12.5}}],              values set on value inputs, by port id
 //    "connections": [{"from": 1, "out": "Out", "to": 2, "in": "In"}],
