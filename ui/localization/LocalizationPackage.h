@@ -1,9 +1,11 @@
 #pragma once
 // LocalizationPackage: the languages the localisation package holds (name and code, in the
-// package's order) and the current language. Header-only, so the settings record below the
-// user interface can switch the language without linking it. The terms themselves come with
-// the localisation service. Main thread only.
+// package's order), the current language, and the terms: a key with one translation per
+// language, in the package's order. Header-only, so the settings record below the user
+// interface can switch the language without linking it. Main thread only.
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -19,7 +21,8 @@ struct LanguageData {
 class LocalizationPackage {
  public:
   [[nodiscard]] static const std::vector<LanguageData>& Languages() { return state().languages; }
-  // The package's languages, as its data gives them; the current language is cleared.
+  // The package's languages, as its data gives them; the current language and the terms
+  // (whose translations follow the old languages) are cleared.
   static void SetLanguages(std::vector<LanguageData> languages) {
     State fresh;
     fresh.languages = std::move(languages);
@@ -45,12 +48,23 @@ class LocalizationPackage {
   [[nodiscard]] static const std::string& CurrentLanguageCode() { return state().currentLanguageCode; }
   [[nodiscard]] static bool IsLanguageRemembered() { return state().remembered; }
 
+  // Adds the term, replacing one of the same key; translations in the order of Languages().
+  static void AddTerm(std::string key, std::vector<std::string> translations) {
+    state().terms.insert_or_assign(std::move(key), std::move(translations));
+  }
+  // Whether a term of exactly this key exists (keys are case-sensitive).
+  [[nodiscard]] static bool HasTerm(std::string_view key) {
+    const auto& terms = state().terms;
+    return terms.find(key) != terms.end();
+  }
+
  private:
   struct State {
     std::vector<LanguageData> languages;
     std::string currentLanguage;
     std::string currentLanguageCode;
     bool remembered = false;
+    std::map<std::string, std::vector<std::string>, std::less<>> terms;
   };
   static State& state() {
     static State s;
