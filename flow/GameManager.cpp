@@ -23,7 +23,9 @@ T* FindService() {
 
 void RideAutoQuit::Init() { _sceneService = FindService<Tarnwick::Services::SceneManagementService>(); }
 
-PauseManager* GameManager::pauseManager() { return IsInstantiated() ? Instance()->_pauseManager.Get() : nullptr; }
+PauseManager* GameManager::pauseManager() {
+  return IsInstantiated() ? Instance()->_pauseManager.Get() : nullptr;
+}
 
 VideoController* GameManager::VideoController() {
   auto* videoService = FindService<VideoService>();
@@ -35,7 +37,8 @@ void GameManager::Awake() {
   isAbortingRide = false;
   // The layers below the ride root reach it through these while it lives.
   RideRoot::Install({
-      .narrativeSystemManager = [] { return IsInstantiated() ? Instance()->NarrativeSystemManager() : nullptr; },
+      .narrativeSystemManager =
+          [] { return IsInstantiated() ? Instance()->NarrativeSystemManager() : nullptr; },
       .currentRideSerializationName =
           [] {
             const auto ride = GameConfig::CurrentRide();

@@ -7,10 +7,10 @@
 namespace Roadmoor {
 
 void RegisterRideRootTypes() {
-  engine::RegisterEnum<PauseManager::AutoPauseMode>("Roadmoor.PauseManager.AutoPauseMode",
-                                                    {{"None", PauseManager::AutoPauseMode::None},
-                                                     {"FreezeGame", PauseManager::AutoPauseMode::FreezeGame},
-                                                     {"OpenPauseMenu", PauseManager::AutoPauseMode::OpenPauseMenu}});
+  engine::RegisterEnum<PauseManager::AutoPauseMode>(
+      "Roadmoor.PauseManager.AutoPauseMode", {{"None", PauseManager::AutoPauseMode::None},
+                                              {"FreezeGame", PauseManager::AutoPauseMode::FreezeGame},
+                                              {"OpenPauseMenu", PauseManager::AutoPauseMode::OpenPauseMenu}});
   // Parts of the ride root that no other folder names for content yet.
   engine::Reflect<AssetRegistrationAccess>("Roadmoor.AssetRegistrationAccess");
   engine::Reflect<UpdateManager>("Roadmoor.UpdateManager");

@@ -8,7 +8,8 @@ namespace Roadmoor {
 
 void RegisterPresentationTypes() {
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
-  engine::Reflect<VideoController>("Roadmoor.VideoController").Field("keepAlive", &VideoController::keepAlive, false);
+  engine::Reflect<VideoController>("Roadmoor.VideoController")
+      .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
       .Field("fullscreenVideoController", &VideoService::fullscreenVideoController);
 }

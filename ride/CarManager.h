@@ -24,7 +24,9 @@ class CarManager : public Tarnwick::Utility::SingletonComponent<CarManager>, pub
   [[nodiscard]] const std::string& PlayerCarName() const { return _playerCarName; }
   void SetPlayerCarName(std::string name) { _playerCarName = std::move(name); }
 
-  static void Describe(engine::TypeBuilder<CarManager>& t) { t.Field("_playerCarName", &CarManager::_playerCarName); }
+  static void Describe(engine::TypeBuilder<CarManager>& t) {
+    t.Field("_playerCarName", &CarManager::_playerCarName);
+  }
 
  private:
   std::string _playerCarName;

@@ -20,7 +20,8 @@ void PauseManager::Init() {
   auto* videoService = locator ? locator->GetService<VideoService>() : nullptr;
   GameManager* root = GameManager::IsInstantiated() ? GameManager::Instance() : nullptr;
 
-  if (NarrativeSystemUpdater::IsInstantiated()) RegisterPausable(NarrativeSystemUpdater::Instance(), PauseMode::All);
+  if (NarrativeSystemUpdater::IsInstantiated())
+    RegisterPausable(NarrativeSystemUpdater::Instance(), PauseMode::All);
   if (videoService && videoService->fullscreenVideoController)
     RegisterPausable(videoService->fullscreenVideoController.Get(), PauseMode::All);
   RegisterPausable(&pausableInteractions, PauseMode::All);
@@ -46,10 +47,14 @@ PauseManager::PausableList* PauseManager::ListOf(PauseMode mode) {
 
 const PauseManager::PausableList* PauseManager::ListOf(PauseMode mode) const {
   switch (mode) {
-    case PauseMode::All: return &pausableLists[0];
-    case PauseMode::HardPause: return &pausableLists[1];
-    case PauseMode::SoftPause: return &pausableLists[2];
-    case PauseMode::None: break;
+    case PauseMode::All:
+      return &pausableLists[0];
+    case PauseMode::HardPause:
+      return &pausableLists[1];
+    case PauseMode::SoftPause:
+      return &pausableLists[2];
+    case PauseMode::None:
+      break;
   }
   return nullptr;
 }
@@ -67,7 +72,8 @@ void PauseManager::UnregisterPausable(IPausable* pausable, PauseMode mode) {
 
 bool PauseManager::IsRegistered(const IPausable* pausable, PauseMode mode) const {
   const PausableList* list = ListOf(mode);
-  return list && std::any_of(list->begin(), list->end(), [pausable](const auto& entry) { return entry.Refers(pausable); });
+  return list && std::any_of(list->begin(), list->end(),
+                             [pausable](const auto& entry) { return entry.Refers(pausable); });
 }
 
 // A copy: a participant may make others register or leave (a scene object destroyed by a pause).
@@ -122,7 +128,8 @@ void PauseManager::OnApplicationFocus(bool hasFocus) {
       if (UI::UIManager* ui = GameManager::Instance()->UIManager()) ui->OpenPauseMenuFromFocusLoss();
       break;
     }
-    case AutoPauseMode::None: break;
+    case AutoPauseMode::None:
+      break;
   }
 }
 

@@ -17,8 +17,8 @@
 //   None            nothing
 // Init fills the fixed participants in the ride root's start order; registered scene objects
 // join All as they register. Deinit (when the ride root is destroyed, and when this
-// component is) resumes a pause in force and empties every list. A participant destroyed while listed is skipped.
-// Main thread only; participants must not (un)register themselves from OnPause or OnResume.
+// component is) resumes a pause in force and empties every list. A participant destroyed while listed is
+// skipped. Main thread only; participants must not (un)register themselves from OnPause or OnResume.
 #include <array>
 #include <vector>
 

@@ -113,13 +113,27 @@ TEST_F(PauseTest, EverySequenceEndsWithNothingPaused) {
     SCOPED_TRACE(i);
     for (Op op : sequences[i]) {
       switch (op) {
-        case Hard: pause().EnterPause(Mode::HardPause); break;
-        case Soft: pause().EnterPause(Mode::SoftPause); break;
-        case All: pause().EnterPause(Mode::All); break;
-        case None: pause().EnterPause(Mode::None); break;
-        case Exit: pause().ExitPause(); break;
-        case FocusLost: w.SetFocus(false); break;
-        case FocusGained: w.SetFocus(true); break;
+        case Hard:
+          pause().EnterPause(Mode::HardPause);
+          break;
+        case Soft:
+          pause().EnterPause(Mode::SoftPause);
+          break;
+        case All:
+          pause().EnterPause(Mode::All);
+          break;
+        case None:
+          pause().EnterPause(Mode::None);
+          break;
+        case Exit:
+          pause().ExitPause();
+          break;
+        case FocusLost:
+          w.SetFocus(false);
+          break;
+        case FocusGained:
+          w.SetFocus(true);
+          break;
       }
       w.Step();
     }

@@ -18,7 +18,9 @@ bool IsLoaded(const char* path) {
 
 class RideRootTest : public RideFixture {
  protected:
-  RideRootTest() { scenes.onStart += engine::Delegate<void()>([this] { ++loadsStarted; }); }
+  RideRootTest() {
+    scenes.onStart += engine::Delegate<void()>([this] { ++loadsStarted; });
+  }
   int loadsStarted = 0;
 };
 
@@ -114,12 +116,24 @@ class InteractionMuteTest : public ::testing::Test {
   void Run(const std::vector<Op>& ops) {
     for (Op op : ops) {
       switch (op) {
-        case Mute: root.MuteInteractions(); break;
-        case Unmute: root.UnmuteInteractions(); break;
-        case MuteAndHide: root.MuteInteractionsAndHideCrosshair(); break;
-        case UnmuteAndShow: root.UnmuteInteractionsAndShowCrosshair(); break;
-        case GraphMute: root.MuteInteractionsFromGraph(); break;
-        case GraphUnmute: root.UnmuteInteractionsFromGraph(); break;
+        case Mute:
+          root.MuteInteractions();
+          break;
+        case Unmute:
+          root.UnmuteInteractions();
+          break;
+        case MuteAndHide:
+          root.MuteInteractionsAndHideCrosshair();
+          break;
+        case UnmuteAndShow:
+          root.UnmuteInteractionsAndShowCrosshair();
+          break;
+        case GraphMute:
+          root.MuteInteractionsFromGraph();
+          break;
+        case GraphUnmute:
+          root.UnmuteInteractionsFromGraph();
+          break;
       }
     }
   }
@@ -137,7 +151,11 @@ TEST_F(InteractionMuteTest, MutesNestAndTheGraphsMuteCountsOnce) {
       {"graph mutes twice, unmutes once", {GraphMute, GraphMute, GraphUnmute}, true, 1, true},
       {"graph unmute without a graph mute", {Mute, GraphUnmute}, false, 2, false},
       {"pause during a cutscene", {MuteAndHide, MuteAndHide, UnmuteAndShow}, false, 2, false},
-      {"the cutscene ends after the pause", {MuteAndHide, MuteAndHide, UnmuteAndShow, UnmuteAndShow}, true, 1, true},
+      {"the cutscene ends after the pause",
+       {MuteAndHide, MuteAndHide, UnmuteAndShow, UnmuteAndShow},
+       true,
+       1,
+       true},
       {"graph mute under a pause", {GraphMute, MuteAndHide, GraphUnmute}, false, 2, false},
   };
   for (const Case& c : cases) {

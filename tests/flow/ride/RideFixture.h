@@ -50,8 +50,9 @@ class RecordingCarManager : public Car::CarManager {
  public:
   void Init() override {
     const PauseManager* pause = GameManager::pauseManager();
-    Record(pause && pause->IsRegistered(this, PauseManager::PauseMode::HardPause) ? "cars after the pause model"
-                                                                                    : "cars");
+    Record(pause && pause->IsRegistered(this, PauseManager::PauseMode::HardPause)
+               ? "cars after the pause model"
+               : "cars");
   }
 };
 
