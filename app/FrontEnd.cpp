@@ -6,8 +6,10 @@
 #include <cstdio>
 #include <thread>
 
+#include "app/DemoScript.h"
 #include "app/GameTypes.h"
 #include "engine/app/Application.h"
+#include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
@@ -15,7 +17,7 @@
 
 namespace roadmoor::app {
 namespace {
-constexpr long UNATTENDED_FRAMES = 300;
+constexpr long MAX_DEMO_FRAMES = 3000;  // the demo quits by itself long before
 constexpr double REALTIME_STEP = 1.0 / 72.0;
 }  // namespace
 
@@ -57,9 +59,12 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   engine::Content content(world, options.contentDir);
   engine::graph::GraphLoader::SetContentRoot(options.contentDir);
   engine::SceneManager::LoadScene(0);
+  engine::Node& demo = engine::Node::Create("Demo");
+  world.KeepAcrossLoads(demo);
+  demo.AddComponent<DemoScript>(stdout);
 
-  // No interactive front end yet: attended or not, the run ends by itself.
-  const long budget = options.frames.value_or(UNATTENDED_FRAMES);
+  // No interactive front end yet: attended or not, the demo plays to its end by itself.
+  const long budget = options.frames.value_or(MAX_DEMO_FRAMES);
   const bool attended = isatty(STDIN_FILENO) != 0;
   auto next = std::chrono::steady_clock::now();
   long frames = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // The headless front end: reads its own options from the command line, then runs the
 // frame loop until the game quits or the frame budget is spent.
-//   --frames N     stop after N frames (unattended default: 300)
+//   --frames N     stop after N frames (default: when the demo quits)
 //   --realtime     pace frames at 72 per second with the wall clock
 //   --content DIR  the content folder (default: the source tree's content/)
 // Every argument, these included, reaches the game's command line untouched.

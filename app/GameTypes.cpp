@@ -2,9 +2,13 @@
 
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "presentation/PresentationTypes.h"
+#include "ride/RideTypes.h"
+#include "ui/UITypes.h"
 
 namespace roadmoor::app {
 
@@ -14,6 +18,10 @@ void RegisterGameTypes() {
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();
+  Roadmoor::UI::RegisterUITypes();
+  Roadmoor::RegisterPresentationTypes();
+  Roadmoor::RegisterRideTypes();
+  Roadmoor::RegisterRideRootTypes();
 }
 
 }  // namespace roadmoor::app

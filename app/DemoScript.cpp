@@ -1,0 +1,115 @@
+#include "app/DemoScript.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/data/Content.h"
+#include "engine/data/SceneManager.h"
+#include "engine/graph/GraphController.h"
+#include "flow/GameConfig.h"
+#include "flow/GameManager.h"
+#include "flow/scenes/SceneManagementService.h"
+#include "framework/services/ServiceLocator.h"
+#include "framework/updates/Hubs.h"
+#include "narrative/NarrativeSystemManager.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/video/VideoService.h"
+
+namespace roadmoor::app {
+namespace {
+
+// When, counted from the ride's first frame, the "player" acts.
+constexpr int WINDOW_FRAME = 30;
+constexpr int RADIO_FRAME = 60;
+constexpr int LEAVE_FRAME = 120;
+
+}  // namespace
+
+void DemoScript::Note(const std::string& line) {
+  std::fprintf(transcript_, "%s\n", line.c_str());
+  std::fflush(transcript_);
+}
+
+void DemoScript::Start() {
+  // The services live as long as the process, as the boot scene's queues leave them.
+  engine::Node& services = engine::Node::Create("Services");
+  engine::World::Current().KeepAcrossLoads(services);
+  auto& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
+  auto& scenes = services.AddComponent<Tarnwick::Services::SceneManagementService>();
+  auto& sound = services.AddComponent<Roadmoor::SoundService>();
+  auto& video = services.AddComponent<Roadmoor::VideoService>();
+  video.fullscreenVideoController = &services.AddComponent<Roadmoor::VideoController>();
+  services.AddComponent<Roadmoor::UpdateManager>();
+  locator.Register(scenes);
+  locator.Register(sound);
+  locator.Register(video);
+  scenes.InitService();
+  scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
+  scenes_ = &scenes;
+
+  auto* content = engine::Content::TryCurrent();
+  auto config = content ? std::dynamic_pointer_cast<GameConfig>(
+                              content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
+                        : nullptr;
+  if (!config) {
+    Note("demo: Config/GameConfig.json is missing; nothing to play");
+    engine::World::Current().RequestQuit();
+    step_ = Step::Done;
+    return;
+  }
+  config->SetCurrentRideIndex(0);
+  Note("demo: loading ride 1");
+  scenes.BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+}
+
+void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
+
+void DemoScript::Update() {
+  const bool finished = std::exchange(loaderFinished_, false);
+  switch (step_) {
+    case Step::LoadingRide:
+      if (finished && Roadmoor::GameManager::IsInstantiated()) {
+        Note("demo: in the ride, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
+        step_ = Step::InRide;
+      }
+      break;
+    case Step::InRide:
+      DriveRide();
+      break;
+    case Step::LeavingRide:
+      if (finished) {
+        Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
+        step_ = Step::Done;
+        engine::World::Current().RequestQuit();
+      }
+      break;
+    case Step::Done:
+      break;
+  }
+}
+
+void DemoScript::DriveRide() {
+  auto* root = Roadmoor::GameManager::Instance();
+  auto* hub = root ? root->narrativeSystemManager.Get() : nullptr;
+  if (!hub) return;
+  ++framesInRide_;
+  auto send = [&](const char* event) {
+    Note(std::string("demo: narrative event '") + event + "'");
+    hub->eventSystem.SendEvent(event);
+  };
+  if (framesInRide_ == WINDOW_FRAME) send("Window.Open");
+  if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
+  if (framesInRide_ == LEAVE_FRAME) {
+    if (auto* controller = hub->lastAddedGraphController.Get()) {
+      auto& store = controller->Blackboard();
+      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") + "', window opened: " +
+           (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
+    } else {
+      Note("demo: the ride has no narrative graph");
+    }
+    Note("demo: back to the main menu");
+    step_ = Step::LeavingRide;
+    root->BackToMainMenu();
+  }
+}
+
+}  // namespace roadmoor::app

@@ -1,0 +1,40 @@
+#pragma once
+// DemoScript: the headless front end's scripted play of the demo content, standing in for the
+// boot sequence and the player. It starts the services a ride reaches, loads the first ride
+// of Config/GameConfig.json behind its loading screen, sends the ride's narrative graph the
+// events a player's interactions would send, goes back to the main menu, and quits once the
+// menu has loaded. Each step is written to the transcript (standard output).
+#include <cstdio>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Tarnwick::Services {
+class SceneManagementService;
+}
+
+namespace roadmoor::app {
+
+class DemoScript : public engine::Component {
+ public:
+  explicit DemoScript(std::FILE* transcript) : transcript_(transcript) {}
+
+ protected:
+  void Start() override;
+  void Update() override;
+
+ private:
+  enum class Step { LoadingRide, InRide, LeavingRide, Done };
+  void Note(const std::string& line);
+  void OnLoaderFinished();
+  void DriveRide();
+
+  std::FILE* transcript_;
+  Step step_ = Step::LoadingRide;
+  int framesInRide_ = 0;
+  bool loaderFinished_ = false;
+  engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
+};
+
+}  // namespace roadmoor::app
