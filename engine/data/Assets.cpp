@@ -1,4 +1,5 @@
 #include <fmt/format.h>
+#include <unicode/unistr.h>
 
 #include "engine/core/Log.h"
 #include "engine/data/ConfigAsset.h"
@@ -22,49 +23,16 @@ void ConfigAsset::Call(Hook hook) {
 
 namespace {
 
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else if (c < 0x800) {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else if (c < 0x10000) {
-    out += static_cast<char>(0xE0 | (c >> 12));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (c >> 18));
-    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
-
+// ICU turns unpaired surrogates into U+FFFD; a stray last byte becomes one more.
 std::string FromUtf16(std::string_view bytes, bool bigEndian) {
-  constexpr char32_t REPLACEMENT = 0xFFFD;
-  std::string out;
-  out.reserve(bytes.size());
-  auto unit = [&](std::size_t i) -> char32_t {
-    const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
-    return bigEndian ? (a << 8 | b) : (b << 8 | a);
-  };
-  std::size_t i = 0;
-  for (; i + 1 < bytes.size(); i += 2) {
-    char32_t c = unit(i);
-    if (c >= 0xD800 && c < 0xDC00) {
-      // A high surrogate needs its low half; an unpaired half becomes U+FFFD.
-      if (i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
-        c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
-        i += 2;
-      } else {
-        c = REPLACEMENT;
-      }
-    } else if (c >= 0xDC00 && c < 0xE000) {
-      c = REPLACEMENT;
-    }
-    AppendUtf8(out, c);
+  std::u16string units(bytes.size() / 2, u'\0');
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    const auto a = static_cast<unsigned char>(bytes[2 * i]), b = static_cast<unsigned char>(bytes[2 * i + 1]);
+    units[i] = static_cast<char16_t>(bigEndian ? (a << 8 | b) : (b << 8 | a));
   }
-  if (i < bytes.size()) AppendUtf8(out, REPLACEMENT);  // a stray last byte
+  std::string out;
+  icu::UnicodeString(units.data(), static_cast<int32_t>(units.size())).toUTF8String(out);
+  if (bytes.size() % 2 != 0) out += "\xEF\xBF\xBD";
   return out;
 }
 

@@ -12,12 +12,10 @@ namespace Tarnwick::Debugging {
 class BuildVersionInfo {
  public:
   [[nodiscard]] static engine::Path BuildVersionPath();
-  // The whole text as UTF-8; empty, with the warning "No build version information
+  // The whole text as UTF-8, decoded by its byte-order mark as every content text is
+  // (engine::TextAsset::Decode); empty, with the warning "No build version information
   // available!", when the file is missing or cannot be read.
   [[nodiscard]] static std::string ReadBuildVersion();
-  // The text of a file by its byte-order mark (UTF-16 little or big endian, or UTF-8; UTF-8
-  // without one), as UTF-8. Broken code units become U+FFFD.
-  [[nodiscard]] static std::string DecodeText(std::string_view bytes);
 };
 
 }  // namespace Tarnwick::Debugging

@@ -292,9 +292,24 @@ TEST_F(SceneTest, TextAssetsDecodeByteOrderMarks) {
     EXPECT_EQ(text->text(), "Gr\u00fc\u00dfe \U0001F697");
   }
   EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Text/utf16le")->bytes().substr(0, 2), "\xff\xfe");
-  EXPECT_EQ(engine::TextAsset::Decode("\xff\xfe\x3d\xd8"), "\xEF\xBF\xBD");  // an unpaired surrogate
   for (const char* missing : {"Text/none", "../build.json", "/etc/passwd", ""})
     EXPECT_EQ(engine::Resources::Load<engine::TextAsset>(missing), nullptr) << missing;
+}
+
+TEST(TextAsset, DecodesByByteOrderMark) {
+  using namespace std::string_literals;
+  const std::pair<std::string, std::string> cases[] = {
+      {"\xFF\xFE" "A\0\xE9\0"s, "A\u00E9"},                       // UTF-16 LE
+      {"\xFE\xFF" "\0A\0\xE9"s, "A\u00E9"},                       // UTF-16 BE
+      {"\xFF\xFE" "\x3D\xD8\x00\xDE"s, "\U0001F600"},              // a surrogate pair
+      {"\xFF\xFE" "\x3D\xD8" "A\0"s, "\uFFFDA"},                   // a lone high surrogate
+      {"\xFF\xFE" "A\0B"s, "A\uFFFD"},                             // an odd trailing byte
+      {"\xFF\xFE" "\x00\xDC" "A\0"s, "\uFFFDA"},                   // a lone low surrogate
+      {"\xEF\xBB\xBF" "Build: 1"s, "Build: 1"},                    // UTF-8 with its mark
+      {"Build: 1"s, "Build: 1"},
+      {""s, ""},
+  };
+  for (const auto& [bytes, expected] : cases) EXPECT_EQ(engine::TextAsset::Decode(bytes), expected);
 }
 
 TEST_F(SceneTest, LoadAsyncCallsBackInALaterFrame) {

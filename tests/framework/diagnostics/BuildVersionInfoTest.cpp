@@ -12,21 +12,6 @@ namespace {
 
 using Tarnwick::Debugging::BuildVersionInfo;
 
-TEST(BuildVersionInfo, DecodesByByteOrderMark) {
-  using namespace std::string_literals;
-  const std::pair<std::string, std::string> cases[] = {
-      {"\xFF\xFE" "A\0\xE9\0"s, "A\u00E9"},                       // UTF-16 LE
-      {"\xFE\xFF" "\0A\0\xE9"s, "A\u00E9"},                       // UTF-16 BE
-      {"\xFF\xFE" "\x3D\xD8\x00\xDE"s, "\U0001F600"},              // a surrogate pair
-      {"\xFF\xFE" "\x3D\xD8" "A\0"s, "\uFFFDA"},                   // a lone high surrogate
-      {"\xFF\xFE" "A\0B"s, "A\uFFFD"},                             // an odd trailing byte
-      {"\xEF\xBB\xBF" "Build: 1"s, "Build: 1"},                    // UTF-8 with its mark
-      {"Build: 1"s, "Build: 1"},
-      {""s, ""},
-  };
-  for (const auto& [bytes, expected] : cases) EXPECT_EQ(BuildVersionInfo::DecodeText(bytes), expected);
-}
-
 class BuildVersionFile : public ::testing::Test {
  protected:
   void SetUp() override {
