@@ -13,7 +13,6 @@
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
-#include "engine/graph/GraphLoader.h"
 
 namespace roadmoor::app {
 namespace {
@@ -57,7 +56,6 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   RegisterGameTypes();
   engine::World world({.headlessStep = REALTIME_STEP, .realtime = options.realtime});
   engine::Content content(world, options.contentDir);
-  engine::graph::GraphLoader::SetContentRoot(options.contentDir);
   engine::SceneManager::LoadScene(0);
   engine::Node& demo = engine::Node::Create("Demo");
   world.KeepAcrossLoads(demo);

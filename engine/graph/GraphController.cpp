@@ -1,6 +1,9 @@
 #include "engine/graph/GraphController.h"
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
+#include "engine/data/Content.h"
 #include "engine/graph/GraphLoader.h"
 
 namespace engine::graph {
@@ -50,7 +53,13 @@ void GraphController::SendEvent(std::string_view name) {
 }
 
 void GraphController::Awake() {
-  if (!graph_ && !graphFile.empty()) SetGraph(GraphLoader(GraphLoader::ContentRoot()).Load(graphFile));
+  if (graph_ || graphFile.empty()) return;
+  const Content* content = Content::TryCurrent();
+  if (!content) {
+    Log::Error(fmt::format("[Graph] {}: there is no content folder to load the graph file from", graphFile));
+    return;
+  }
+  SetGraph(GraphLoader([content](const std::string& path) { return content->ReadFile(path); }).Load(graphFile));
 }
 
 void GraphController::Start() {

@@ -21,7 +21,7 @@ namespace engine::graph {
 
 class GraphController : public Component {
  public:
-  std::string graphFile;                        // graph file under GraphLoader::ContentRoot(), loaded at Awake
+  std::string graphFile;                        // graph file below the world's content root, loaded at Awake
   Ref<GlobalGraphBlackboard> globalBlackboard;  // when set and alive, the graph's store
 
   GraphController();

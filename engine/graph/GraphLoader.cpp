@@ -106,17 +106,6 @@ void Connect(FileLoad& load, const Json& connection) {
 
 }  // namespace
 
-namespace {
-std::filesystem::path& Root() {
-  static std::filesystem::path root = "content";
-  return root;
-}
-}  // namespace
-
-void GraphLoader::SetContentRoot(std::filesystem::path root) { Root() = std::move(root); }
-
-const std::filesystem::path& GraphLoader::ContentRoot() { return Root(); }
-
 GraphLoader::GraphLoader(ReadText read) : read_(std::move(read)) {}
 
 GraphLoader::GraphLoader(std::filesystem::path contentRoot)

@@ -34,9 +34,6 @@ class GraphLoader {
   // Files under this folder.
   explicit GraphLoader(std::filesystem::path contentRoot);
 
-  // The folder graph controllers load their files from ("content" until set).
-  static void SetContentRoot(std::filesystem::path root);
-  [[nodiscard]] static const std::filesystem::path& ContentRoot();
 
   [[nodiscard]] std::unique_ptr<Graph> Load(const std::string& path);
   // The text of a graph file; `path` names it in errors and anchors its macros' nesting.

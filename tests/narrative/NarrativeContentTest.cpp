@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "NarrativeTestSupport.h"
+#include "engine/data/Content.h"
 #include "engine/graph/GraphController.h"
 #include "engine/graph/GraphLoader.h"
 #include "engine/graph/NodeTypes.h"
@@ -14,8 +15,8 @@ namespace {
 TEST(NarrativeTestRide, NarrativeEventsReachTheWaitAndTheListener) {
   engine::graph::NodeTypes::RegisterGraphTypes();
   RegisterNarrativeTypes();
-  engine::graph::GraphLoader::SetContentRoot(ROADMOOR_CONTENT_DIR);
   TestRide ride;
+  engine::Content content(ride.world.world(), ROADMOOR_CONTENT_DIR);
   auto& controller = CreateConfigured<engine::graph::GraphController>(
       ride.world, "NarrativeGraph", [](auto& c) { c.graphFile = "Graphs/NarrativeTestRide.json"; });
   controller.node().AddComponent<ControlNarrativeGraph>();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "TestNodes.h"
+#include "engine/data/Content.h"
 #include "engine/graph/GlobalGraphBlackboard.h"
 #include "engine/graph/GraphController.h"
 #include "engine/graph/GraphEventNode.h"
@@ -61,8 +62,8 @@ TEST(Controller, RunsItsGraphWithTheComponentsLifecycle) {
 
 TEST(Controller, LoadsItsGraphFileWhenItWakesAndRunsIt) {
   NodeTypes::RegisterGraphTypes();
-  GraphLoader::SetContentRoot(ROADMOOR_CONTENT_DIR);
   HeadlessWorld w;
+  engine::Content content(w.world(), ROADMOOR_CONTENT_DIR);
   auto& ride = w.CreateWith<GlobalGraphBlackboard>("Ride1");
   ride.variables.SetValue("menuOpen", true);  // a variable the store holds keeps its value
   auto& node = w.CreateNode("graph");

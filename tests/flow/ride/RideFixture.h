@@ -9,6 +9,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/graph/NodeTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -58,6 +59,7 @@ class RecordingCarManager : public Car::CarManager {
 
 inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
+  engine::graph::NodeTypes::RegisterGraphTypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterNarrativeTypes();
   UI::RegisterUITypes();
