@@ -4,8 +4,9 @@
 // key; copies of a keyless lambda delegate compare equal to each other only.
 // DelegateList: the ordered listener list of a multicast delegate. A call walks the list as
 // it was when the call began (added during it: first called next time; removed during it
-// and not yet called: still called). No copy is made while nothing changes.
+// and not yet called: still called). Neither a call nor a change during one copies the list.
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -57,6 +58,7 @@ class Delegate<R(A...)> {
   R operator()(A... args) const { return thunk_(*this, std::forward<A>(args)...); }
   explicit operator bool() const { return thunk_ != nullptr; }
 
+  friend struct std::hash<Delegate>;
   friend bool operator==(const Delegate& a, const Delegate& b) {
     return a.thunk_ == b.thunk_ && a.target_ == b.target_ && std::memcmp(a.bytes_, b.bytes_, sizeof a.bytes_) == 0;
   }
@@ -90,6 +92,23 @@ class Delegate<R(A...)> {
   std::shared_ptr<std::function<R(A...)>> callable_;
 };
 
+}  // namespace engine
+
+// Hashes the identity that operator== compares.
+template <class R, class... A>
+struct std::hash<engine::Delegate<R(A...)>> {
+  std::size_t operator()(const engine::Delegate<R(A...)>& d) const noexcept {
+    std::uintptr_t words[2];
+    std::memcpy(words, d.bytes_, sizeof words);
+    std::size_t h = reinterpret_cast<std::uintptr_t>(d.thunk_);
+    for (const std::uintptr_t w : {reinterpret_cast<std::uintptr_t>(d.target_), words[0], words[1]})
+      h = (h ^ w) * 0x9E3779B97F4A7C15ull + (h >> 29);
+    return h ^ (h >> 32);
+  }
+};
+
+namespace engine {
+
 template <class Sig>
 class DelegateList;
 
@@ -98,35 +117,43 @@ class DelegateList<void(A...)> {
  public:
   using DelegateType = Delegate<void(A...)>;
 
-  void Add(DelegateType d) { Writable().push_back(std::move(d)); }
+  DelegateList() = default;
+  DelegateList(const DelegateList& other) {
+    if (other.block_)
+      for (const auto& e : other.block_->entries)
+        if (e.removedAt == LIVE) Add(e.delegate);
+  }
+  DelegateList(DelegateList&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  DelegateList& operator=(DelegateList other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~DelegateList() { Release(); }
+
+  void Add(DelegateType d) {
+    if (!d) return;
+    if (!block_) block_ = new Block;
+    block_->keys.push_back(KeyOf(d));
+    block_->entries.push_back({std::move(d), LIVE});
+  }
   // Removes the last occurrence; false when it is not in the list. The slot becomes a hole
-  // that calls skip, so a removal shifts nothing; holes are squeezed out once they make up
-  // an eighth of the list.
+  // that calls skip, so a removal shifts nothing and copies nothing, even during a call;
+  // holes are squeezed out once they make up an eighth of the list and no call is running.
   bool Remove(const DelegateType& d) {
-    if (!items_ || !d) return false;
-    const std::size_t i = FindLast(*items_, d);
-    if (i == items_->size()) return false;
-    if (items_.use_count() > 1) {
-      // A running call holds the list: change a copy, whose positions differ.
-      auto& copy = Writable();
-      copy.erase(copy.begin() + static_cast<std::ptrdiff_t>(FindLast(copy, d)));
-      return true;
-    }
-    (*items_)[i] = DelegateType();
-    if (++holes_ * 8 > items_->size()) {
-      std::erase_if(*items_, [](const DelegateType& x) { return !x; });
-      holes_ = 0;
-    }
+    if (!block_ || !d) return false;
+    const std::size_t i = FindLast(d);
+    if (i == npos) return false;
+    Block& b = *block_;
+    b.keys[i] = HOLE;
+    b.entries[i].removedAt = ++b.epoch;
+    if (b.calls == 0) b.entries[i].delegate = DelegateType();  // nobody can still call it
+    ++b.holes;
+    SqueezeIfSparse(b);
     return true;
   }
-  void Clear() {
-    items_.reset();
-    holes_ = 0;
-  }
-  [[nodiscard]] bool Contains(const DelegateType& d) const {
-    return items_ && d && std::find(items_->begin(), items_->end(), d) != items_->end();
-  }
-  [[nodiscard]] std::size_t size() const { return items_ ? items_->size() - holes_ : 0; }
+  void Clear() { Release(); }
+  [[nodiscard]] bool Contains(const DelegateType& d) const { return block_ && d && FindLast(d) != npos; }
+  [[nodiscard]] std::size_t size() const { return block_ ? block_->entries.size() - block_->holes : 0; }
   [[nodiscard]] bool empty() const { return size() == 0; }
 
   DelegateList& operator+=(DelegateType d) {
@@ -140,53 +167,109 @@ class DelegateList<void(A...)> {
 
   // Calls each listener of the snapshot in order; an exception ends the call and propagates.
   void Invoke(A... args) const {
-    const auto snapshot = items_;
-    if (!snapshot) return;
-    for (const auto& d : *snapshot)
-      if (d) d(args...);
+    Walk([&](const DelegateType& d) { d(args...); });
   }
 
   // Calls each listener of the snapshot; an exception from one is handed to onError (from
   // inside the catch block) and the next listener runs.
   template <class OnError>
   void InvokeEach(OnError&& onError, A... args) const {
-    const auto snapshot = items_;
-    if (!snapshot) return;
-    for (const auto& d : *snapshot) {
-      if (!d) continue;
+    Walk([&](const DelegateType& d) {
       try {
         d(args...);
       } catch (...) {
         onError();
       }
-    }
+    });
   }
 
  private:
-  static std::size_t FindLast(const std::vector<DelegateType>& items, const DelegateType& d) {
-    for (auto i = items.size(); i-- > 0;)
-      if (items[i] == d) return i;
-    return items.size();
-  }
+  // The snapshot without a copy: a call walks the entries that existed when it began (those
+  // added later lie past its end) and skips only holes made before it began. While a call
+  // runs nothing is moved or freed; a list cleared or destroyed meanwhile leaves the block
+  // to the last running call. Main thread only, so the counts are plain.
+  static constexpr std::uint64_t LIVE = ~std::uint64_t{0};
+  static constexpr std::size_t HOLE = 0;
+  static constexpr std::size_t npos = ~std::size_t{0};
 
-  // Copy on write: a running call holds the old list, so it is copied (without holes) only
-  // when shared.
-  std::vector<DelegateType>& Writable() {
-    if (!items_) {
-      items_ = std::make_shared<std::vector<DelegateType>>();
-    } else if (items_.use_count() > 1) {
-      auto copy = std::make_shared<std::vector<DelegateType>>();
-      copy->reserve(items_->size() - holes_ + 1);
-      for (const auto& d : *items_)
-        if (d) copy->push_back(d);
-      items_ = std::move(copy);
-      holes_ = 0;
+  struct Entry {
+    DelegateType delegate;
+    std::uint64_t removedAt;  // LIVE, or the epoch of its removal
+  };
+  struct Block {
+    std::vector<Entry> entries;
+    std::vector<std::size_t> keys;  // identity hashes beside the entries, HOLE for holes: removal scans these
+    std::size_t holes = 0;
+    std::uint64_t epoch = 0;
+    unsigned calls = 0;
+    bool owned = true;
+  };
+
+  class CallScope {
+   public:
+    explicit CallScope(Block& b) : b_(b) { ++b_.calls; }
+    ~CallScope() {
+      if (--b_.calls != 0) return;
+      if (!b_.owned) {
+        delete &b_;
+      } else {
+        SqueezeIfSparse(b_);
+      }
     }
-    return *items_;
+    CallScope(const CallScope&) = delete;
+    CallScope& operator=(const CallScope&) = delete;
+
+   private:
+    Block& b_;
+  };
+
+  template <class Call>
+  void Walk(Call&& call) const {
+    Block* const b = block_;
+    if (!b) return;
+    CallScope scope(*b);
+    const std::uint64_t began = b->epoch;
+    const std::size_t count = b->entries.size();
+    // By index: an add during a call may move the entries. The delegate is called in place;
+    // its thunk reads what it needs before the callee runs.
+    for (std::size_t i = 0; i < count; ++i)
+      if (b->entries[i].removedAt > began) call(b->entries[i].delegate);
   }
 
-  std::shared_ptr<std::vector<DelegateType>> items_;
-  std::size_t holes_ = 0;
+  static std::size_t KeyOf(const DelegateType& d) {
+    const std::size_t h = std::hash<DelegateType>{}(d);
+    return h == HOLE ? 1 : h;
+  }
+
+  std::size_t FindLast(const DelegateType& d) const {
+    const std::size_t key = KeyOf(d);
+    const auto& keys = block_->keys;
+    for (auto i = keys.size(); i-- > 0;)
+      if (keys[i] == key && block_->entries[i].delegate == d) return i;
+    return npos;
+  }
+
+  static void SqueezeIfSparse(Block& b) {
+    if (b.calls == 0 && b.holes * 8 > b.entries.size()) Squeeze(b);
+  }
+  static void Squeeze(Block& b) {
+    std::erase_if(b.entries, [](const Entry& e) { return e.removedAt != LIVE; });
+    std::erase(b.keys, HOLE);
+    b.holes = 0;
+  }
+
+  void Release() {
+    Block* const b = std::exchange(block_, nullptr);
+    if (!b) return;
+    if (b->calls == 0) {
+      delete b;
+    } else {
+      b->owned = false;
+    }
+  }
+
+  Block* block_ = nullptr;
 };
 
 }  // namespace engine
+

@@ -4,24 +4,43 @@
 
 namespace Roadmoor {
 
+class EventSystemBase::CallScope {
+ public:
+  explicit CallScope(EventSystemBase& system) : system_(system) { ++system_.calls; }
+  ~CallScope() {
+    if (--system_.calls == 0) system_.retired.clear();
+  }
+  CallScope(const CallScope&) = delete;
+  CallScope& operator=(const CallScope&) = delete;
+
+ private:
+  EventSystemBase& system_;
+};
+
 void EventSystemBase::Reset() {
-  actions.clear();
+  if (calls > 0) {
+    retired.push_back(std::move(actions));
+    actions = Actions();
+  } else {
+    actions.clear();
+  }
   actionEvents.clear();
   head = 0;
 }
 
 void EventSystemBase::Deregister(const std::string& evt, const EventCallback& callback) {
-  if (auto it = actions.find(evt); it != actions.end()) it->second->callbacks.Remove(callback);
+  if (auto it = actions.find(evt); it != actions.end()) it->second.Remove(callback);
 }
 
 void EventSystemBase::ProcessEvents() {
+  const CallScope scope(*this);
   std::size_t handled = 0;
   while (head < actionEvents.size()) {
-    const auto entry = std::move(actionEvents[head++]);
-    entry->callbacks.Invoke(entry->name);
+    Entry& entry = *actionEvents[head++];
+    entry.second.Invoke(entry.first);
     if (++handled == DRAIN_WARNING_COUNT + 1)
       Tarnwick::Dbg::LogErrorFormat("More than {0} events handled in one drain, the last '{1}'",
-                                    DRAIN_WARNING_COUNT, entry->name);
+                                    DRAIN_WARNING_COUNT, entry.first);
   }
   actionEvents.clear();
   head = 0;
@@ -29,21 +48,15 @@ void EventSystemBase::ProcessEvents() {
 
 void EventSystemBase::ProcessEvent(const std::string& evt) {
   if (auto it = actions.find(evt); it != actions.end()) {
-    const auto entry = it->second;  // a callback may Reset the system
-    entry->callbacks.Invoke(entry->name);
+    const CallScope scope(*this);
+    it->second.Invoke(it->first);
   }
 }
 
 void EventSystemBase::RegisterAction(const std::string& evt, EventCallback callback) {
-  Entry(evt)->callbacks.Add(std::move(callback));
+  actions[evt].Add(std::move(callback));
 }
 
-void EventSystemBase::SendEvent(const std::string& evt) { actionEvents.push_back(Entry(evt)); }
-
-std::shared_ptr<EventSystemBase::Handler>& EventSystemBase::Entry(const std::string& evt) {
-  auto& entry = actions[evt];
-  if (!entry) entry = std::make_shared<Handler>(Handler{evt, {}});
-  return entry;
-}
+void EventSystemBase::SendEvent(const std::string& evt) { actionEvents.push_back(&*actions.try_emplace(evt).first); }
 
 }  // namespace Roadmoor

@@ -6,7 +6,6 @@
 // while it runs takes effect from the next event of that name. An event without a handler
 // is dropped silently. A callback that throws ends the drain (the event it was handling is
 // gone, the rest stays queued).
-#include <memory>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -46,18 +45,22 @@ class EventSystemBase : public IEventSystem {
   static constexpr std::size_t DRAIN_WARNING_COUNT = 100000;
 
  private:
-  // A name's handler together with the name itself: the queue holds the entry, so sending
-  // copies no text and draining looks nothing up. A name sent once keeps its (empty) entry.
-  struct Handler {
-    std::string name;
-    engine::DelegateList<void(const std::string&)> callbacks;
-  };
-  std::shared_ptr<Handler>& Entry(const std::string& evt);
+  // Handlers by name. The queue holds the map's entries themselves (their addresses stay put),
+  // so sending copies no text and draining looks nothing up; the entry's key is the name
+  // handed to the callbacks. A name sent once keeps its (empty) entry.
+  using Actions = std::unordered_map<std::string, engine::DelegateList<void(const std::string&)>>;
+  using Entry = Actions::value_type;
+
+  // Counts running drains and handler calls; a Reset during one keeps the old entries until
+  // the outermost ends, since the running call still walks its entry and passes its name.
+  class CallScope;
 
   // First in, first out: the next event is at head; emptied once drained, keeping its room.
-  std::vector<std::shared_ptr<Handler>> actionEvents;
+  std::vector<Entry*> actionEvents;
   std::size_t head = 0;
-  std::unordered_map<std::string, std::shared_ptr<Handler>> actions;
+  Actions actions;
+  std::vector<Actions> retired;
+  int calls = 0;
 };
 
 }  // namespace Roadmoor

@@ -21,6 +21,9 @@ void EventWaitNode::OnGraphBegin() {
   narrativeSystemManager = RideRoot::NarrativeHub();
   _prefix = GetEventPrefix();
   GetNames(_listName, _listEntryName);
+  fullEventNames_.clear();
+  for (const auto& name : _events)
+    if (!name.empty()) fullEventNames_.push_back(NarrativeEventNodeUtils::FullEventName(_prefix, name));
 }
 
 const std::string* EventWaitNode::GetFirstEvent() const {
@@ -91,28 +94,17 @@ void EventWaitNode::ResumeAfterInterruption() {
 }
 
 void EventWaitNode::Register() {
-  if (!narrativeSystemManager) return;
-  for (const auto& name : _events) RegisterEvent(name);
+  NarrativeSystemManager* hub = narrativeSystemManager.Get();
+  if (!hub) return;
+  for (const auto& name : fullEventNames_)
+    hub->eventSystem.RegisterAction(name, EventCallback(this, &EventWaitNode::OnEvent));
   isRegistered = true;
 }
 
 void EventWaitNode::Deregister() {
-  for (const auto& name : _events) DeregisterEvent(name);
+  if (NarrativeSystemManager* hub = narrativeSystemManager.Get())
+    for (const auto& name : fullEventNames_) hub->eventSystem.Deregister(name, EventCallback(this, &EventWaitNode::OnEvent));
   isRegistered = false;
-}
-
-void EventWaitNode::RegisterEvent(const std::string& name) {
-  NarrativeSystemManager* hub = narrativeSystemManager.Get();
-  if (name.empty() || !hub) return;
-  hub->eventSystem.RegisterAction(NarrativeEventNodeUtils::FullEventName(_prefix, name),
-                                  EventCallback(this, &EventWaitNode::OnEvent));
-}
-
-void EventWaitNode::DeregisterEvent(const std::string& name) {
-  NarrativeSystemManager* hub = narrativeSystemManager.Get();
-  if (name.empty() || !hub) return;
-  hub->eventSystem.Deregister(NarrativeEventNodeUtils::FullEventName(_prefix, name),
-                              EventCallback(this, &EventWaitNode::OnEvent));
 }
 
 void EventWaitNode::StopListeningAndReset() {

@@ -53,8 +53,6 @@ class EventWaitNode : public UpdateNarrativeNode {
   void ResumeAfterInterruption();
   void Register();
   void Deregister();
-  void RegisterEvent(const std::string& name);
-  void DeregisterEvent(const std::string& name);
   void StopListeningAndReset();
 
   engine::graph::ValueInPort<float>* timeout = nullptr;
@@ -73,6 +71,9 @@ class EventWaitNode : public UpdateNarrativeNode {
   // the node then keeps ticking instead of pausing.
   bool offering_ = false;
   bool resumedDuringOffer_ = false;
+  // The prefixed names of the non-empty listed events, made once when the graph begins, so
+  // waiting again builds no text.
+  std::vector<std::string> fullEventNames_;
 };
 
 }  // namespace Roadmoor

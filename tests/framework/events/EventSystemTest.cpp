@@ -110,6 +110,24 @@ TEST_F(Events, ResetForgetsHandlersAndQueue) {
   EXPECT_THAT(trace, ElementsAre());
 }
 
+// A Reset from inside a handler: the running handler finishes with its name intact, and
+// what is sent afterwards in the same drain is handled by the handlers registered anew.
+TEST_F(Events, ResetDuringTheDrainFinishesTheRunningHandler) {
+  events.RegisterAction("first.event.with.a.long.name", x.Callback());
+  events.RegisterAction("first.event.with.a.long.name", y.Callback());
+  events.RegisterAction("dropped", y.Callback());
+  x.during = [&] {
+    events.Reset();
+    events.RegisterAction("after", x.Callback());
+    events.SendEvent("after");
+  };
+  events.SendEvent("first.event.with.a.long.name");
+  events.SendEvent("dropped");
+  events.ProcessEvents();
+  EXPECT_THAT(trace, ElementsAre("x:first.event.with.a.long.name", "y:first.event.with.a.long.name", "x:after"));
+  EXPECT_EQ(events.QueuedCount(), 0u);
+}
+
 TEST_F(Events, EndlessResendShowsOnceInTheLog) {
   engine::CaptureSink log;
   int left = 150000;
