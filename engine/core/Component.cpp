@@ -99,6 +99,7 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   state->handle = handle;
   state->error = &handle.promise().error;
   state->owner = this;
+  state->world = &World::Current();
   handle.promise().state = state.get();
   routines_.push_back(state);
   World::Current().ResumeRoutine(*state);

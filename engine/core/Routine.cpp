@@ -5,11 +5,10 @@
 
 namespace engine::detail {
 
-void Suspend(RoutineState& state, WaitKind kind) { World::Current().SuspendRoutine(state, kind); }
+void Suspend(RoutineState& state, WaitKind kind) { state.world->SuspendRoutine(state, kind); }
 void SuspendFrames(RoutineState& state, std::int64_t frames) {
-  auto& world = World::Current();
-  state.resumeFrame = world.time().frameCount + frames;
-  world.SuspendRoutine(state, WaitKind::Frames);
+  state.resumeFrame = state.world->time().frameCount + frames;
+  state.world->SuspendRoutine(state, WaitKind::Frames);
 }
 std::int64_t CurrentFrame() { return World::Current().time().frameCount; }
 double CurrentTime() { return World::Current().time().time; }

@@ -24,6 +24,7 @@
 namespace engine {
 
 class Component;
+class World;
 
 // A wait object the engine checks once per frame until keepWaiting() is false.
 class CustomYieldInstruction {
@@ -40,6 +41,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> handle;
   std::exception_ptr* error = nullptr;  // the promise's slot for an escaped exception
   Component* owner = nullptr;
+  World* world = nullptr;  // where it runs, so a suspension needs no look-up
   WaitKind wait = WaitKind::None;
   std::int64_t minFrame = 0;   // first frame in which the wait is checked
   std::int64_t resumeFrame = 0;

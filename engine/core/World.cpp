@@ -159,18 +159,6 @@ void World::ReleaseDestroyed() {
 
 // ----- routines -----
 
-void World::SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind) {
-  if (state.stopped) return;  // stopped during its own step: its frame goes when the step ends
-  state.wait = kind;
-  state.minFrame = time_.frameCount + 1;
-  switch (kind) {
-    case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&state); break;
-    case detail::WaitKind::Routine:
-    case detail::WaitKind::None: break;  // resumed by the routine it waits for
-    default: frameWaits_.push_back(&state); break;
-  }
-}
-
 bool World::WaitIsOver(const detail::RoutineState& s) const {
   if (time_.frameCount < s.minFrame) return false;
   switch (s.wait) {
