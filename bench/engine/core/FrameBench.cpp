@@ -24,9 +24,15 @@ engine::Routine EveryFrame() {
   for (;;) co_await engine::NextFrame();
 }
 
-void ReportAllocations(benchmark::State& state, std::size_t before) {
-  state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) / static_cast<double>(state.iterations()));
+// Times frames once the world has settled (every Start run), counting allocations per frame.
+void MeasureSteadyFrames(benchmark::State& state, engine::World& world) {
+  world.Frame();
+  world.Frame();
+  const auto before = bench::AllocationCount();
+  for (auto _ : state) world.Frame();
+  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
+                                                      static_cast<double>(state.iterations()));
+  state.SetItemsProcessed(state.iterations() * COUNT);
 }
 
 void BM_FloorStdFunctionLoop(benchmark::State& state) {
@@ -40,12 +46,7 @@ BENCHMARK(BM_FloorStdFunctionLoop);
 void BM_FrameOfEmptyUpdates(benchmark::State& state) {
   engine::World world;
   for (int i = 0; i < COUNT; ++i) engine::Node::Create("n").AddComponent<Empty>();
-  world.Frame();
-  world.Frame();
-  const auto before = bench::AllocationCount();
-  for (auto _ : state) world.Frame();
-  ReportAllocations(state, before);
-  state.SetItemsProcessed(state.iterations() * COUNT);
+  MeasureSteadyFrames(state, world);
 }
 BENCHMARK(BM_FrameOfEmptyUpdates);
 
@@ -53,12 +54,7 @@ void BM_FrameOfRoutinesWaitingOneFrame(benchmark::State& state) {
   engine::World world;
   auto& host = engine::Node::Create("host").AddComponent<Host>();
   for (int i = 0; i < COUNT; ++i) host.StartRoutine(EveryFrame());
-  world.Frame();
-  world.Frame();
-  const auto before = bench::AllocationCount();
-  for (auto _ : state) world.Frame();
-  ReportAllocations(state, before);
-  state.SetItemsProcessed(state.iterations() * COUNT);
+  MeasureSteadyFrames(state, world);
 }
 BENCHMARK(BM_FrameOfRoutinesWaitingOneFrame);
 
