@@ -199,7 +199,10 @@ bool XmlConvert::Parse(std::string_view text, float& value) {
     return true;
   }
   // Only decimal digits, signs, a point and an exponent: from_chars would also take "inf".
-  if (text.empty() || text.find_first_not_of("0123456789+-.eE") != std::string_view::npos) return false;
+  const auto numeric = [](char c) {
+    return (c >= '0' && c <= '9') || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+  };
+  if (text.empty() || !std::all_of(text.begin(), text.end(), numeric)) return false;
   if (text.starts_with('+')) {
     text.remove_prefix(1);
     if (text.starts_with('-')) return false;

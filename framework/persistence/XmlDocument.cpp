@@ -15,20 +15,35 @@ int LineOf(std::string_view text, std::ptrdiff_t offset) {
   return 1 + static_cast<int>(std::count(text.begin(), end, '\n'));
 }
 
+bool Refused(unsigned char c) { return c < 0x20 && c != '\t' && c != '\n' && c != '\r'; }
+
+// One pass without branches first: texts almost never hold one.
+bool AllAllowed(std::string_view text) {
+  bool bad = false;
+  for (const char c : text) bad |= Refused(static_cast<unsigned char>(c));
+  return !bad;
+}
+
+std::string RefusedCharacter(std::string_view text, std::string_view elementName) {
+  const auto u = static_cast<unsigned char>(
+      *std::find_if(text.begin(), text.end(), [](char c) { return Refused(static_cast<unsigned char>(c)); }));
+  return fmt::format("'\\x{:02X}', hexadecimal value 0x{:02X}, is an invalid character in <{}>.", u, u,
+                     elementName);
+}
+
 }  // namespace
 
 namespace xml_detail {
 
 bool ElementText(pugi::xml_node element, std::string& scratch, std::string_view& text, std::string& error) {
+  const auto isText = [](pugi::xml_node_type type) { return type == pugi::node_pcdata || type == pugi::node_cdata; };
   const pugi::xml_node first = element.first_child();
-  if (!first) {
+  const pugi::xml_node_type firstType = first.type();
+  if (firstType == pugi::node_null) {
     text = {};
     return true;
   }
-  const auto isText = [](pugi::xml_node node) {
-    return node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata;
-  };
-  if (isText(first) && !first.next_sibling()) {  // the usual case: one piece of text
+  if (isText(firstType) && first.next_sibling().type() == pugi::node_null) {  // the usual case: one piece of text
     text = first.value();
     return true;
   }
@@ -39,27 +54,21 @@ bool ElementText(pugi::xml_node element, std::string& scratch, std::string_view&
                           element.name(), child.name());
       return false;
     }
-    if (isText(child)) scratch += child.value();
+    if (isText(child.type())) scratch += child.value();
   }
   text = scratch;
   return true;
 }
 
 bool CheckCharacters(std::string_view text, std::string_view elementName, std::string& error) {
-  // One pass without branches first: texts almost never hold one.
-  bool bad = false;
-  for (const char c : text) {
-    const auto u = static_cast<unsigned char>(c);
-    bad |= u < 0x20 && u != '\t' && u != '\n' && u != '\r';
-  }
-  if (!bad) return true;
-  const auto it = std::find_if(text.begin(), text.end(), [](char c) {
-    const auto u = static_cast<unsigned char>(c);
-    return u < 0x20 && u != '\t' && u != '\n' && u != '\r';
-  });
-  const auto u = static_cast<unsigned char>(*it);
-  error = fmt::format("'\\x{:02X}', hexadecimal value 0x{:02X}, is an invalid character in <{}>.", u, u,
-                      elementName);
+  if (AllAllowed(text)) return true;
+  error = RefusedCharacter(text, elementName);
+  return false;
+}
+
+bool CheckCharacters(std::string_view text, pugi::xml_node element, std::string& error) {
+  if (AllAllowed(text)) return true;
+  error = RefusedCharacter(text, element.name());
   return false;
 }
 

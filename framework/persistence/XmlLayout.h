@@ -73,7 +73,29 @@ namespace xml_detail {
 bool ElementText(pugi::xml_node element, std::string& scratch, std::string_view& text, std::string& error);
 // Refuses characters XML 1.0 cannot hold (controls other than tab, line feed and return).
 bool CheckCharacters(std::string_view text, std::string_view elementName, std::string& error);
+// The same for a text read: the element's name is asked for only when it is refused.
+bool CheckCharacters(std::string_view text, pugi::xml_node element, std::string& error);
 std::string NotValid(std::string_view text, std::string_view form, pugi::xml_node element);
+
+// Calls f(child) for each child element of `parent` until f returns false. Every node call
+// is a call into the pugixml library, so type() serves as the end test too (it is
+// node_null past the last child).
+template <class F>
+bool EachElement(pugi::xml_node parent, F&& f) {
+  for (pugi::xml_node child = parent.first_child();; child = child.next_sibling()) {
+    const pugi::xml_node_type type = child.type();
+    if (type == pugi::node_null) return true;
+    if (type == pugi::node_element && !f(child)) return false;
+  }
+}
+
+// An element name against a name the table holds, without measuring the element's: the
+// names are short, and most differ in their first character.
+[[nodiscard]] inline bool SameName(const char* elementName, std::string_view name) {
+  for (const char c : name)
+    if (*elementName++ != c) return false;  // a shorter name ends in a NUL here, unlike c
+  return *elementName == '\0';
+}
 
 template <class T>
 struct IsVector : std::false_type {};
@@ -123,6 +145,16 @@ template <class T>
 bool WriteValue(XmlWriter& writer, std::string_view name, const T& value, std::string& error);
 template <class T>
 bool ReadValue(pugi::xml_node element, T& value, std::string& error);
+
+// As ReadValue, into a value made just now: a record is then not made afresh once more.
+template <class T>
+bool ReadFresh(pugi::xml_node element, T& value, std::string& error) {
+  if constexpr (XmlRecord<T>) {
+    return T::XmlMembers().ReadMembers(value, element, error);
+  } else {
+    return ReadValue(element, value, error);
+  }
+}
 
 // One element `name` holding the value.
 template <class T>
@@ -174,7 +206,7 @@ bool ReadValue(pugi::xml_node element, T& value, std::string& error) {
     if (!ElementText(element, scratch, text, error)) return false;
     if constexpr (std::is_same_v<T, std::string>) {
       // What could not be written is not read either (a "&#1;" reference).
-      if (!CheckCharacters(text, element.name(), error)) return false;
+      if (!CheckCharacters(text, element, error)) return false;
       value.assign(text);
       return true;
     } else if constexpr (IsScalar<T>) {
@@ -198,21 +230,21 @@ bool ReadValue(pugi::xml_node element, T& value, std::string& error) {
     using Item = typename T::value_type;
     const std::string_view itemName = ItemName<Item>();
     std::size_t count = 0;  // room first, so long lists are not moved while they grow
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) ++count;
+    EachElement(element, [&count](pugi::xml_node) {
+      ++count;
+      return true;
+    });
     value.reserve(value.size() + count);
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element || itemName != std::string_view(child.name())) continue;
-      Item item{};
-      if (!ReadValue(child, item, error)) return false;
-      value.push_back(std::move(item));
-    }
-    return true;
+    // An item is read in its place: should it fail, the whole record is dropped anyway.
+    return EachElement(element, [&](pugi::xml_node child) {
+      return !SameName(child.name(), itemName) || ReadFresh(child, value.emplace_back(), error);
+    });
   } else if constexpr (IsOptional<T>::value) {
     value.emplace();
-    return ReadValue(element, *value, error);
+    return ReadFresh(element, *value, error);
   } else if constexpr (IsShared<T>::value) {
     value = std::make_shared<Held<T>>();
-    return ReadValue(element, *value, error);
+    return ReadFresh(element, *value, error);
   } else {
     static_assert(sizeof(T) == 0, "this type cannot be a member of a record");
   }
@@ -274,10 +306,16 @@ class XmlLayout {
           return true;
         },
         [field](R& record, pugi::xml_node element, std::string& error) {
-          T item{};
-          if (!xml_detail::ReadValue(element, item, error)) return false;
-          (record.*field).push_back(std::move(item));
-          return true;
+          std::vector<T>& list = record.*field;
+          if (list.size() == list.capacity()) {  // room for this item and the later ones of its name at once
+            const char* name = element.name();
+            std::size_t count = 1;
+            for (pugi::xml_node next = element.next_sibling(name); next.type() != pugi::node_null;
+                 next = next.next_sibling(name))
+              ++count;
+            list.reserve(list.size() + count);
+          }
+          return xml_detail::ReadFresh(element, list.emplace_back(), error);
         });
   }
 
@@ -295,7 +333,7 @@ class XmlLayout {
         },
         [set](R& record, pugi::xml_node element, std::string& error) {
           T value{};
-          if (!xml_detail::ReadValue(element, value, error)) return false;
+          if (!xml_detail::ReadFresh(element, value, error)) return false;
           std::invoke(set, record, std::move(value));
           return true;
         });
@@ -315,23 +353,20 @@ class XmlLayout {
   // Reads every child element of `element` that names a member.
   bool ReadMembers(R& record, pugi::xml_node element, std::string& error) const {
     std::size_t next = 0;  // files are mostly in table order: look there first
-    for (pugi::xml_node child = element.first_child(); child; child = child.next_sibling()) {
-      if (child.type() != pugi::node_element) continue;
-      const std::size_t found = Find(std::string_view(child.name()), next);
-      if (found == members_.size()) continue;
-      if (!members_[found].read_(record, child, error)) return false;
+    return xml_detail::EachElement(element, [&](pugi::xml_node child) {
+      const std::size_t found = Find(child.name(), next);
+      if (found == members_.size()) return true;
       next = found + 1;
-    }
-    return true;
+      return members_[found].read_(record, child, error);
+    });
   }
 
  private:
-  [[nodiscard]] std::size_t Find(std::string_view name, std::size_t from) const {
+  [[nodiscard]] std::size_t Find(const char* name, std::size_t from) const {
     const std::size_t count = members_.size();
     for (std::size_t i = 0, at = from; i < count; ++i, ++at) {
       if (at >= count) at = 0;
-      const std::string& candidate = members_[at].name_;
-      if (candidate.size() == name.size() && candidate.front() == name.front() && candidate == name) return at;
+      if (xml_detail::SameName(name, members_[at].name_)) return at;
     }
     return count;
   }
