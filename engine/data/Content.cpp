@@ -18,6 +18,20 @@
 
 namespace engine {
 
+namespace {
+
+// Takes out, in request order, the requests made before this frame; those made in it
+// (including by the work done on the ones taken) wait for the next.
+template <class Request>
+std::vector<std::unique_ptr<Request>> TakeDue(std::vector<std::unique_ptr<Request>>& queue, std::int64_t frame) {
+  std::vector<std::unique_ptr<Request>> due, waiting;
+  for (auto& r : queue) (r->requestFrame < frame ? due : waiting).push_back(std::move(r));
+  queue = std::move(waiting);
+  return due;
+}
+
+}  // namespace
+
 namespace fs = std::filesystem;
 
 struct Content::SceneLoad {
@@ -344,13 +358,7 @@ void Content::Step() {
       ++i;
     }
   }
-  for (std::size_t i = 0; i < unloads_.size();) {
-    if (unloads_[i]->requestFrame >= frame) {
-      ++i;
-      continue;
-    }
-    auto unload = std::move(unloads_[i]);
-    unloads_.erase(unloads_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (auto& unload : TakeDue(unloads_, frame)) {
     if (Scene* scene = SceneByHandle(world_, unload->sceneHandle)) {
       if (&world_.activeScene() == scene) {
         for (Scene* other : world_.scenes())
@@ -363,13 +371,7 @@ void Content::Step() {
     }
     unload->op->Complete();
   }
-  for (std::size_t i = 0; i < resourceLoads_.size();) {
-    if (resourceLoads_[i]->requestFrame >= frame) {
-      ++i;
-      continue;
-    }
-    auto load = std::move(resourceLoads_[i]);
-    resourceLoads_.erase(resourceLoads_.begin() + static_cast<std::ptrdiff_t>(i));
+  for (auto& load : TakeDue(resourceLoads_, frame)) {
     load->op->asset_ = LoadResource(load->path, load->kind);
     load->op->Complete();
     if (load->onLoaded) {
