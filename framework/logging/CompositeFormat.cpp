@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "framework/utility/GeneralFormat.h"
+
 namespace Tarnwick {
 
 bool AppendCustomNumber(double value, std::string_view formatString, std::string& out) {
@@ -20,6 +22,17 @@ bool AppendCustomNumber(double value, std::string_view formatString, std::string
   if (value < 0 && digits.find_first_not_of("0.") != std::string::npos) out += '-';
   out += digits;
   return true;
+}
+
+void AppendFloat(float value, std::string& out) {
+  if (std::isnan(value)) {
+    out += "NaN";
+  } else if (std::isinf(value)) {
+    out += value > 0 ? "Infinity" : "-Infinity";
+  } else {
+    char text[kGeneralFormatRoom];
+    out.append(text, FormatGeneral(value, 7, text));
+  }
 }
 
 std::string FormatComposite(std::string_view format, std::span<const CompositeArg> args) {

@@ -3,8 +3,9 @@
 // game's log lines use. "{0}", "{1}" take the text form of that argument; "{0:00.00}" takes a
 // number with at least as many integer digits as zeros before the point and exactly as many
 // decimals as zeros after it; "{{" and "}}" are literal braces. Text forms: bool as "True" or
-// "False", numbers in their shortest round-trip form, text as it stands, anything else
-// through its fmt formatter. The arguments' own text is never read as a format. An item that
+// "False", a float with 7 significant digits in the general format (1.777778, 1E+07, NaN,
+// Infinity, -Infinity), other numbers in their shortest round-trip form, text as it stands,
+// anything else through its fmt formatter. The arguments' own text is never read as a format. An item that
 // names a missing argument or is malformed stays in the output as written.
 #include <array>
 #include <concepts>
@@ -39,6 +40,9 @@ class CompositeArg {
 // format is not of that kind, and nothing is appended.
 bool AppendCustomNumber(double value, std::string_view formatString, std::string& out);
 
+// Appends a float in its text form without a format.
+void AppendFloat(float value, std::string& out);
+
 std::string FormatComposite(std::string_view format, std::span<const CompositeArg> args);
 
 template <class... Args>
@@ -62,6 +66,8 @@ void CompositeArg::Append(const void* value, std::string_view formatString, std:
     out += v ? "True" : "False";
   } else if constexpr (std::is_same_v<T, char>) {
     out += v;
+  } else if constexpr (std::is_same_v<T, float>) {
+    if (formatString.empty() || !AppendCustomNumber(v, formatString, out)) AppendFloat(v, out);
   } else if constexpr (std::is_arithmetic_v<T>) {
     if (formatString.empty() || !AppendCustomNumber(static_cast<double>(v), formatString, out))
       fmt::format_to(std::back_inserter(out), "{}", v);

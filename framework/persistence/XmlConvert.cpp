@@ -7,6 +7,8 @@
 #include <ctime>
 #include <system_error>
 
+#include "framework/utility/GeneralFormat.h"
+
 namespace Tarnwick::Persistence {
 
 namespace {
@@ -31,24 +33,6 @@ bool ParseInteger(std::string_view text, Int& value) {
   if (ec != std::errc{} || end != text.data() + text.size() || text.empty()) return false;
   value = parsed;
   return true;
-}
-
-// Digits of the general format, with the exponent written "E+07" / "E-05".
-std::size_t FormatGeneral(float value, int precision, char* out, std::size_t room) {
-  const auto result = std::to_chars(out, out + room, value, std::chars_format::general, precision);
-  std::replace(out, result.ptr, 'e', 'E');
-  return static_cast<std::size_t>(result.ptr - out);
-}
-
-// Significant digits of a number's digits as to_chars writes them ("-1.25e-05", "12345680").
-std::size_t SignificantDigits(std::string_view number) {
-  number = number.substr(0, number.find('e'));
-  std::string digits;
-  for (const char c : number)
-    if (c >= '0' && c <= '9') digits += c;
-  const auto first = digits.find_first_not_of('0');
-  if (first == std::string::npos) return 1;
-  return digits.find_last_not_of('0') - first + 1;
 }
 
 // Seconds east of UTC of the local zone at an instant.
@@ -106,19 +90,13 @@ ValueText XmlConvert::ToString(float value) {
     text.size_ = special.size();
     return text;
   }
-  // Seven digits read back exactly when the shortest exact form needs no more than seven:
-  // the seven-digit rounding is then at least as close. Only where the float's spacing
-  // changes (a power of two) is the gap below smaller, so there it is checked.
-  char shortest[32];
-  const char* end = std::to_chars(shortest, shortest + sizeof shortest, value).ptr;
-  const bool sevenSuffice = SignificantDigits(std::string_view(shortest, static_cast<std::size_t>(end - shortest))) <= 7;
-  bool useSeven = sevenSuffice;
-  text.size_ = FormatGeneral(value, sevenSuffice ? 7 : 9, text.data_, 47);
-  if (sevenSuffice && (std::bit_cast<std::uint32_t>(value) & 0x7FFFFFu) == 0) {
-    float back = 0;
-    useSeven = Parse(text.view(), back) && back == value;
-  }
-  if (!useSeven) text.size_ = FormatGeneral(value, 9, text.data_, 47);
+  // Seven digits where they read back to the same float, else nine, which always do.
+  char* end = FormatGeneral(value, 7, text.data_);
+  float back = 0;
+  if (std::from_chars(text.data_, end, back).ec != std::errc{} ||
+      std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(value))
+    end = FormatGeneral(value, 9, text.data_);
+  text.size_ = static_cast<std::size_t>(end - text.data_);
   text.data_[text.size_] = '\0';
   return text;
 }
@@ -207,12 +185,19 @@ bool XmlConvert::Parse(std::string_view text, float& value) {
     text.remove_prefix(1);
     if (text.starts_with('-')) return false;
   }
-  double parsed = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), parsed);
-  if (ec != std::errc{} || end != text.data() + text.size()) return false;
-  const auto narrowed = static_cast<float>(parsed);
-  if (std::isinf(narrowed)) return false;  // beyond the float range
-  value = narrowed;
+  const char* const last = text.data() + text.size();
+  float parsed = 0;
+  const auto [end, ec] = std::from_chars(text.data(), last, parsed);
+  if (end != last) return false;
+  if (ec == std::errc::result_out_of_range) {
+    // Too small for a float reads as zero; too large is refused.
+    double wide = 0;
+    if (std::from_chars(text.data(), last, wide).ec != std::errc{} || std::fabs(wide) >= 1) return false;
+    parsed = std::signbit(wide) ? -0.0f : 0.0f;
+  } else if (ec != std::errc{}) {
+    return false;
+  }
+  value = parsed;
   return true;
 }
 
