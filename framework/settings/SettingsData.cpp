@@ -35,7 +35,7 @@ float RenderFactor(SettingsDataResolution::RenderResolutionIndex index) {
 
 }  // namespace
 
-void SettingsData::DeviceScreenSettings::Apply(std::string newId, int newWidth, int newHeight,
+void SettingsData::DeviceScreenSettings::Apply(std::optional<std::string> newId, int newWidth, int newHeight,
                                                int newFontScaleIdx) {
   id = std::move(newId);
   width = newWidth;
@@ -74,16 +74,17 @@ void SettingsData::Init(const DeviceCapabilities& deviceCapabilities) {
   const std::string id = FormatComposite("{0}_{1}x{2}", PlatformName(engine::Application::platform()),
                                          screen.width, screen.height);
 
-  for (std::size_t i = deviceScreenSettingsList.size(); i-- > 0;) {
-    DeviceScreenSettings& entry = deviceScreenSettingsList[i];
-    if (entry.id != id) continue;
-    deviceScreenSettingsIdx = static_cast<int>(i);
+  for (DeviceScreenSettings& entry : deviceScreenSettingsList) {
     if (const int clamped = SettingsDataFont::ClampFontScaleIdx(entry.fontScaleIdx);
         clamped != entry.fontScaleIdx) {
       Dbg::LogWarningFormat("Font scale index {0} of <i>'{1}'</i> is out of range, using {2}",
-                            entry.fontScaleIdx, id, clamped);
+                            entry.fontScaleIdx, entry.id.value_or(""), clamped);
       entry.fontScaleIdx = clamped;
     }
+  }
+  for (std::size_t i = deviceScreenSettingsList.size(); i-- > 0;) {
+    if (deviceScreenSettingsList[i].id != id) continue;  // a null id is no screen's
+    deviceScreenSettingsIdx = static_cast<int>(i);
     return;
   }
 

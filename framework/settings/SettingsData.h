@@ -9,6 +9,7 @@
 //   version, initalized, deviceScreenSettingsList (DeviceScreenSettings: id, width, height,
 //   fontScaleIdx), qualitySettings, resolutionSettings, fontSettings (always empty),
 //   audioSettings, gameplaySettings, languageSettings, showFramerate
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,14 +32,16 @@ class DeviceCapabilities;
 class SettingsData : public AbstractPersistableSelfSerializable<XMLSerializer<SettingsData>>,
                      public ITWSerializationCallbackReceiver {
  public:
-  // The settings of one device screen, found by its id "<platform>_<width>x<height>".
+  // The settings of one device screen, found by its id "<platform>_<width>x<height>". An
+  // entry read without an id has none (null, left out of the file again) and matches no
+  // screen.
   struct DeviceScreenSettings {
-    std::string id;
+    std::optional<std::string> id;
     int width = 0;
     int height = 0;
     int fontScaleIdx = SettingsDataFont::DEFAULT_FONT_SCALE_IDX;
 
-    void Apply(std::string newId, int newWidth, int newHeight, int newFontScaleIdx);
+    void Apply(std::optional<std::string> newId, int newWidth, int newHeight, int newFontScaleIdx);
 
     static const XmlLayout<DeviceScreenSettings>& XmlMembers();
   };
@@ -64,7 +67,7 @@ class SettingsData : public AbstractPersistableSelfSerializable<XMLSerializer<Se
 
   // Makes the current device screen's entry current: the last one of its id, else a new
   // one sized by the device's default render step. A stored font index outside
-  // FONT_SCALE_MAP is brought back into it (and so stored on the next write).
+  // FONT_SCALE_MAP is brought back into it in every entry (and so stored on the next write).
   void Init(const DeviceCapabilities& deviceCapabilities);
   // The current entry; Init must have run (program misuse otherwise).
   [[nodiscard]] DeviceScreenSettings& GetDeviceScreenSettings();

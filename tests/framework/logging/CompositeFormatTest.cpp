@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "framework/persistence/XmlConvert.h"
+
 namespace {
 
 using Tarnwick::FormatComposite;
@@ -15,6 +19,32 @@ TEST(CompositeFormat, FillsItems) {
   EXPECT_EQ(FormatComposite("{{{0}}} }}", "x"), "{x} }");
   const char* missing = nullptr;
   EXPECT_EQ(FormatComposite("[{0}]", missing), "[]");
+}
+
+// Seven digits of the general format, the records' first try: where those read back, a
+// record holds the same text as the log line.
+TEST(CompositeFormat, FloatsTakeSevenDigitsOfTheGeneralFormat) {
+  const struct {
+    float value;
+    const char* text;
+  } cases[] = {
+      {1920.0f / 1080.0f, "1.777778"},
+      {1e7f, "1E+07"},
+      {10000005.0f, "1.000001E+07"},  // a half in the seventh digit goes away from zero
+      {123456789.0f, "1.234568E+08"},
+      {1.0000001f, "1"},
+      {0.1f, "0.1"},
+      {1e-5f, "1E-05"},
+      {-0.00012345f, "-0.00012345"},
+      {std::numeric_limits<float>::quiet_NaN(), "NaN"},
+      {std::numeric_limits<float>::infinity(), "Infinity"},
+      {-std::numeric_limits<float>::infinity(), "-Infinity"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(FormatComposite("{0}", c.value), c.text) << c.text;
+  EXPECT_EQ(FormatComposite("aspect: {0}  scale: {1:0.00}", 1920.0f / 1080.0f, 0.5f), "aspect: 1.777778  scale: 0.50");
+  for (const float value : {0.6f, 93934008.0f, 1e7f, 3.0e-39f, 2.0f / 3.0f}) {
+    EXPECT_EQ(FormatComposite("{0}", value), Tarnwick::Persistence::XmlConvert::ToString(value).view()) << value;
+  }
 }
 
 TEST(CompositeFormat, MalformedItemsStayAsWritten) {

@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
 
 #include "tests/framework/persistence/LocalZone.h"
 
@@ -18,6 +24,8 @@ TEST(XmlConvert, FloatsAreWrittenInTheGeneralFormOfSevenDigitsElseNine) {
     float value;
     const char* text;
   } cases[] = {
+      {0.0f, "0"},
+      {-0.0f, "-0"},
       {0.6f, "0.6"},
       {1.0f, "1"},
       {-2.5f, "-2.5"},
@@ -27,8 +35,12 @@ TEST(XmlConvert, FloatsAreWrittenInTheGeneralFormOfSevenDigitsElseNine) {
       {1234567.0f, "1234567"},
       {1e7f, "1E+07"},
       {12345678.0f, "12345678"},  // seven digits would read back as 12345680
+      {93934008.0f, "9.393401E+07"},  // seven digits read back, though the exact integer has eight
+      {16777216.0f, "16777216"},
       {1.0000001f, "1.00000012"},
+      {-257819.0625f, "-257819.063"},  // a half in the ninth digit goes away from zero
       {std::numeric_limits<float>::max(), "3.40282347E+38"},
+      {std::numeric_limits<float>::denorm_min(), "1.401298E-45"},
       {std::numeric_limits<float>::infinity(), "INF"},
       {-std::numeric_limits<float>::infinity(), "-INF"},
       {std::numeric_limits<float>::quiet_NaN(), "NaN"},
@@ -40,9 +52,118 @@ TEST(XmlConvert, FloatsAreWrittenInTheGeneralFormOfSevenDigitsElseNine) {
     if (std::isnan(c.value)) {
       EXPECT_TRUE(std::isnan(back));
     } else {
-      EXPECT_EQ(back, c.value) << c.text;
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(back), std::bit_cast<std::uint32_t>(c.value)) << c.text;
     }
   }
+}
+
+// The general format worked out on the float's exact decimal digits (to_chars of the double,
+// which holds the float exactly): `precision` digits, a half and more rounded up in
+// magnitude, trailing zeros dropped, the exponent form below 1E-04 and from 10^precision.
+// Plain character work, so a million values stay quick under the sanitizers.
+struct GeneralForm {
+  GeneralForm(float value, int precision) {
+    if (std::signbit(value)) put('-');
+    if (value == 0) {
+      put('0');
+      return;
+    }
+    char digits[128];
+    int exponent = Decimal(value, precision + 3, digits);  // four digits past the last one kept
+    const char* tail = digits + precision;
+    bool up = tail[0] >= '5';
+    const bool nearHalf = std::string_view(tail, 4) == "4999" || std::string_view(tail, 4) == "5000" ||
+                          std::string_view(tail, 4) == "5001";
+    if (nearHalf) {  // look at every digit
+      exponent = Decimal(value, 120, digits);
+      up = digits[precision] >= '5';
+    }
+    int count = precision;
+    if (up) {
+      int i = count;
+      while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+      if (i == 0) {
+        digits[0] = '1';
+        ++exponent;
+      } else {
+        ++digits[i - 1];
+      }
+    }
+    while (count > 1 && digits[count - 1] == '0') --count;
+    if (exponent <= -5 || exponent >= precision) {
+      put(digits[0]);
+      if (count > 1) put('.');
+      for (int i = 1; i < count; ++i) put(digits[i]);
+      put('E');
+      put(exponent < 0 ? '-' : '+');
+      const int magnitude = std::abs(exponent);
+      put(static_cast<char>('0' + magnitude / 10));
+      put(static_cast<char>('0' + magnitude % 10));
+    } else if (exponent < 0) {
+      put('0');
+      put('.');
+      for (int i = -1; i > exponent; --i) put('0');
+      for (int i = 0; i < count; ++i) put(digits[i]);
+    } else {
+      for (int i = 0; i <= exponent; ++i) put(i < count ? digits[i] : '0');
+      if (count > exponent + 1) put('.');
+      for (int i = exponent + 1; i < count; ++i) put(digits[i]);
+    }
+  }
+
+  [[nodiscard]] std::string_view view() const { return {text, size}; }
+
+ private:
+  // The digits of |value| to `digitsAfterPoint` + 1 places, without the point; the exponent.
+  static int Decimal(float value, int digitsAfterPoint, char* digits) {
+    char buffer[160];
+    const char* const begin = buffer;
+    const char* const end = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(static_cast<double>(value)),
+                                          std::chars_format::scientific, digitsAfterPoint)
+                                .ptr;
+    const char* const e = std::find(begin, end, 'e');
+    digits[0] = begin[0];
+    std::copy(begin + 2, e, digits + 1);
+    int exponent = 0;
+    std::from_chars(e + (e[1] == '+' ? 2 : 1), end, exponent);
+    return exponent;
+  }
+  void put(char c) { text[size++] = c; }
+
+  char text[32];
+  std::size_t size = 0;
+};
+
+// Every exponent, each with mantissas of all bits and mantissas of few bits (which hold the
+// exact halves), both signs.
+TEST(XmlConvert, EveryFloatIsWrittenInTheGeneralFormOfSevenDigitsWhereTheyReadBackElseNine) {
+  std::mt19937 random(20240305);
+  std::size_t checked = 0;
+  for (std::uint32_t biased = 0; biased < 255; ++biased) {
+    for (int i = 0; i < 4000; ++i) {
+      auto mantissa = static_cast<std::uint32_t>(random() & 0x7FFFFFu);
+      if (i % 2) mantissa &= ~((1u << (random() % 24)) - 1);
+      const auto sign = static_cast<std::uint32_t>(random() & 0x80000000u);
+      const auto value = std::bit_cast<float>(sign | biased << 23 | mantissa);
+      const GeneralForm seven(value, 7);
+      float seventh = 0;
+      std::from_chars(seven.view().data(), seven.view().data() + seven.view().size(), seventh);
+      const bool sevenReadBack = std::bit_cast<std::uint32_t>(seventh) == std::bit_cast<std::uint32_t>(value);
+      const GeneralForm expected = sevenReadBack ? seven : GeneralForm(value, 9);
+
+      const ValueText text = XmlConvert::ToString(value);
+      float back = 0;
+      const bool parsed = XmlConvert::Parse(text.view(), back);
+      if (text.view() != expected.view() || !parsed ||
+          std::bit_cast<std::uint32_t>(back) != std::bit_cast<std::uint32_t>(value)) {
+        ADD_FAILURE() << std::bit_cast<std::uint32_t>(value) << ": wrote " << text.view() << ", expected "
+                      << expected.view();
+        return;
+      }
+      ++checked;
+    }
+  }
+  EXPECT_GE(checked, 1'000'000u);
 }
 
 TEST(XmlConvert, ReadingAcceptsTheValueFormsOnlyAndRefusesOutOfRange) {

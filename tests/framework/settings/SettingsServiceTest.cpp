@@ -190,6 +190,60 @@ TEST_F(SettingsTest, ADamagedOrEditedFileStartsOnDefaultsOrClampedValuesWithOneL
   }
 }
 
+// Entries of other screens, one without an id: each out-of-range font index is brought into
+// the table and stored so; the entry without an id is no screen's and is stored without one.
+TEST_F(SettingsTest, EveryEntryIsStoredBackWithItsFontIndexInRangeAndAnEntryWithoutIdStaysWithout) {
+  Store(R"(<?xml version="1.0" encoding="utf-16"?>
+<SettingsData xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance" xmlns:xsd="http://www.w3.org/2001/XMLSchema">
+  <deviceScreenSettingsList>
+    <DeviceScreenSettings>
+      <width>1920</width>
+      <height>1080</height>
+      <fontScaleIdx>42</fontScaleIdx>
+    </DeviceScreenSettings>
+    <DeviceScreenSettings>
+      <id>Android_2560x1440</id>
+      <fontScaleIdx>-3</fontScaleIdx>
+    </DeviceScreenSettings>
+    <DeviceScreenSettings>
+      <id>Android_1920x1080</id>
+      <fontScaleIdx>4</fontScaleIdx>
+    </DeviceScreenSettings>
+  </deviceScreenSettingsList>
+</SettingsData>
+)");
+  SettingsService& service = StartService();
+  EXPECT_EQ(&service.Settings()->GetDeviceScreenSettings(), &service.Settings()->deviceScreenSettingsList[2]);
+  EXPECT_EQ(service.Settings()->GetDeviceScreenSettings().fontScaleIdx, 4);
+  EXPECT_EQ(world.log().Matching("Font scale index 42 of <i>''</i> is out of range, using 10").size(), 1u);
+  EXPECT_EQ(world.log().Matching("Font scale index -3 of <i>'Android_2560x1440'</i> is out of range, using 0").size(),
+            1u);
+
+  service.Write();
+  const std::string stored = Stored();
+  EXPECT_NE(stored.find("    <DeviceScreenSettings>\n      <width>1920</width>"), std::string::npos) << stored;
+  const auto back = Tarnwick::Persistence::SettingsData::Read(*service.stdPersister, "settings");
+  ASSERT_TRUE(back);
+  const auto& list = back->deviceScreenSettingsList;
+  ASSERT_EQ(list.size(), 3u);
+  EXPECT_EQ(list[0].id, std::nullopt);
+  EXPECT_EQ(list[0].fontScaleIdx, 10);
+  EXPECT_EQ(list[1].fontScaleIdx, 0);
+  EXPECT_EQ(list[2].fontScaleIdx, 4);
+}
+
+TEST_F(SettingsTest, TheResolutionLineGivesItsRatiosToSevenDigits) {
+  SettingsService& service = StartService();
+  service.deviceCapabilities->supportsResolutionChanges = true;
+  world.log().Clear();
+  service.Settings()->ApplyResolutionSettings(*service.deviceCapabilities, 1920, 1080);
+  service.Settings()->ApplyResolutionSettings(*service.deviceCapabilities, 1680, 944);
+  std::vector<std::string> lines;
+  for (const auto& entry : world.log().entries) lines.push_back(entry.message);
+  EXPECT_THAT(lines, ElementsAre("Setting resolution to 1920 x 1080  aspect: 1.777778  scale: 1  fullscreen: True",
+                                 "Setting resolution to 1680 x 944  aspect: 1.779661  scale: 0.8740741  fullscreen: True"));
+}
+
 TEST_F(SettingsTest, InVrTheRangeStartsLowerAndTheFrameSettingsChange) {
   Roadmoor::VR::OXR::enabled = true;
   SettingsService& service = StartService();
