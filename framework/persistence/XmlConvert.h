@@ -5,7 +5,8 @@
 //   float     the general format (FormatGeneral) with 7 significant digits where they read
 //             back to the same float, else 9: 0.6, 1, 1234567, 9.393401E+07, 12345678,
 //             0.0001, 1E-05, -257819.063; "NaN", "INF", "-INF". Read: any decimal text,
-//             rounded to the nearest float; one too small for a float reads as zero
+//             rounded to the nearest float; one too small for a float (within the double
+//             range) reads as zero
 //   DateTime  local time with its offset: 2024-03-05T14:07:09.1234567+01:00 (fraction digits
 //             up to seven, trailing zeros and a zero fraction dropped); read also "Z" or no zone
 //             (then the local zone applies)

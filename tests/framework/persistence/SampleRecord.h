@@ -74,7 +74,7 @@ class SampleRecord : public AbstractPersistableSelfSerializable<XMLSerializer<Sa
                      public ITWSerializationCallbackReceiver {
  public:
   // Like the global choices: the constructor's entry stays in front of the entries read.
-  SampleRecord() { entries.push_back({.name = "first"}); }
+  SampleRecord() { entries.push_back({.name = "first", .on = false, .progress = 0, .tags = {}}); }
 
   std::int32_t version = 0;
   std::string title = "untitled";
