@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "ui/localization/LocalizationPackage.h"
+#include "engine/loc/LocalizationPackage.h"
 
-namespace Roadmoor::Localization {
+namespace engine::loc {
 namespace {
 
 TEST(LocalizationPackageTerms, ExistOnlyUnderTheirExactKeyAndGoWithTheirLanguages) {
@@ -17,4 +17,4 @@ TEST(LocalizationPackageTerms, ExistOnlyUnderTheirExactKeyAndGoWithTheirLanguage
 }
 
 }  // namespace
-}  // namespace Roadmoor::Localization
+}  // namespace engine::loc
