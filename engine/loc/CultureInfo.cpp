@@ -40,41 +40,37 @@ std::string ToUtf8(const icu::UnicodeString& text) {
   return out;
 }
 
-// Appends text as an ICU pattern literal: letters quoted, an apostrophe doubled.
-void AppendLiteral(icu::UnicodeString& pattern, std::string_view text) {
-  for (const char c : text) {
-    if (c == '\'') {
-      pattern += u"''";
-    } else if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z')) {
-      pattern += u'\'';
-      pattern += static_cast<char16_t>(c);
-      pattern += u'\'';
-    } else {
-      pattern += icu::UnicodeString::fromUTF8(icu::StringPiece(&c, 1));
-    }
-  }
-}
-
 // A custom pattern of the game's platform as an ICU pattern; nothing when a quote is never
-// closed or an escape ends the text.
+// closed or an escape ends the text. Literal text is gathered and quoted as one block, its
+// apostrophes doubled outside the quotes, so two literals in a row never read as an apostrophe.
 std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int shortYear) {
   icu::UnicodeString out;
-  std::string raw;  // non-ASCII bytes, kept together so a character is not split
+  std::string literal;
   auto flush = [&] {
-    if (!raw.empty()) out += icu::UnicodeString::fromUTF8(raw), raw.clear();
+    if (literal.empty()) return;
+    std::string quoted;
+    std::size_t start = 0;
+    while (start < literal.size()) {
+      const std::size_t apostrophe = std::min(literal.find('\'', start), literal.size());
+      if (apostrophe > start) quoted += "'" + literal.substr(start, apostrophe - start) + "'";
+      if (apostrophe < literal.size()) quoted += "''";
+      start = apostrophe + 1;
+    }
+    out += icu::UnicodeString::fromUTF8(quoted);
+    literal.clear();
+  };
+  auto letters = [&](const char16_t* icu) { flush(), out += icu; };
+  auto repeat = [&](char16_t letter, std::size_t count) {
+    flush();
+    for (std::size_t k = 0; k < count; ++k) out += letter;
   };
   std::size_t i = 0;
   while (i < format.size()) {
     const char c = format[i];
     std::size_t run = 1;
     while (i + run < format.size() && format[i + run] == c) ++run;
-    auto letters = [&](const char16_t* icu) { flush(), out += icu; };
-    auto repeat = [&](char16_t letter, std::size_t count) {
-      flush();
-      for (std::size_t k = 0; k < count; ++k) out += letter;
-    };
     switch (c) {
-      case 'd': run == 1 ? letters(u"d") : run == 2 ? letters(u"dd") : run == 3 ? letters(u"EEE") : letters(u"EEEE"); break;
+      case 'd': letters(run == 1 ? u"d" : run == 2 ? u"dd" : run == 3 ? u"EEE" : u"EEEE"); break;
       case 'f': case 'F': repeat(u'S', std::min<std::size_t>(run, 7)); break;
       case 'g': letters(u"G"); break;
       case 'h': letters(run == 1 ? u"h" : u"hh"); break;
@@ -84,32 +80,25 @@ std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int sh
       case 'M': repeat(u'M', std::min<std::size_t>(run, 4)); break;
       case 't': letters(u"a"); break;
       case 'y':
-        if (run == 1) flush(), AppendLiteral(out, std::to_string(shortYear));
+        if (run == 1) literal += std::to_string(shortYear);
         else repeat(u'y', run);
         break;
-      case 'z': flush(), AppendLiteral(out, run == 1 ? "+0" : run == 2 ? "+00" : "+00:00"); break;
-      case 'K': flush(), AppendLiteral(out, "Z"); break;
+      case 'z': literal += run == 1 ? "+0" : run == 2 ? "+00" : "+00:00"; break;  // universal time
+      case 'K': literal += 'Z'; break;
       case '\'': case '"': {
         const std::size_t close = format.find(c, i + 1);
         if (close == std::string_view::npos) return std::nullopt;
-        flush(), AppendLiteral(out, format.substr(i + 1, close - i - 1));
+        literal += format.substr(i + 1, close - i - 1);
         i = close + 1;
         continue;
       }
       case '\\':
         if (i + 1 >= format.size()) return std::nullopt;
-        flush(), AppendLiteral(out, format.substr(i + 1, 1));
+        literal += format[i + 1];
         i += 2;
         continue;
       case '%': i += 1; continue;
-      default:
-        if (static_cast<unsigned char>(c) >= 0x80) {
-          raw += c;
-          i += 1;
-          continue;
-        }
-        flush(), AppendLiteral(out, format.substr(i, run));
-        break;
+      default: literal += format.substr(i, run); break;
     }
     i += run;
   }

@@ -54,8 +54,12 @@ std::u32string ShapeLine(std::u32string line, bool fixTextTags, bool preserveNum
   std::u32string visual = line;
   auto* shaped = reinterpret_cast<FriBidiChar*>(visual.data());
   fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), n, joining.data(), shaped);
-  for (std::size_t i = 0; i < line.size(); ++i)
+  // A ligature leaves U+FEFF in place of its second letter; that place is dropped below.
+  std::vector<bool> dropped(line.size(), false);
+  for (std::size_t i = 0; i < line.size(); ++i) {
     if (inTag[i]) visual[i] = line[i];
+    dropped[i] = visual[i] == U'\uFEFF' && line[i] != U'\uFEFF';
+  }
 
   std::vector<FriBidiStrIndex> map(line.size());
   for (FriBidiStrIndex i = 0; i < n; ++i) map[static_cast<std::size_t>(i)] = i;
@@ -77,7 +81,11 @@ std::u32string ShapeLine(std::u32string line, bool fixTextTags, bool preserveNum
       start = end;
     }
   }
-  return visual;
+  std::u32string shown;
+  shown.reserve(visual.size());
+  for (std::size_t v = 0; v < visual.size(); ++v)
+    if (!dropped[static_cast<std::size_t>(map[v])]) shown += visual[v];
+  return shown;
 }
 
 // Breaks one line at blanks into pieces of at most maxLength characters.
