@@ -104,3 +104,28 @@ TEST(LocalizationPackageLanguages, KnowWhichCodesAreWrittenRightToLeft) {
 
 }  // namespace
 }  // namespace engine::loc
+
+namespace engine::loc {
+namespace {
+
+TEST(GameTermTables, LoadWithoutALineAndEveryLanguageHasEveryTerm) {
+  CaptureSink log;
+  testing::HeadlessWorld world;
+  Content content(world.world(), ROADMOOR_CONTENT_DIR);
+  ASSERT_TRUE(LocalizationPackage::LoadTables(content));
+  EXPECT_TRUE(log.entries.empty()) << log.entries.front().message;
+  const auto codes = LocalizationPackage::GetAllLanguagesCode();
+  ASSERT_GE(codes.size(), 2u);
+  for (const auto& code : codes) {
+    LocalizationPackage::SetCurrentLanguageCode(code);
+    std::string text;
+    for (const char* key : {"General.Ok", "Settings.Video.DisplayName", "Dialog.PerformanceTooLow"}) {
+      ASSERT_TRUE(LocalizationPackage::TryGetTranslation(key, text, false)) << key;
+      EXPECT_FALSE(text.empty()) << code << ": " << key;
+    }
+  }
+  LocalizationPackage::SetLanguages({});
+}
+
+}  // namespace
+}  // namespace engine::loc

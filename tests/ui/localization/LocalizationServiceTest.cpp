@@ -247,3 +247,26 @@ TEST(LocalizationServiceText, SwapUnicodeCharsGoesThroughTheReplacementCharacter
 
 }  // namespace
 }  // namespace localization_testing
+
+namespace localization_testing {
+namespace {
+
+TEST(LocalizationContent, TheGamesFontAndCultureProvidersLoad) {
+  engine::text::RegisterTextTypes();
+  Roadmoor::UI::RegisterUITypes();
+  engine::CaptureSink log;
+  engine::testing::HeadlessWorld world;
+  engine::Content content(world.world(), ROADMOOR_CONTENT_DIR);
+  auto fonts = std::dynamic_pointer_cast<TextMeshFontProvider>(
+      content.LoadAsset("Config/Localization/TextMeshFontProvider.json", engine::AssetKind::Config));
+  auto cultures = std::dynamic_pointer_cast<Roadmoor::CultureCodeProvider>(
+      content.LoadAsset("Config/Localization/CultureCodeProvider.json", engine::AssetKind::Config));
+  ASSERT_TRUE(fonts && cultures);
+  EXPECT_EQ(cultures->FindCultureByLanguageCode("de"), "de-DE");
+  fonts->LoadFontAssetAsCurrent(fonts->FindFontByLanguageCode("ar"));
+  EXPECT_FLOAT_EQ(fonts->CurrentTextMeshScale(), 1.2f);
+  EXPECT_TRUE(log.entries.empty()) << log.entries.front().message;
+}
+
+}  // namespace
+}  // namespace localization_testing
