@@ -27,9 +27,12 @@ enum class Kind { Existing, Segment, Missing };
 
 std::string KeyOf(Kind kind, int i) {
   switch (kind) {
-    case Kind::Existing: return "Menu.Item." + std::to_string(i);
-    case Kind::Segment: return "Ride1.Object" + std::to_string(i) + ".Use" + std::to_string(i);
-    case Kind::Missing: return "Ride1.Nothing." + std::to_string(i);
+    case Kind::Existing:
+      return "Menu.Item." + std::to_string(i);
+    case Kind::Segment:
+      return "Ride1.Object" + std::to_string(i) + ".Use" + std::to_string(i);
+    case Kind::Missing:
+      return "Ride1.Nothing." + std::to_string(i);
   }
   return {};
 }
@@ -104,10 +107,11 @@ void BM_FribidiFloor(benchmark::State& state) {
   std::vector<FriBidiChar> logical(text.size() + 1), visual(text.size() + 1);
   std::vector<char> out(text.size() * 4 + 1);
   for (auto _ : state) {
-    const FriBidiStrIndex n = fribidi_charset_to_unicode(FRIBIDI_CHAR_SET_UTF8, text.data(),
-                                                         static_cast<FriBidiStrIndex>(text.size()), logical.data());
+    const FriBidiStrIndex n = fribidi_charset_to_unicode(
+        FRIBIDI_CHAR_SET_UTF8, text.data(), static_cast<FriBidiStrIndex>(text.size()), logical.data());
     FriBidiParType base = FRIBIDI_PAR_RTL;
-    benchmark::DoNotOptimize(fribidi_log2vis(logical.data(), n, &base, visual.data(), nullptr, nullptr, nullptr));
+    benchmark::DoNotOptimize(
+        fribidi_log2vis(logical.data(), n, &base, visual.data(), nullptr, nullptr, nullptr));
     benchmark::DoNotOptimize(fribidi_unicode_to_charset(FRIBIDI_CHAR_SET_UTF8, visual.data(), n, out.data()));
   }
 }

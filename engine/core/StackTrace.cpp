@@ -15,11 +15,12 @@ namespace {
 std::string Demangled(std::string_view frame) {
   const auto open = frame.find('(');
   const auto plus = frame.find('+', open);
-  if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1) return std::string(frame);
+  if (open == std::string_view::npos || plus == std::string_view::npos || plus == open + 1)
+    return std::string(frame);
   const std::string mangled(frame.substr(open + 1, plus - open - 1));
   int status = 0;
-  std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status),
-                                                   &std::free);
+  std::unique_ptr<char, decltype(&std::free)> name(
+      abi::__cxa_demangle(mangled.c_str(), nullptr, nullptr, &status), &std::free);
   if (status != 0 || !name) return std::string(frame);
   return std::string(frame.substr(0, open + 1)) + name.get() + std::string(frame.substr(plus));
 }

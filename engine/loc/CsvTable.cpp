@@ -21,7 +21,8 @@ std::size_t EndOfLine(std::string_view text, std::size_t from) {
 }
 
 bool AtRowEnd(std::string_view text, std::size_t pos) {
-  return pos >= text.size() || text[pos] == '\n' || (text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] == '\n'));
+  return pos >= text.size() || text[pos] == '\n' ||
+         (text[pos] == '\r' && (pos + 1 == text.size() || text[pos + 1] == '\n'));
 }
 
 std::size_t SkipRowEnd(std::string_view text, std::size_t pos) {

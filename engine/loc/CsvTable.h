@@ -20,6 +20,7 @@ struct CsvRow {
   std::vector<std::string> fields;
 };
 
-[[nodiscard]] std::vector<CsvRow> ReadCsvTable(std::string_view bytes, std::string_view file, std::size_t columns);
+[[nodiscard]] std::vector<CsvRow> ReadCsvTable(std::string_view bytes, std::string_view file,
+                                               std::size_t columns);
 
 }  // namespace engine::loc

@@ -70,22 +70,48 @@ std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int sh
     std::size_t run = 1;
     while (i + run < format.size() && format[i + run] == c) ++run;
     switch (c) {
-      case 'd': letters(run == 1 ? u"d" : run == 2 ? u"dd" : run == 3 ? u"EEE" : u"EEEE"); break;
-      case 'f': case 'F': repeat(u'S', std::min<std::size_t>(run, 7)); break;
-      case 'g': letters(u"G"); break;
-      case 'h': letters(run == 1 ? u"h" : u"hh"); break;
-      case 'H': letters(run == 1 ? u"H" : u"HH"); break;
-      case 'm': letters(run == 1 ? u"m" : u"mm"); break;
-      case 's': letters(run == 1 ? u"s" : u"ss"); break;
-      case 'M': repeat(u'M', std::min<std::size_t>(run, 4)); break;
-      case 't': letters(u"a"); break;
-      case 'y':
-        if (run == 1) literal += std::to_string(shortYear);
-        else repeat(u'y', run);
+      case 'd':
+        letters(run == 1 ? u"d" : run == 2 ? u"dd" : run == 3 ? u"EEE" : u"EEEE");
         break;
-      case 'z': literal += run == 1 ? "+0" : run == 2 ? "+00" : "+00:00"; break;  // universal time
-      case 'K': literal += 'Z'; break;
-      case '\'': case '"': {
+      case 'f':
+      case 'F':
+        repeat(u'S', std::min<std::size_t>(run, 7));
+        break;
+      case 'g':
+        letters(u"G");
+        break;
+      case 'h':
+        letters(run == 1 ? u"h" : u"hh");
+        break;
+      case 'H':
+        letters(run == 1 ? u"H" : u"HH");
+        break;
+      case 'm':
+        letters(run == 1 ? u"m" : u"mm");
+        break;
+      case 's':
+        letters(run == 1 ? u"s" : u"ss");
+        break;
+      case 'M':
+        repeat(u'M', std::min<std::size_t>(run, 4));
+        break;
+      case 't':
+        letters(u"a");
+        break;
+      case 'y':
+        if (run == 1)
+          literal += std::to_string(shortYear);
+        else
+          repeat(u'y', run);
+        break;
+      case 'z':
+        literal += run == 1 ? "+0" : run == 2 ? "+00" : "+00:00";
+        break;  // universal time
+      case 'K':
+        literal += 'Z';
+        break;
+      case '\'':
+      case '"': {
         const std::size_t close = format.find(c, i + 1);
         if (close == std::string_view::npos) return std::nullopt;
         literal += format.substr(i + 1, close - i - 1);
@@ -97,8 +123,12 @@ std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int sh
         literal += format[i + 1];
         i += 2;
         continue;
-      case '%': i += 1; continue;
-      default: literal += format.substr(i, run); break;
+      case '%':
+        i += 1;
+        continue;
+      default:
+        literal += format.substr(i, run);
+        break;
     }
     i += run;
   }
@@ -108,7 +138,8 @@ std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int sh
 
 std::unique_ptr<icu::DateFormat> WithSkeleton(const icu::Locale& locale, const char16_t* skeleton) {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::DateTimePatternGenerator> generator(icu::DateTimePatternGenerator::createInstance(locale, status));
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
   if (U_FAILURE(status)) return nullptr;
   const icu::UnicodeString pattern = generator->getBestPattern(skeleton, status);
   if (U_FAILURE(status)) return nullptr;
@@ -126,21 +157,41 @@ std::unique_ptr<icu::DateFormat> StandardFormat(char letter, const icu::Locale& 
   using F = icu::DateFormat;
   const icu::Locale invariant(INVARIANT_LOCALE);
   switch (letter) {
-    case 'd': return std::unique_ptr<F>(F::createDateInstance(F::kShort, locale));
-    case 'D': return std::unique_ptr<F>(F::createDateInstance(F::kFull, locale));
-    case 'f': return std::unique_ptr<F>(F::createDateTimeInstance(F::kFull, F::kShort, locale));
-    case 'F': case 'U': return std::unique_ptr<F>(F::createDateTimeInstance(F::kFull, F::kMedium, locale));
-    case 'g': return std::unique_ptr<F>(F::createDateTimeInstance(F::kShort, F::kShort, locale));
-    case 'G': return std::unique_ptr<F>(F::createDateTimeInstance(F::kShort, F::kMedium, locale));
-    case 'M': case 'm': return WithSkeleton(locale, u"MMMMd");
-    case 'Y': case 'y': return WithSkeleton(locale, u"yMMMM");
-    case 't': return std::unique_ptr<F>(F::createTimeInstance(F::kShort, locale));
-    case 'T': return std::unique_ptr<F>(F::createTimeInstance(F::kMedium, locale));
-    case 'O': case 'o': return WithPattern(u"yyyy-MM-dd'T'HH:mm:ss.SSS'0000Z'", invariant);
-    case 'R': case 'r': return WithPattern(u"EEE, dd MMM yyyy HH:mm:ss 'GMT'", invariant);
-    case 's': return WithPattern(u"yyyy-MM-dd'T'HH:mm:ss", invariant);
-    case 'u': return WithPattern(u"yyyy-MM-dd HH:mm:ss'Z'", invariant);
-    default: return nullptr;
+    case 'd':
+      return std::unique_ptr<F>(F::createDateInstance(F::kShort, locale));
+    case 'D':
+      return std::unique_ptr<F>(F::createDateInstance(F::kFull, locale));
+    case 'f':
+      return std::unique_ptr<F>(F::createDateTimeInstance(F::kFull, F::kShort, locale));
+    case 'F':
+    case 'U':
+      return std::unique_ptr<F>(F::createDateTimeInstance(F::kFull, F::kMedium, locale));
+    case 'g':
+      return std::unique_ptr<F>(F::createDateTimeInstance(F::kShort, F::kShort, locale));
+    case 'G':
+      return std::unique_ptr<F>(F::createDateTimeInstance(F::kShort, F::kMedium, locale));
+    case 'M':
+    case 'm':
+      return WithSkeleton(locale, u"MMMMd");
+    case 'Y':
+    case 'y':
+      return WithSkeleton(locale, u"yMMMM");
+    case 't':
+      return std::unique_ptr<F>(F::createTimeInstance(F::kShort, locale));
+    case 'T':
+      return std::unique_ptr<F>(F::createTimeInstance(F::kMedium, locale));
+    case 'O':
+    case 'o':
+      return WithPattern(u"yyyy-MM-dd'T'HH:mm:ss.SSS'0000Z'", invariant);
+    case 'R':
+    case 'r':
+      return WithPattern(u"EEE, dd MMM yyyy HH:mm:ss 'GMT'", invariant);
+    case 's':
+      return WithPattern(u"yyyy-MM-dd'T'HH:mm:ss", invariant);
+    case 'u':
+      return WithPattern(u"yyyy-MM-dd HH:mm:ss'Z'", invariant);
+    default:
+      return nullptr;
   }
 }
 
@@ -180,7 +231,8 @@ std::optional<std::string> CultureInfo::FormatDate(DateTime date, std::string_vi
     formatter = StandardFormat(format[0], locale);
   } else {
     UErrorCode status = U_ZERO_ERROR;
-    std::unique_ptr<icu::Calendar> calendar(icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
+    std::unique_ptr<icu::Calendar> calendar(
+        icu::Calendar::createInstance(icu::TimeZone::getGMT()->clone(), locale, status));
     if (U_FAILURE(status)) return std::nullopt;
     calendar->setTime(millis, status);
     const int year = U_SUCCESS(status) ? calendar->get(UCAL_YEAR, status) : 0;
@@ -198,7 +250,8 @@ std::optional<std::string> CultureInfo::FormatDate(DateTime date, std::string_vi
 
 std::string CultureInfo::FormatNumber(double value, int decimals) const {
   UErrorCode status = U_ZERO_ERROR;
-  std::unique_ptr<icu::NumberFormat> format(icu::NumberFormat::createInstance(icu::Locale(localeId_.c_str()), status));
+  std::unique_ptr<icu::NumberFormat> format(
+      icu::NumberFormat::createInstance(icu::Locale(localeId_.c_str()), status));
   if (U_FAILURE(status)) return std::to_string(value);
   format->setMinimumFractionDigits(decimals);
   format->setMaximumFractionDigits(decimals);
@@ -208,7 +261,8 @@ std::string CultureInfo::FormatNumber(double value, int decimals) const {
 }
 
 std::string CultureInfo::ToUpper(std::string_view text) const {
-  icu::UnicodeString u = icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
+  icu::UnicodeString u =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   return ToUtf8(u.toUpper(icu::Locale(localeId_.c_str())));
 }
 

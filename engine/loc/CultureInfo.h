@@ -37,7 +37,8 @@ class CultureInfo {
   [[nodiscard]] std::string ToUpper(std::string_view text) const;
 
  private:
-  CultureInfo(std::string name, std::string localeId) : name_(std::move(name)), localeId_(std::move(localeId)) {}
+  CultureInfo(std::string name, std::string localeId)
+      : name_(std::move(name)), localeId_(std::move(localeId)) {}
 
   std::string name_;
   std::string localeId_;  // ICU's form, "en_US"

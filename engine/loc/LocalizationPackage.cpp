@@ -102,10 +102,12 @@ bool LocalizationPackage::LoadTables(const Content& content) {
   for (auto& row : ReadCsvTable(*list, LIST, 2)) {
     if (row.row == 1 && row.fields[0] == "Language") continue;  // the header
     if (row.fields[0].empty() || row.fields[1].empty()) {
-      Log::Error(fmt::format("{0}: row {1}: a language needs a name and a code, the row is skipped", LIST, row.row));
-    } else if (std::any_of(languages.begin(), languages.end(), [&](const LanguageData& l) { return l.code == row.fields[1]; })) {
-      Log::Error(fmt::format("{0}: row {1}: duplicate language code '{2}', the first one is kept", LIST, row.row,
-                             row.fields[1]));
+      Log::Error(
+          fmt::format("{0}: row {1}: a language needs a name and a code, the row is skipped", LIST, row.row));
+    } else if (std::any_of(languages.begin(), languages.end(),
+                           [&](const LanguageData& l) { return l.code == row.fields[1]; })) {
+      Log::Error(fmt::format("{0}: row {1}: duplicate language code '{2}', the first one is kept", LIST,
+                             row.row, row.fields[1]));
     } else {
       languages.push_back({std::move(row.fields[0]), std::move(row.fields[1])});
     }
@@ -163,9 +165,10 @@ std::string LocalizationPackage::GetLanguageCode(std::string_view language) {
 bool LocalizationPackage::IsRTL(std::string_view code) {
   // Languages written right to left, by their language subtag.
   static constexpr std::array<std::string_view, 12> RTL{"ar", "arc", "ckb", "dv", "fa", "ha",
-                                                        "he", "khw", "ks", "ps", "ur", "yi"};
+                                                        "he", "khw", "ks",  "ps", "ur", "yi"};
   const std::string_view language = code.substr(0, code.find_first_of("-_"));
-  return std::any_of(RTL.begin(), RTL.end(), [&](std::string_view l) { return EqualsIgnoringCase(l, language); });
+  return std::any_of(RTL.begin(), RTL.end(),
+                     [&](std::string_view l) { return EqualsIgnoringCase(l, language); });
 }
 
 const std::string& LocalizationPackage::CurrentLanguage() { return Started().currentLanguage; }
@@ -176,7 +179,8 @@ void LocalizationPackage::SetCurrentLanguage(std::string_view language) {
   for (std::size_t i = 0; i < s.languages.size(); ++i) {
     if (EqualsIgnoringCase(s.languages[i].name, language)) return ChangeTo(s, static_cast<int>(i));
   }
-  Log::Error(fmt::format("[Loca] Unknown language <i>'{0}'</i>, the language stays {1}", language, s.currentLanguage));
+  Log::Error(fmt::format("[Loca] Unknown language <i>'{0}'</i>, the language stays {1}", language,
+                         s.currentLanguage));
 }
 
 void LocalizationPackage::SetCurrentLanguageCode(std::string_view code) {
@@ -194,8 +198,8 @@ void LocalizationPackage::SetLanguageAndCode(std::string language, std::string c
   State& s = Started();
   const int i = IndexOfCode(s, code);
   if (i < 0) {
-    Log::Error(fmt::format("[Loca] Unknown language <i>'{0}'</i> ({1}), the language stays {2}", language, code,
-                           s.currentLanguage));
+    Log::Error(fmt::format("[Loca] Unknown language <i>'{0}'</i> ({1}), the language stays {2}", language,
+                           code, s.currentLanguage));
     return;
   }
   s.remembered = rememberLanguage;
@@ -221,7 +225,8 @@ bool LocalizationPackage::TryGetTranslation(std::string_view term, std::string& 
   } else {
     translation.clear();
   }
-  if (fixForRTL && s.currentRightToLeft) translation = ApplyRTLfix(translation, maxLineLengthForRTL, ignoreRTLnumbers);
+  if (fixForRTL && s.currentRightToLeft)
+    translation = ApplyRTLfix(translation, maxLineLengthForRTL, ignoreRTLnumbers);
   return true;
 }
 

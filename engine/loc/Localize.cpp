@@ -8,7 +8,8 @@ namespace engine::loc {
 void Localize::OnLocalize() {
   auto* textMesh = GetComponent<text::TextMesh>();
   std::string translation;
-  if (textMesh && LocalizationPackage::TryGetTranslation(term, translation)) textMesh->SetText(std::move(translation));
+  if (textMesh && LocalizationPackage::TryGetTranslation(term, translation))
+    textMesh->SetText(std::move(translation));
 }
 
 void Localize::OnEnable() {
@@ -16,6 +17,8 @@ void Localize::OnEnable() {
   OnLocalize();
 }
 
-void Localize::OnDisable() { LocalizationPackage::OnLocalizeEvent().RemoveListener({this, &Localize::OnLocalize}); }
+void Localize::OnDisable() {
+  LocalizationPackage::OnLocalizeEvent().RemoveListener({this, &Localize::OnLocalize});
+}
 
 }  // namespace engine::loc

@@ -46,14 +46,16 @@ std::u32string ShapeLine(std::u32string line, bool fixTextTags, bool preserveNum
   }
   FriBidiParType base = FRIBIDI_PAR_RTL;
   std::vector<FriBidiLevel> levels(line.size());
-  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data())) return line;
+  if (!fribidi_get_par_embedding_levels_ex(types.data(), brackets.data(), n, &base, levels.data()))
+    return line;
 
   std::vector<FriBidiArabicProp> joining(line.size());
   fribidi_get_joining_types(logical, n, joining.data());
   fribidi_join_arabic(types.data(), n, levels.data(), joining.data());
   std::u32string visual = line;
   auto* shaped = reinterpret_cast<FriBidiChar*>(visual.data());
-  fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), n, joining.data(), shaped);
+  fribidi_shape(FRIBIDI_FLAG_SHAPE_MIRRORING | FRIBIDI_FLAGS_ARABIC, levels.data(), n, joining.data(),
+                shaped);
   // A ligature leaves U+FEFF in place of its second letter; that place is dropped below.
   std::vector<bool> dropped(line.size(), false);
   for (std::size_t i = 0; i < line.size(); ++i) {
@@ -63,14 +65,18 @@ std::u32string ShapeLine(std::u32string line, bool fixTextTags, bool preserveNum
 
   std::vector<FriBidiStrIndex> map(line.size());
   for (FriBidiStrIndex i = 0; i < n; ++i) map[static_cast<std::size_t>(i)] = i;
-  if (!fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), n, 0, base, levels.data(), shaped, map.data()))
+  if (!fribidi_reorder_line(FRIBIDI_FLAG_REORDER_NSM, types.data(), n, 0, base, levels.data(), shaped,
+                            map.data()))
     return line;
 
   if (fixTextTags) {
     // A reversed tag is written back in reading order over the places it took.
     std::size_t start = 0;
     while (start < line.size()) {
-      if (!inTag[start]) { ++start; continue; }
+      if (!inTag[start]) {
+        ++start;
+        continue;
+      }
       std::size_t end = start;
       while (end < line.size() && inTag[end] && (end == start || line[end] != U'<')) ++end;
       std::size_t next = start;

@@ -18,8 +18,8 @@ namespace engine::text {
 
 class RightToLeftText {
  public:
-  [[nodiscard]] static std::string Fix(std::string_view text, bool fixTextTags, bool preserveNumbers, bool farsi,
-                                       int maxLineLength = 0);
+  [[nodiscard]] static std::string Fix(std::string_view text, bool fixTextTags, bool preserveNumbers,
+                                       bool farsi, int maxLineLength = 0);
 };
 
 }  // namespace engine::text

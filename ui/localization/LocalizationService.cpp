@@ -27,7 +27,9 @@ using engine::text::TextAlignmentOptions;
 using engine::text::TextMesh;
 
 namespace {
-ServiceLocator* Locator() { return Utility::SingletonComponent<ServiceLocator>::IsInstantiated() ? ServiceLocator::Instance() : nullptr; }
+ServiceLocator* Locator() {
+  return Utility::SingletonComponent<ServiceLocator>::IsInstantiated() ? ServiceLocator::Instance() : nullptr;
+}
 }  // namespace
 
 void LocalizationService::InitService() {
@@ -45,13 +47,16 @@ void LocalizationService::AfterAllInitialized() {
   }
   UpdateCurrentTextMeshFont();
   if (!listensToLocalize_) {
-    LocalizationPackage::OnLocalizeEvent().AddListener({this, &LocalizationService::UpdateCurrentTextMeshFont});
+    LocalizationPackage::OnLocalizeEvent().AddListener(
+        {this, &LocalizationService::UpdateCurrentTextMeshFont});
     listensToLocalize_ = true;
   }
 }
 
 void LocalizationService::OnSceneServiceRegistered(ServiceLoader::IService& service) {
-  Dbg::Log("[LocalizationService] SUCCESSFULLY registered ClearTextMeshFontRestoreCache with SceneManagementService!");
+  Dbg::Log(
+      "[LocalizationService] SUCCESSFULLY registered ClearTextMeshFontRestoreCache with "
+      "SceneManagementService!");
   auto* scenes = dynamic_cast<SceneManagementService*>(&service);
   if (scenes && fontChangeProvider) {
     // Holds the provider, so the map is never emptied through a released asset.
@@ -62,7 +67,8 @@ void LocalizationService::OnSceneServiceRegistered(ServiceLoader::IService& serv
 
 void LocalizationService::OnDestroy() {
   if (listensToLocalize_)
-    LocalizationPackage::OnLocalizeEvent().RemoveListener({this, &LocalizationService::UpdateCurrentTextMeshFont});
+    LocalizationPackage::OnLocalizeEvent().RemoveListener(
+        {this, &LocalizationService::UpdateCurrentTextMeshFont});
   if (ServiceLocator* locator = Locator()) {
     if (auto* scenes = locator->GetService<SceneManagementService>())
       scenes->onStart.RemoveListener(engine::Event<>::Listener::Keyed(this, [] {}));
@@ -80,7 +86,9 @@ void LocalizationService::SetLanguageCode(std::string_view languageCode) {
 }
 
 std::string LocalizationService::GetLanguage() const { return LocalizationPackage::CurrentLanguage(); }
-std::string LocalizationService::GetLanguageCode() const { return LocalizationPackage::CurrentLanguageCode(); }
+std::string LocalizationService::GetLanguageCode() const {
+  return LocalizationPackage::CurrentLanguageCode();
+}
 
 std::string LocalizationService::BuildDisplayName(int displayNumber) const {
   return FormatComposite("{0} {1}", Translate(displayNameKey), displayNumber);
@@ -99,7 +107,8 @@ std::string LocalizationService::Translate(const LocaKey& locaKey) const {
   return TranslationUtils::Translate(GetLocaKeyString(locaKey), true, 0, true);
 }
 
-std::string LocalizationService::TranslateWithFallback(const LocaKey& locaKey, std::string_view fallback) const {
+std::string LocalizationService::TranslateWithFallback(const LocaKey& locaKey,
+                                                       std::string_view fallback) const {
   return HasTranslation(locaKey) ? Translate(locaKey) : std::string(fallback);
 }
 
@@ -111,10 +120,11 @@ std::string LocalizationService::GetTranslationFromKey(std::string_view key) {
   return Cindervale::DriverSpeechTranslationUtils::GetTranslationFromKey(key);
 }
 
-std::string LocalizationService::Concat(std::string_view first, std::string_view second, std::string_view connector,
-                                        int maxCharacters) const {
+std::string LocalizationService::Concat(std::string_view first, std::string_view second,
+                                        std::string_view connector, int maxCharacters) const {
   std::string text = std::string(first) + std::string(connector) + std::string(second);
-  return LocalizationPackage::IsRight2Left() ? LocalizationPackage::ApplyRTLfix(text, maxCharacters, true) : text;
+  return LocalizationPackage::IsRight2Left() ? LocalizationPackage::ApplyRTLfix(text, maxCharacters, true)
+                                             : text;
 }
 
 std::string LocalizationService::RightToLeftLayoutText(std::string_view text) {
@@ -122,8 +132,10 @@ std::string LocalizationService::RightToLeftLayoutText(std::string_view text) {
       engine::text::ToUtf32(engine::text::RightToLeftText::Fix(text, true, true, true));
   std::reverse(characters.begin(), characters.end());
   for (char32_t& c : characters) {
-    if (c == U'[') c = U']';
-    else if (c == U']') c = U'[';
+    if (c == U'[')
+      c = U']';
+    else if (c == U']')
+      c = U'[';
   }
   return engine::text::ToUtf8(characters);
 }
@@ -139,7 +151,8 @@ void LocalizationService::SetTextMeshText(std::string_view text, TextMesh* textM
   } else {
     textMesh->isRightToLeftText = true;
     const auto a = textMesh->alignment;
-    if (a != TextAlignmentOptions::Top && a != TextAlignmentOptions::Center && a != TextAlignmentOptions::Bottom)
+    if (a != TextAlignmentOptions::Top && a != TextAlignmentOptions::Center &&
+        a != TextAlignmentOptions::Bottom)
       textMesh->alignment = TextAlignmentOptions::Right;
     textMesh->SetText(RightToLeftLayoutText(text));
   }
@@ -171,7 +184,8 @@ std::string LocalizationService::LocalizeDateTime(engine::loc::DateTime dateTime
   return CultureInfo::InvariantCulture().FormatDate(dateTime, "yyyy-MM-dd HH:mm:ss").value_or(std::string());
 }
 
-std::string LocalizationService::LocalizeDateTime(engine::loc::DateTime dateTime, std::string_view format) const {
+std::string LocalizationService::LocalizeDateTime(engine::loc::DateTime dateTime,
+                                                  std::string_view format) const {
   bool calendarFound = false;
   return LocalizeDateTime(dateTime, calendarFound, format);
 }
@@ -193,12 +207,15 @@ float LocalizationService::CurrentTextMeshScale() const {
   return fontChangeProvider ? fontChangeProvider->CurrentTextMeshScale() : 1.0f;
 }
 
-bool LocalizationService::HasFontLoaded() const { return fontChangeProvider && fontChangeProvider->HasFontLoaded(); }
+bool LocalizationService::HasFontLoaded() const {
+  return fontChangeProvider && fontChangeProvider->HasFontLoaded();
+}
 
 void LocalizationService::UpdateCurrentCulture(std::optional<std::string_view> targetLanguage) {
   const std::string target(targetLanguage.value_or(LocalizationPackage::CurrentLanguageCode()));
   const Roadmoor::CultureCodeProvider defaults;
-  const std::string code = (cultureCodeProvider ? *cultureCodeProvider : defaults).FindCultureByLanguageCode(target);
+  const std::string code =
+      (cultureCodeProvider ? *cultureCodeProvider : defaults).FindCultureByLanguageCode(target);
   if (auto culture = CultureInfo::Find(code)) {
     CultureInfo::SetCurrentCulture(std::move(*culture));
   } else {
@@ -225,19 +242,25 @@ void LocalizationService::UpdateFontSizeSettingsAfterLanguageChange() {
 
 std::string LocalizationService::SwapUnicodeChars(std::string_view text, char32_t a, char32_t b) {
   std::u32string characters = engine::text::ToUtf32(text);
-  for (char32_t& c : characters) if (c == a) c = U'\uFFFD';
-  for (char32_t& c : characters) if (c == b) c = a;
-  for (char32_t& c : characters) if (c == U'\uFFFD') c = b;
+  for (char32_t& c : characters)
+    if (c == a) c = U'\uFFFD';
+  for (char32_t& c : characters)
+    if (c == b) c = a;
+  for (char32_t& c : characters)
+    if (c == U'\uFFFD') c = b;
   return engine::text::ToUtf8(characters);
 }
 
 void LocalizationService::Describe(engine::TypeBuilder<LocalizationService>& t) {
   t.Field("interactableKeyPrefix", &LocalizationService::interactableKeyPrefix, std::string("Interactables/"))
-      .Field("videoQualityKeyPrefix", &LocalizationService::videoQualityKeyPrefix, std::string("Settings.Graphics."))
+      .Field("videoQualityKeyPrefix", &LocalizationService::videoQualityKeyPrefix,
+             std::string("Settings.Graphics."))
       .Field("videoRenderResolutionKeyPrefix", &LocalizationService::videoRenderResolutionKeyPrefix,
              std::string("Settings.RenderResolution."))
-      .Field("languageNameKeyPrefix", &LocalizationService::languageNameKeyPrefix, std::string("Settings.Language."))
-      .Field("displayNameKey", &LocalizationService::displayNameKey, std::string("Settings.Video.DisplayName"))
+      .Field("languageNameKeyPrefix", &LocalizationService::languageNameKeyPrefix,
+             std::string("Settings.Language."))
+      .Field("displayNameKey", &LocalizationService::displayNameKey,
+             std::string("Settings.Video.DisplayName"))
       .Field("fontChangeProvider", &LocalizationService::fontChangeProvider)
       .Field("cultureCodeProvider", &LocalizationService::cultureCodeProvider)
       .Field("incorrectlyReversedLanguages", &LocalizationService::incorrectlyReversedLanguages,

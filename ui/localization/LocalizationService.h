@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/loc/CultureInfo.h"
 #include "engine/data/Reflection.h"
+#include "engine/loc/CultureInfo.h"
 #include "framework/services/AbstractNeedInitService.h"
 #include "ui/localization/CultureCodeProvider.h"
 #include "ui/localization/LocaKey.h"
@@ -62,8 +62,12 @@ class LocalizationService : public ServiceLoader::AbstractNeedInitService {
     return Cindervale::TranslationUtils::Translate1(key, replacement, throwError, maxCharacters, applyRTLFix);
   }
 
-  [[nodiscard]] std::string BuildInteractableKey(std::string_view k) const { return interactableKeyPrefix + std::string(k); }
-  [[nodiscard]] std::string BuildVideoQualityKey(std::string_view q) const { return videoQualityKeyPrefix + std::string(q); }
+  [[nodiscard]] std::string BuildInteractableKey(std::string_view k) const {
+    return interactableKeyPrefix + std::string(k);
+  }
+  [[nodiscard]] std::string BuildVideoQualityKey(std::string_view q) const {
+    return videoQualityKeyPrefix + std::string(q);
+  }
   [[nodiscard]] std::string BuildVideoRenderResolutionKey(std::string_view r) const {
     return videoRenderResolutionKeyPrefix + std::string(r);
   }
@@ -78,15 +82,16 @@ class LocalizationService : public ServiceLoader::AbstractNeedInitService {
   // Without the segment fallback; a missing term is logged with the stack.
   [[nodiscard]] bool HasTranslation(const Cindervale::LocaKey& locaKey) const;
   [[nodiscard]] std::string Translate(const Cindervale::LocaKey& locaKey) const;
-  [[nodiscard]] std::string TranslateWithFallback(const Cindervale::LocaKey& locaKey, std::string_view fallback) const;
+  [[nodiscard]] std::string TranslateWithFallback(const Cindervale::LocaKey& locaKey,
+                                                  std::string_view fallback) const;
 
   // Driver-speech keys (DriverSpeechTranslationUtils).
   [[nodiscard]] static std::string ValidateKey(std::string_view key);
   [[nodiscard]] static std::string GetTranslationFromKey(std::string_view key);
 
   // first + connector + second, fixed for a right-to-left language with that line length.
-  [[nodiscard]] std::string Concat(std::string_view first, std::string_view second, std::string_view connector,
-                                   int maxCharacters) const;
+  [[nodiscard]] std::string Concat(std::string_view first, std::string_view second,
+                                   std::string_view connector, int maxCharacters) const;
 
   // Sets the text with the current font; a right-to-left language sets the right-to-left
   // flag, aligns a text that is not centred to the middle right and stores the text for

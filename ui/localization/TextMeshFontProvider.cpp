@@ -23,12 +23,14 @@ std::shared_ptr<FontAsset> TextMeshFontProvider::GetCurrentFontAsset(TextMesh& t
 
 void TextMeshFontProvider::UpdateCache(TextMesh& textMesh) {
   if (Find(textMesh)) return;
-  _textMeshFontRestoreCache[&textMesh] = {engine::Ref<TextMesh>(&textMesh), {textMesh.font, textMesh.alignment}};
+  _textMeshFontRestoreCache[&textMesh] = {engine::Ref<TextMesh>(&textMesh),
+                                          {textMesh.font, textMesh.alignment}};
 }
 
 engine::text::TextAlignmentOptions TextMeshFontProvider::GetOriginalAligment(const TextMesh& textMesh) const {
   const auto found = _textMeshFontRestoreCache.find(&textMesh);
-  if (found == _textMeshFontRestoreCache.end() || found->second.textMesh.Get() != &textMesh) return textMesh.alignment;
+  if (found == _textMeshFontRestoreCache.end() || found->second.textMesh.Get() != &textMesh)
+    return textMesh.alignment;
   return found->second.cache.originalAlignment;
 }
 
@@ -63,7 +65,8 @@ LanguageFont TextMeshFontProvider::FindFontByLanguageCode(std::string_view langu
   return result;
 }
 
-void TextMeshFontProvider::SetCurrentFont(std::shared_ptr<FontAsset> font, const LanguageFont& entry, bool async) {
+void TextMeshFontProvider::SetCurrentFont(std::shared_ptr<FontAsset> font, const LanguageFont& entry,
+                                          bool async) {
   if (font) {
     _currentTextMeshFont = std::move(font);
     _currentTextMeshScale = entry.scale;
@@ -82,10 +85,10 @@ void TextMeshFontProvider::LoadFontAssetAsCurrent(const LanguageFont& font) {
 
 void TextMeshFontProvider::LoadFontAssetAsync(const LanguageFont& font) {
   if (font.resourcePath.empty()) return;
-  engine::Resources::LoadAsync<FontAsset>(
-      font.resourcePath, [self = engine::Ref<TextMeshFontProvider>(this), font](std::shared_ptr<FontAsset> loaded) {
-        if (TextMeshFontProvider* provider = self.Get()) provider->SetCurrentFont(std::move(loaded), font, true);
-      });
+  engine::Resources::LoadAsync<FontAsset>(font.resourcePath, [self = engine::Ref<TextMeshFontProvider>(this),
+                                                              font](std::shared_ptr<FontAsset> loaded) {
+    if (TextMeshFontProvider* provider = self.Get()) provider->SetCurrentFont(std::move(loaded), font, true);
+  });
 }
 
 }  // namespace Tarnwick::Services

@@ -47,7 +47,8 @@ class TextMeshFontProvider : public engine::ConfigAsset {
   // Remembers the component's font and alignment when it is not remembered yet.
   void UpdateCache(engine::text::TextMesh& textMesh);
   // The remembered alignment; the component's own for one not remembered.
-  [[nodiscard]] engine::text::TextAlignmentOptions GetOriginalAligment(const engine::text::TextMesh& textMesh) const;
+  [[nodiscard]] engine::text::TextAlignmentOptions GetOriginalAligment(
+      const engine::text::TextMesh& textMesh) const;
 
   // Unloads the current font, loads the one of that language at once and makes the code current.
   void UpdateCurrentFont(std::string_view languageCode);

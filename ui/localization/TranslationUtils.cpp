@@ -19,10 +19,12 @@ bool TranslationUtils::HasTranslate(std::string_view key, bool throwError) {
   return false;
 }
 
-std::string TranslationUtils::Translate(std::string_view key, bool throwError, int maxCharacters, bool applyRTLFix) {
+std::string TranslationUtils::Translate(std::string_view key, bool throwError, int maxCharacters,
+                                        bool applyRTLFix) {
   std::string value;
-  const bool found = LocalizationPackage::IsRight2Left() ? TranslateRTL(key, value, maxCharacters, applyRTLFix)
-                                                          : TranslateLTR(key, value);
+  const bool found = LocalizationPackage::IsRight2Left()
+                         ? TranslateRTL(key, value, maxCharacters, applyRTLFix)
+                         : TranslateLTR(key, value);
   if (found) return value;
   if (const auto dot = key.rfind('.'); dot != std::string_view::npos) {
     const std::string_view segment = key.substr(dot + 1);
@@ -35,8 +37,10 @@ std::string TranslationUtils::Translate(std::string_view key, bool throwError, i
   return {};
 }
 
-bool TranslationUtils::TranslateRTL(std::string_view key, std::string& value, int maxCharacters, bool applyRTLFix) {
-  if (maxCharacters <= 0 || !applyRTLFix) return LocalizationPackage::TryGetTranslation(key, value, applyRTLFix);
+bool TranslationUtils::TranslateRTL(std::string_view key, std::string& value, int maxCharacters,
+                                    bool applyRTLFix) {
+  if (maxCharacters <= 0 || !applyRTLFix)
+    return LocalizationPackage::TryGetTranslation(key, value, applyRTLFix);
   // The fix is applied once, after the line breaks are gone: a fixed text fixed again would
   // come back in reading order.
   if (!LocalizationPackage::TryGetTranslation(key, value, false)) return false;
@@ -49,12 +53,13 @@ bool TranslationUtils::TranslateLTR(std::string_view key, std::string& value) {
 }
 
 void TranslationUtils::LogMissingMarker(std::string_view key) {
-  Dbg::LogError("[LocalizationService] Translate: replacement marker not found in value for key: " + std::string(key));
+  Dbg::LogError("[LocalizationService] Translate: replacement marker not found in value for key: " +
+                std::string(key));
 }
 
 void TranslationUtils::LogMissingMarker(std::string_view key, std::string_view rightToLeftFormat) {
-  Dbg::LogError("[LocalizationService] Translate: replacement marker not found in value for key: " + std::string(key) +
-                " : " + std::string(rightToLeftFormat));
+  Dbg::LogError("[LocalizationService] Translate: replacement marker not found in value for key: " +
+                std::string(key) + " : " + std::string(rightToLeftFormat));
 }
 
 std::string TranslationUtils::WrapRightToLeft(std::string text, int maxCharacters) {
@@ -62,7 +67,8 @@ std::string TranslationUtils::WrapRightToLeft(std::string text, int maxCharacter
   return LocalizationPackage::ApplyRTLfix(text, maxCharacters, true);
 }
 
-std::string UnusedTranslationUtils::Replace(std::string_view format, std::string_view first, std::string_view second) {
+std::string UnusedTranslationUtils::Replace(std::string_view format, std::string_view first,
+                                            std::string_view second) {
   std::string out;
   for (std::size_t i = 0; i < format.size(); ++i) {
     if (format.compare(i, 3, "{0}") == 0) {
@@ -77,7 +83,8 @@ std::string UnusedTranslationUtils::Replace(std::string_view format, std::string
 }
 
 void UnusedTranslationUtils::LogMissingMarkers(std::string_view key) {
-  Dbg::LogError("[LocalizationService] Translate: replacement markers not found in value for key: " + std::string(key));
+  Dbg::LogError("[LocalizationService] Translate: replacement markers not found in value for key: " +
+                std::string(key));
 }
 
 }  // namespace Cindervale

@@ -23,7 +23,8 @@ class TranslationUtils {
   static std::string Translate(std::string_view key, bool throwError = true, int maxCharacters = 0,
                                bool applyRTLFix = true);
   // The look-up of a right-to-left language; the result says whether the term exists.
-  static bool TranslateRTL(std::string_view key, std::string& value, int maxCharacters = 0, bool applyRTLFix = true);
+  static bool TranslateRTL(std::string_view key, std::string& value, int maxCharacters = 0,
+                           bool applyRTLFix = true);
   static bool TranslateLTR(std::string_view key, std::string& value);
 
   template <class T>

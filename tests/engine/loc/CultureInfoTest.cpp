@@ -19,8 +19,10 @@ CultureInfo Culture(std::string_view code) {
 }
 
 TEST(CultureInfo, ExistsWhenTheRunTimeListsALocaleForTheCode) {
-  for (const char* code : {"en-US", "de", "zh-TW", "zh-CN", "ar-SA", ""}) EXPECT_TRUE(CultureInfo::Exists(code)) << code;
-  for (const char* code : {"xx-YY", "en_US", "klingon", "en-"}) EXPECT_FALSE(CultureInfo::Exists(code)) << code;
+  for (const char* code : {"en-US", "de", "zh-TW", "zh-CN", "ar-SA", ""})
+    EXPECT_TRUE(CultureInfo::Exists(code)) << code;
+  for (const char* code : {"xx-YY", "en_US", "klingon", "en-"})
+    EXPECT_FALSE(CultureInfo::Exists(code)) << code;
 }
 
 TEST(CultureInfo, OneCultureIsCurrent) {
@@ -49,7 +51,8 @@ TEST(CultureInfo, FormatsDatesByStandardLettersAndCustomPatterns) {
       {"de-DE", "s", "2024-03-05T15:04:05"},
       {"en-US", "u", "2024-03-05 15:04:05Z"},
   };
-  for (const auto& c : cases) EXPECT_EQ(Culture(c.culture).FormatDate(AFTERNOON, c.format), c.shown) << c.format;
+  for (const auto& c : cases)
+    EXPECT_EQ(Culture(c.culture).FormatDate(AFTERNOON, c.format), c.shown) << c.format;
 }
 
 TEST(CultureInfo, FailsForAnUnknownStandardLetterOrAnOpenQuote) {

@@ -49,7 +49,8 @@ TEST_F(PackageTables, LoadLanguagesInOrderAndTheirTermsKeepingTheFirstOfADuplica
   EXPECT_EQ(Text("Menu.Empty"), "");
   EXPECT_EQ(Text("Menu.Missing"), "<unset>");
   EXPECT_EQ(log->Count(LogLevel::Error), 2);
-  EXPECT_TRUE(log->Contains("Localization/Languages.csv: row 5: duplicate language code 'en', the first one is kept"));
+  EXPECT_TRUE(log->Contains(
+      "Localization/Languages.csv: row 5: duplicate language code 'en', the first one is kept"));
   EXPECT_TRUE(log->Contains("Localization/en.csv: row 4: duplicate key 'Menu.Start', the first one is kept"));
 }
 
@@ -98,8 +99,10 @@ TEST_F(PackageTables, LocaliseEnabledTextsAtEveryLanguageChange) {
 }
 
 TEST(LocalizationPackageLanguages, KnowWhichCodesAreWrittenRightToLeft) {
-  for (const char* code : {"ar", "he", "fa-IR", "ur", "AR"}) EXPECT_TRUE(LocalizationPackage::IsRTL(code)) << code;
-  for (const char* code : {"en", "de", "ja", "", "arn"}) EXPECT_FALSE(LocalizationPackage::IsRTL(code)) << code;
+  for (const char* code : {"ar", "he", "fa-IR", "ur", "AR"})
+    EXPECT_TRUE(LocalizationPackage::IsRTL(code)) << code;
+  for (const char* code : {"en", "de", "ja", "", "arn"})
+    EXPECT_FALSE(LocalizationPackage::IsRTL(code)) << code;
 }
 
 }  // namespace

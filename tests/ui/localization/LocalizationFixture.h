@@ -26,7 +26,8 @@ class LocalizationTest : public ::testing::Test {
   LocalizationTest() {
     engine::text::RegisterTextTypes();
     Roadmoor::UI::RegisterUITypes();
-    LocalizationPackage::SetLanguages({{"English", "en"}, {"Deutsch", "de"}, {"العربية", "ar"}, {"עברית", "he"}});
+    LocalizationPackage::SetLanguages(
+        {{"English", "en"}, {"Deutsch", "de"}, {"العربية", "ar"}, {"עברית", "he"}});
     LocalizationPackage::AddTerm("Open", {"Open it", "Öffnen", "افتح", "פתח"});
     LocalizationPackage::AddTerm("Empty", {"", "", "", ""});
     LocalizationPackage::AddTerm("Greeting", {"Hello {0}, {{x}}", "Hallo {0}", "مرحبا {0}", "שלום {0}"});

@@ -52,9 +52,9 @@ class ServiceTest : public LocalizationTest {
 };
 
 // Tuesday, 5 March 2024, 15:04:05 universal time.
-const engine::loc::DateTime AFTERNOON =
-    std::chrono::sys_days{std::chrono::year(2024) / 3 / 5} + std::chrono::hours(15) + std::chrono::minutes(4) +
-    std::chrono::seconds(5);
+const engine::loc::DateTime AFTERNOON = std::chrono::sys_days{std::chrono::year(2024) / 3 / 5} +
+                                        std::chrono::hours(15) + std::chrono::minutes(4) +
+                                        std::chrono::seconds(5);
 
 TEST_F(ServiceTest, RightToLeftTextsAlignRightUnlessCentredAndReadTheRightWayRound) {
   Start();
@@ -62,7 +62,7 @@ TEST_F(ServiceTest, RightToLeftTextsAlignRightUnlessCentredAndReadTheRightWayRou
   struct Case {
     A before;
     A after;
-  } cases[] = {{A::TopLeft, A::Right}, {A::Left, A::Right}, {A::BottomRight, A::Right},
+  } cases[] = {{A::TopLeft, A::Right}, {A::Left, A::Right},    {A::BottomRight, A::Right},
                {A::Top, A::Top},       {A::Center, A::Center}, {A::Bottom, A::Bottom}};
   for (const auto& c : cases) {
     TextMesh& label = Label(c.before);
@@ -136,14 +136,16 @@ TEST_F(ServiceTest, AFontThatDoesNotLoadIsLoggedAndKeepsScaleOne) {
     log->Clear();
     fonts->UnloadCurrentFontAsset();
     fonts->LoadFontAssetAsCurrent({"ar", path, 1.5f});
-    EXPECT_TRUE(log->Contains(std::string("[LocalizationService] Failed to load new Text font: <i>'") + path + "'</i>"));
+    EXPECT_TRUE(log->Contains(std::string("[LocalizationService] Failed to load new Text font: <i>'") + path +
+                              "'</i>"));
     EXPECT_FLOAT_EQ(fonts->CurrentTextMeshScale(), 1.0f);
     EXPECT_TRUE(fonts->HasFontLoaded());
   }
   fonts->LoadFontAssetAsync({"ar", "Fonts/Missing", 1.5f});
   fonts->LoadFontAssetAsync({"ar", "Fonts/Arabic", 1.5f});
   world.Step(3);
-  EXPECT_TRUE(log->Contains("[LocalizationService] Failed to async load new Text font: <i>'Fonts/Missing'</i>"));
+  EXPECT_TRUE(
+      log->Contains("[LocalizationService] Failed to async load new Text font: <i>'Fonts/Missing'</i>"));
   EXPECT_FLOAT_EQ(fonts->CurrentTextMeshScale(), 1.5f);
 }
 
@@ -152,8 +154,9 @@ TEST_F(ServiceTest, SceneSetLoadsForgetTheRememberedTexts) {
   Start();
   EXPECT_FALSE(log->Contains("SUCCESSFULLY registered"));
   locator.Register(scenes);
-  EXPECT_TRUE(log->Contains(
-      "[LocalizationService] SUCCESSFULLY registered ClearTextMeshFontRestoreCache with SceneManagementService!"));
+  EXPECT_TRUE(
+      log->Contains("[LocalizationService] SUCCESSFULLY registered ClearTextMeshFontRestoreCache with "
+                    "SceneManagementService!"));
 
   TextMesh& label = Label(A::TopLeft);
   service.SetTextMeshText("Hello", &label, nullptr);
@@ -167,8 +170,9 @@ TEST_F(ServiceTest, StartUpSetsEnglishWhenForcedThePlatformAndReportsSuccess) {
   service.forceEnglish = true;
   LocalizationPackage::SetLanguageAndCode("Deutsch", "de");
   bool finished = false;
-  service.initFinished.AddListener(engine::Delegate<void(Tarnwick::ServiceLoader::INeedInitService*, bool)>::Keyed(
-      this, [&](Tarnwick::ServiceLoader::INeedInitService*, bool success) { finished = success; }));
+  service.initFinished.AddListener(
+      engine::Delegate<void(Tarnwick::ServiceLoader::INeedInitService*, bool)>::Keyed(
+          this, [&](Tarnwick::ServiceLoader::INeedInitService*, bool success) { finished = success; }));
   Start();
   EXPECT_EQ(service.GetLanguageCode(), "en");
   EXPECT_EQ(LocalizationPackage::PlatformName(), "Touch");

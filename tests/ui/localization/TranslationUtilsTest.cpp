@@ -48,7 +48,8 @@ TEST_F(TranslationTest, TypedKeysTakeTheInteractablePrefixAndOnlyTranslateFallsB
   const auto open = LocaKey::Interaction("Door.Open");
   EXPECT_EQ(service.TranslateWithFallback(open, "Use"), "Use");
   ASSERT_EQ(log->Count(engine::LogLevel::Error), 1);
-  EXPECT_TRUE(log->Contains("[LocalizationService] Localization: key not found: 'Interactables/Door.Open'\nStack: \n"));
+  EXPECT_TRUE(log->Contains(
+      "[LocalizationService] Localization: key not found: 'Interactables/Door.Open'\nStack: \n"));
   log->Clear();
   EXPECT_EQ(service.Translate(open), "Open it");
   EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
@@ -60,7 +61,8 @@ TEST_F(TranslationTest, OnePlaceholderIsFilledAndAMissingOneLogged) {
   EXPECT_EQ(TranslationUtils::Translate1("Greeting", "Ann"), "Hello Ann, {x}");
   EXPECT_EQ(TranslationUtils::Translate1("Greeting", 7), "Hello 7, {x}");
   EXPECT_EQ(TranslationUtils::Translate1("Plain", "Ann"), "No marker");
-  EXPECT_TRUE(log->Contains("[LocalizationService] Translate: replacement marker not found in value for key: Plain"));
+  EXPECT_TRUE(
+      log->Contains("[LocalizationService] Translate: replacement marker not found in value for key: Plain"));
   log->Clear();
   EXPECT_EQ(TranslationUtils::Translate1("Plain", "Ann", false), "No marker");
   EXPECT_EQ(log->Count(engine::LogLevel::Error), 0);
@@ -74,7 +76,8 @@ TEST_F(TranslationTest, OnePlaceholderIsFilledAndAMissingOneLogged) {
   EXPECT_EQ(Cindervale::UnusedTranslationUtils::Translate2("Two", "{1}", 2), "2 and {1}");
   log->Clear();
   EXPECT_EQ(Cindervale::UnusedTranslationUtils::Translate2("Greeting", 1, 2), "Hello {0}, {{x}}");
-  EXPECT_TRUE(log->Contains("[LocalizationService] Translate: replacement markers not found in value for key: Greeting"));
+  EXPECT_TRUE(log->Contains(
+      "[LocalizationService] Translate: replacement markers not found in value for key: Greeting"));
 }
 
 TEST_F(TranslationTest, RightToLeftWithALineLengthIsFixedOnceAfterLineBreaksBecomeBlanks) {
@@ -93,8 +96,10 @@ TEST_F(TranslationTest, DriverSpeechKeysFindTheirFirstPart) {
     const char* valid;
     const char* text;
   } cases[] = {
-      {"Ride1.A", "Ride1.A.01", "First part"}, {"Ride1.B.01", "Ride1.B", "Whole line"},
-      {"Ride1.B", "Ride1.B", "Whole line"},    {"", "", ""},
+      {"Ride1.A", "Ride1.A.01", "First part"},
+      {"Ride1.B.01", "Ride1.B", "Whole line"},
+      {"Ride1.B", "Ride1.B", "Whole line"},
+      {"", "", ""},
       {"Ride1.C", "", ""},
   };
   for (const auto& c : cases) {
