@@ -2,6 +2,8 @@
 
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/loc/LocTypes.h"
+#include "engine/text/TextTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -15,6 +17,8 @@ namespace roadmoor::app {
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();
