@@ -2,19 +2,23 @@
 
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/xr/XRTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ride/RideTypes.h"
 #include "ui/UITypes.h"
+#include "vr/VRTypes.h"
 
 namespace roadmoor::app {
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::xr::RegisterXRTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();
@@ -22,6 +26,8 @@ void RegisterGameTypes() {
   Roadmoor::RegisterPresentationTypes();
   Roadmoor::RegisterRideTypes();
   Roadmoor::RegisterRideRootTypes();
+  Roadmoor::RegisterPlatformTypes();
+  Roadmoor::VR::RegisterVRTypes();
 }
 
 }  // namespace roadmoor::app
