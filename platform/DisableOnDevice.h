@@ -13,7 +13,9 @@ class DisableOnDevice : public engine::Component {
  public:
   std::vector<engine::Ref<engine::Node>> sceneNodes;
 
-  static void Describe(engine::TypeBuilder<DisableOnDevice>& t) { t.Field("sceneNodes", &DisableOnDevice::sceneNodes); }
+  static void Describe(engine::TypeBuilder<DisableOnDevice>& t) {
+    t.Field("sceneNodes", &DisableOnDevice::sceneNodes);
+  }
 };
 
 }  // namespace Roadmoor

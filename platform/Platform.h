@@ -37,17 +37,20 @@ constexpr Platform operator&(Platform a, Platform b) {
 struct PlatformExtensions {
   // Every declared value, in ascending order of its mask.
   static constexpr std::array<Platform, 15> values = [] {
-    std::array<Platform, 15> all{Platform::None,    Platform::Windows,     Platform::MacOS,
-                                 Platform::Linux,   Platform::iOS,         Platform::tvOS,
-                                 Platform::Android, Platform::Playstation, Platform::Xbox,
-                                 Platform::NintendoSwitch, Platform::Desktop, Platform::Apple,
-                                 Platform::Consoles, Platform::Any,        Platform::EngineEditorOverride};
+    std::array<Platform, 15> all{
+        Platform::None,           Platform::Windows,     Platform::MacOS,
+        Platform::Linux,          Platform::iOS,         Platform::tvOS,
+        Platform::Android,        Platform::Playstation, Platform::Xbox,
+        Platform::NintendoSwitch, Platform::Desktop,     Platform::Apple,
+        Platform::Consoles,       Platform::Any,         Platform::EngineEditorOverride};
     std::sort(all.begin(), all.end());
     return all;
   }();
 
   // The build's platform; the argument is not read.
-  static constexpr Platform GetCurrentPlatform(Platform /*platform*/ = Platform::None) { return Platform::Android; }
+  static constexpr Platform GetCurrentPlatform(Platform /*platform*/ = Platform::None) {
+    return Platform::Android;
+  }
   // This build's platform runs VR; the argument is not read.
   static constexpr bool SupportsVR(Platform /*platform*/ = Platform::None) { return true; }
 

@@ -22,7 +22,8 @@ void OXR_Init::Awake() {
   if (runtimeConfig) {
     runtimeConfig->Init();
   } else {
-    engine::Log::Error("[OXR] The start-up has no runtimeConfig: the headset colour space is not handed over", this);
+    engine::Log::Error("[OXR] The start-up has no runtimeConfig: the headset colour space is not handed over",
+                       this);
   }
   if (!oxrRig) engine::Log::Error("[OXR] The start-up has no oxrRig: VR would run without a rig", this);
 }
@@ -57,8 +58,8 @@ engine::Routine OXR_Init::InitRoutine(bool isWantedVR) {
     OXR::enabled = false;
   }
 
-  LogLine("XR loaded: {0}  XR device: {1} | OXR.enabled = {2}", XRDisplay::enabled(), XRDisplay::loadedDeviceName(),
-          OXR::enabled);
+  LogLine("XR loaded: {0}  XR device: {1} | OXR.enabled = {2}", XRDisplay::enabled(),
+          XRDisplay::loadedDeviceName(), OXR::enabled);
   if (OXR::enabled && oxrRig) oxrRig->Init();
   engine::SceneManager::LoadScene(1);
   co_await engine::NextFrame();

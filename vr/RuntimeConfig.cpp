@@ -9,6 +9,8 @@ void RuntimeConfig::Init() {
   staticInstance = std::static_pointer_cast<RuntimeConfig>(weak_from_this().lock());
 }
 
-bool RuntimeConfig::supportsVR() const { return Roadmoor::PlatformExtensions::SupportsVR(Roadmoor::Platform::Any); }
+bool RuntimeConfig::supportsVR() const {
+  return Roadmoor::PlatformExtensions::SupportsVR(Roadmoor::Platform::Any);
+}
 
 }  // namespace Cindervale

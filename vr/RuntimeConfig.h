@@ -29,7 +29,8 @@ class RuntimeConfig : public engine::ConfigAsset {
   engine::xr::HeadsetColorSpace headsetColorSpace = engine::xr::HeadsetColorSpace::Unmanaged;
 
   static void Describe(engine::TypeBuilder<RuntimeConfig>& t) {
-    t.Field("forceVRmode", &RuntimeConfig::forceVRmode).Field("headsetColorSpace", &RuntimeConfig::headsetColorSpace);
+    t.Field("forceVRmode", &RuntimeConfig::forceVRmode)
+        .Field("headsetColorSpace", &RuntimeConfig::headsetColorSpace);
   }
 };
 

@@ -11,9 +11,9 @@ namespace Roadmoor::VR {
 
 void RegisterVRTypes() {
   using Cindervale::XRForceMode;
-  engine::RegisterEnum<XRForceMode>("Cindervale.XRForceMode", {{"None", XRForceMode::None},
-                                                                {"Enabled", XRForceMode::Enabled},
-                                                                {"Disabled", XRForceMode::Disabled}});
+  engine::RegisterEnum<XRForceMode>(
+      "Cindervale.XRForceMode",
+      {{"None", XRForceMode::None}, {"Enabled", XRForceMode::Enabled}, {"Disabled", XRForceMode::Disabled}});
   engine::Reflect<Cindervale::RuntimeConfig>("Cindervale.RuntimeConfig");
   engine::Reflect<OXRBlackBackgroundBox>("Roadmoor.VR.OXRBlackBackgroundBox");
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");

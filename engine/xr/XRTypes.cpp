@@ -7,9 +7,9 @@ namespace engine::xr {
 
 void RegisterXRTypes() {
   RegisterEnum<HeadsetColorSpace>("engine.xr.HeadsetColorSpace", {{"Unmanaged", HeadsetColorSpace::Unmanaged},
-                                                                   {"Rec709", HeadsetColorSpace::Rec709},
-                                                                   {"Rec2020", HeadsetColorSpace::Rec2020},
-                                                                   {"P3", HeadsetColorSpace::P3}});
+                                                                  {"Rec709", HeadsetColorSpace::Rec709},
+                                                                  {"Rec2020", HeadsetColorSpace::Rec2020},
+                                                                  {"P3", HeadsetColorSpace::P3}});
 }
 
 }  // namespace engine::xr

@@ -78,8 +78,8 @@ void CrossSceneObjectDeregisterFailure() {
   engine::Object::Destroy(&node);
 
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
-  EXPECT_TRUE(
-      world.log().Contains("CROSS SCENE OBJECT: Failed to de-register from cross-scene reference: <i>'PanelSlot'</i>"));
+  EXPECT_TRUE(world.log().Contains(
+      "CROSS SCENE OBJECT: Failed to de-register from cross-scene reference: <i>'PanelSlot'</i>"));
   EXPECT_EQ(slot->Instance(), &other);
 }
 
@@ -94,9 +94,10 @@ void DeviceCapabilitiesOfThisBuild() {
     Roadmoor::VR::OXR::enabled = false;
     EXPECT_EQ(caps.minQualityLevel, vr ? Level::VERYLOW : Level::LOW);
     EXPECT_EQ(caps.maxQualityLevel, Level::MEDIUM);
-    EXPECT_THAT((std::array{caps.supportsVideoSettingsTab, caps.supportsQualityChanges, caps.supportsResolutionChanges,
-                            caps.supportsRenderResolutionChanges, caps.supportsDisplayChanges,
-                            caps.supportsScreenModeChanges, caps.supportsAutoDetect, caps.supportsShowFramerate}),
+    EXPECT_THAT((std::array{caps.supportsVideoSettingsTab, caps.supportsQualityChanges,
+                            caps.supportsResolutionChanges, caps.supportsRenderResolutionChanges,
+                            caps.supportsDisplayChanges, caps.supportsScreenModeChanges,
+                            caps.supportsAutoDetect, caps.supportsShowFramerate}),
                 ::testing::Each(false));
     EXPECT_EQ(caps.SupportsResolutions().size(), 1u);
   }
@@ -162,11 +163,11 @@ void FontScaleMap() {
 void QualityAndRenderResolutionValues() {
   using Level = Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings;
   using Render = Tarnwick::Persistence::SettingsDataResolution::RenderResolutionIndex;
-  const std::array levels{Level::VERYLOW, Level::LOW, Level::MEDIUM, Level::HIGH, Level::VERYHIGH, Level::ULTRA,
-                          Level::MAX};
+  const std::array levels{Level::VERYLOW,  Level::LOW,   Level::MEDIUM, Level::HIGH,
+                          Level::VERYHIGH, Level::ULTRA, Level::MAX};
   for (int i = 0; i < 7; ++i) EXPECT_EQ(static_cast<int>(levels[i]), i);
-  const std::array steps{Render::PERCENT_100, Render::PERCENT_87, Render::PERCENT_75, Render::PERCENT_62,
-                         Render::PERCENT_50, Render::MAX};
+  const std::array steps{Render::PERCENT_100, Render::PERCENT_87, Render::PERCENT_75,
+                         Render::PERCENT_62,  Render::PERCENT_50, Render::MAX};
   for (int i = 0; i < 6; ++i) EXPECT_EQ(static_cast<int>(steps[i]), i);
 }
 
@@ -227,6 +228,8 @@ class FrameworkContract : public ::testing::TestWithParam<Line> {};
 TEST_P(FrameworkContract, Holds) { GetParam().check(); }
 
 INSTANTIATE_TEST_SUITE_P(Lines, FrameworkContract, ::testing::ValuesIn(LINES),
-                         [](const ::testing::TestParamInfo<Line>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Line>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

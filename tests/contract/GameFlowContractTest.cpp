@@ -125,6 +125,8 @@ class GameFlowContract : public ::testing::TestWithParam<Line> {};
 TEST_P(GameFlowContract, Holds) { GetParam().check(); }
 
 INSTANTIATE_TEST_SUITE_P(Lines, GameFlowContract, ::testing::ValuesIn(LINES),
-                         [](const ::testing::TestParamInfo<Line>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Line>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace

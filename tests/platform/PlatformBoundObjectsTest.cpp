@@ -20,8 +20,8 @@ TEST(SetActiveOnPlatform, BuildKeepsTheNodeForItsPlatformAndVrMode) {
     bool active;
   };
   const Case cases[] = {
-      {Platform::Any, false, false, true},    {Platform::Android, true, true, true},
-      {Platform::Android, true, false, false}, {Platform::Android, false, true, false},
+      {Platform::Any, false, false, true},      {Platform::Android, true, true, true},
+      {Platform::Android, true, false, false},  {Platform::Android, false, true, false},
       {Platform::Desktop, false, false, false}, {Platform::None, false, false, false},
   };
   for (const Case& c : cases) {

@@ -21,8 +21,8 @@ TEST(Platform, FlagsHaveTheirMasksInAscendingOrder) {
 
   const auto& values = PlatformExtensions::values;
   EXPECT_EQ(values.size(), 15u);
-  EXPECT_TRUE(std::is_sorted(values.begin(), values.end(),
-                             [](Platform a, Platform b) { return Mask(a) < Mask(b); }));
+  EXPECT_TRUE(
+      std::is_sorted(values.begin(), values.end(), [](Platform a, Platform b) { return Mask(a) < Mask(b); }));
   EXPECT_EQ(values.front(), Platform::None);
   EXPECT_EQ(values.back(), Platform::EngineEditorOverride);
 }
@@ -36,11 +36,13 @@ TEST(PlatformExtensions, TheBuildIsAndroidWithVr) {
     bool current;
   };
   const Case cases[] = {
-      {Platform::None, false},        {Platform::Any, true},      {Platform::Android, true},
-      {Platform::Android | Platform::Windows, true},              {Platform::Desktop, false},
-      {Platform::Apple, false},       {Platform::Consoles, false}, {Platform::EngineEditorOverride, false},
+      {Platform::None, false},     {Platform::Any, true},
+      {Platform::Android, true},   {Platform::Android | Platform::Windows, true},
+      {Platform::Desktop, false},  {Platform::Apple, false},
+      {Platform::Consoles, false}, {Platform::EngineEditorOverride, false},
   };
-  for (const Case& c : cases) EXPECT_EQ(PlatformExtensions::IsCurrentPlatform(c.platform), c.current) << Mask(c.platform);
+  for (const Case& c : cases)
+    EXPECT_EQ(PlatformExtensions::IsCurrentPlatform(c.platform), c.current) << Mask(c.platform);
 }
 
 TEST(PlatformExtensions, HasAnyOfWantsADeclaredFlagInBoth) {
@@ -57,7 +59,8 @@ TEST(PlatformExtensions, HasAnyOfWantsADeclaredFlagInBoth) {
       {Platform::Any, Platform::EngineEditorOverride, false},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(PlatformExtensions::HasAnyOf(c.platform, c.other), c.shared) << Mask(c.platform) << " " << Mask(c.other);
+    EXPECT_EQ(PlatformExtensions::HasAnyOf(c.platform, c.other), c.shared)
+        << Mask(c.platform) << " " << Mask(c.other);
 }
 
 TEST(AssetBundleConfig, NamesArePrefixAndLowerCaseFileNameUpToTheFirstDot) {

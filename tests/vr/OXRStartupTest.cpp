@@ -45,7 +45,8 @@ class Startup {
  public:
   explicit Startup(std::vector<std::string> args, Device device = {}, const char* contentDir = "startup") {
     Configure(std::move(args), device);
-    content_ = std::make_unique<engine::Content>(world.world(), std::string(ROADMOOR_TEST_DATA_DIR) + "/" + contentDir);
+    content_ = std::make_unique<engine::Content>(world.world(),
+                                                 std::string(ROADMOOR_TEST_DATA_DIR) + "/" + contentDir);
   }
 
   // The VR flag, the rig and the published asset as a fresh process has them, on the device.
@@ -85,7 +86,9 @@ class Startup {
       if (entry.level == engine::LogLevel::Info) lines.push_back(entry.message);
     return lines;
   }
-  [[nodiscard]] static const std::vector<std::string>& Calls() { return engine::xr::XRManagement::Manager().calls(); }
+  [[nodiscard]] static const std::vector<std::string>& Calls() {
+    return engine::xr::XRManagement::Manager().calls();
+  }
   [[nodiscard]] static int ActiveBuildIndex() { return engine::SceneManager::GetActiveScene().buildIndex(); }
 
   engine::testing::HeadlessWorld world;
@@ -108,15 +111,28 @@ TEST(OXR_Init, OutcomeFollowsTheDisplayStateAndTheCommandLine) {
   };
   const std::string rigLine = "[OXR] Set staticRig to this.";
   const Case cases[] = {
-      {false, false, {"InitializeLoader", "StartSubsystems"}, true,
+      {false,
+       false,
+       {"InitializeLoader", "StartSubsystems"},
+       true,
        {SETTINGS_OFF, "XR loaded: False  XR device: ", "Starting VR",
         "XR loaded: True  XR device: Headless Headset | OXR.enabled = True", rigLine}},
-      {false, true, {}, false,
-       {SETTINGS_OFF, "XR loaded: False  XR device: ", "XR loaded: False  XR device:  | OXR.enabled = False"}},
-      {true, false, {}, true,
+      {false,
+       true,
+       {},
+       false,
+       {SETTINGS_OFF,
+        "XR loaded: False  XR device: ", "XR loaded: False  XR device:  | OXR.enabled = False"}},
+      {true,
+       false,
+       {},
+       true,
        {SETTINGS_ON, "XR loaded: True  XR device: Headless Headset",
         "XR loaded: True  XR device: Headless Headset | OXR.enabled = True", rigLine}},
-      {true, true, {"StopSubsystems", "DeinitializeLoader"}, false,
+      {true,
+       true,
+       {"StopSubsystems", "DeinitializeLoader"},
+       false,
        {SETTINGS_ON, "XR loaded: True  XR device: Headless Headset", "Stopping VR",
         "XR loaded: False  XR device:  | OXR.enabled = False"}},
   };
@@ -144,12 +160,9 @@ TEST(CommandLine, OnlyAWholeEqualArgumentCounts) {
     bool contains;
   };
   const Case cases[] = {
-      {{"roadmoor", "noVR"}, true},
-      {{"noVR", "--frames", "3"}, true},  // the program path counts too
-      {{"roadmoor", "novr"}, false},
-      {{"roadmoor", "-noVR"}, false},
-      {{"roadmoor", "noVR=1"}, false},
-      {{"roadmoor", "noVR "}, false},
+      {{"roadmoor", "noVR"}, true},    {{"noVR", "--frames", "3"}, true},  // the program path counts too
+      {{"roadmoor", "novr"}, false},   {{"roadmoor", "-noVR"}, false},
+      {{"roadmoor", "noVR=1"}, false}, {{"roadmoor", "noVR "}, false},
       {{"roadmoor"}, false},
   };
   for (const Case& c : cases) {
@@ -225,7 +238,8 @@ TEST(OXR_Init, MissingPiecesAreOneErrorLineEach) {
     EXPECT_TRUE(process.world.log().Contains(c.error));
     EXPECT_TRUE(OXR::enabled);
     // An unset asset leaves the one published before.
-    EXPECT_EQ(Cindervale::RuntimeConfig::GetStaticConfig(), c.withConfig ? process.config.get() : earlier.get());
+    EXPECT_EQ(Cindervale::RuntimeConfig::GetStaticConfig(),
+              c.withConfig ? process.config.get() : earlier.get());
   }
 }
 
