@@ -4,13 +4,16 @@
 #include "engine/graph/NodeTypes.h"
 #include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
+#include "engine/xr/XRTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ride/RideTypes.h"
 #include "ui/UITypes.h"
+#include "vr/VRTypes.h"
 
 namespace roadmoor::app {
 
@@ -19,6 +22,7 @@ void RegisterGameTypes() {
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();
+  engine::xr::RegisterXRTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();
@@ -26,6 +30,8 @@ void RegisterGameTypes() {
   Roadmoor::RegisterPresentationTypes();
   Roadmoor::RegisterRideTypes();
   Roadmoor::RegisterRideRootTypes();
+  Roadmoor::RegisterPlatformTypes();
+  Roadmoor::VR::RegisterVRTypes();
 }
 
 }  // namespace roadmoor::app
