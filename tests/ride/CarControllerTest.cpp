@@ -16,6 +16,8 @@ class CarTest : public ::testing::Test {
                                               [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
   }
 
+  // Outlives the world: parts de-initialise as it goes.
+  Trace trace;
   engine::testing::HeadlessWorld w{{.headlessStep = 0.05}};
   CarRide ride{w};
   Spline& main = ride.Straight("Main", Vector3(0), Vector3(0, 0, 10), 6);
@@ -49,7 +51,6 @@ TEST_F(CarTest, CarsAreFoundByNameAndAnEmptyNameIsThePlayersCar) {
 // The sub-controllers start, step and stop in list order, a missing one skipped; a car that
 // was switched off and on again stays stopped.
 TEST_F(CarTest, SubControllersRunInListOrderAndAreNeverStartedTwice) {
-  Trace trace;
   auto part = [&](auto& component, const char* name) {
     component.trace = &trace;
     component.name = name;

@@ -124,7 +124,11 @@ class Roads {
     made.front = &world_.CreateNode("Front", &node).AddComponent<SplineFollower>();
     made.rear = &world_.CreateNode("Rear", &node).AddComponent<SplineFollower>();
     Spline* road = start && start->node().parent() ? start->node().parent()->GetComponent<Spline>() : nullptr;
-    for (SplineFollower* follower : {made.front, made.rear}) follower->SetSpline(road);
+    // As a car's followers stand in a scene: moved by the car only.
+    for (SplineFollower* follower : {made.front, made.rear}) {
+      follower->SetSpline(road);
+      follower->Pause();
+    }
     made.front->SetSpeed(10.0f);
     made.car->_config = std::move(config);
     made.car->_autoInit = made.car->_autoUpdate = true;
