@@ -15,7 +15,8 @@ void CarConfig::Describe(engine::TypeBuilder<CarConfig>& t) {
       .Field("branchSelectionConfig", &CarConfig::branchSelectionConfig, BranchSelectorConfig{})
       .Field("baseSpeed", &CarConfig::baseSpeed, 10.0f)
       .Field("baseSpeedVR", &CarConfig::baseSpeedVR, 5.0f)
-      .Field("startSpeedValue", &CarConfig::startSpeedValue, SpeedValue(SpeedValueType::AbsoluteMultiplier, 1.0f))
+      .Field("startSpeedValue", &CarConfig::startSpeedValue,
+             SpeedValue(SpeedValueType::AbsoluteMultiplier, 1.0f))
       .Field("minCurrentSpeedOverDistance", &CarConfig::minCurrentSpeedOverDistance, 0.1f)
       .Field("defaultSpeedOverDistanceCurve", &CarConfig::defaultSpeedOverDistanceCurve)
       .Field("fastForwardSpeed", &CarConfig::fastForwardSpeed, 200.0f)

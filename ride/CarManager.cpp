@@ -20,7 +20,8 @@ void SetEveryPlayState(CarSplinePlayState state) {
 RegisteredCarController* CarManager::GetCar(std::string_view carName, bool logError) const {
   const std::string_view name = carName.empty() ? std::string_view(_playerCarName) : carName;
   RegisteredCarController* car = GameManager::FindAsset<RegisteredCarController>(name).Get();
-  if (!car && logError) Tarnwick::Dbg::LogError("Car controller with name '" + std::string(name) + "' not found!");
+  if (!car && logError)
+    Tarnwick::Dbg::LogError("Car controller with name '" + std::string(name) + "' not found!");
   return car;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// CarModelController: the car's body sub-controller. This least form places nothing: the body stays where the scene puts it.
+// CarModelController: the car's body sub-controller. This least form places nothing: the body stays where the
+// scene puts it.
 #include "ride/CarConfig.h"
 #include "ride/SubController.h"
 

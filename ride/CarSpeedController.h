@@ -1,5 +1,6 @@
 #pragma once
-// CarSpeedController: the car's speed sub-controller. This least form changes nothing: the followers keep the speed the scene gives them.
+// CarSpeedController: the car's speed sub-controller. This least form changes nothing: the followers keep the
+// speed the scene gives them.
 #include "ride/CarConfig.h"
 #include "ride/SubController.h"
 

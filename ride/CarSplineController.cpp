@@ -72,7 +72,8 @@ void CarSplineController::InitSubController() {
   if (config) {
     _blacklist = NameSet(config->blacklistMarkers.begin(), config->blacklistMarkers.end());
     _preferredMarkers = NameSet(config->preferredMarkers.begin(), config->preferredMarkers.end());
-    _debugPreferredMarkers = NameSet(config->debugPreferredMarkers.begin(), config->debugPreferredMarkers.end());
+    _debugPreferredMarkers =
+        NameSet(config->debugPreferredMarkers.begin(), config->debugPreferredMarkers.end());
   }
   for (auto* event : {&OnFrontSegmentUpdated, &OnRearSegmentUpdated}) event->RemoveAllListeners();
   for (auto* event : {&OnFrontMarkerReached, &OnRearMarkerReached}) event->RemoveAllListeners();
@@ -83,8 +84,10 @@ void CarSplineController::InitSubController() {
   if (_loopBeginMarker) _loopBeginMarker->TryInit();
   if (_loopEndMarker) _loopEndMarker->TryInit();
   _reactToControlPointEvents = false;
-  front.onControlPointReached += SegmentUpdateEvent::Listener(this, &CarSplineController::OnFrontControlPointReached);
-  rear.onControlPointReached += SegmentUpdateEvent::Listener(this, &CarSplineController::OnRearControlPointReached);
+  front.onControlPointReached +=
+      SegmentUpdateEvent::Listener(this, &CarSplineController::OnFrontControlPointReached);
+  rear.onControlPointReached +=
+      SegmentUpdateEvent::Listener(this, &CarSplineController::OnRearControlPointReached);
   // The first step, with no time, puts the car on its start.
   _pendingJumpTarget = _startSplineMarker->SplineSegment();
   UpdateSubController(0.0f);
@@ -101,9 +104,11 @@ void CarSplineController::InitSubController() {
 void CarSplineController::Deinit() {
   if (!ready_) return;
   if (Follower* front = _frontController.Get())
-    front->onControlPointReached -= SegmentUpdateEvent::Listener(this, &CarSplineController::OnFrontControlPointReached);
+    front->onControlPointReached -=
+        SegmentUpdateEvent::Listener(this, &CarSplineController::OnFrontControlPointReached);
   if (Follower* rear = _rearController.Get())
-    rear->onControlPointReached -= SegmentUpdateEvent::Listener(this, &CarSplineController::OnRearControlPointReached);
+    rear->onControlPointReached -=
+        SegmentUpdateEvent::Listener(this, &CarSplineController::OnRearControlPointReached);
 }
 
 void CarSplineController::UpdateSubController(float deltaTime) {
@@ -162,8 +167,9 @@ void CarSplineController::DistanceFix() {
   if (std::fabs(error) < config->distanceErrorThreshold) return;
   if (error < 0.0f) {
     const float magnitude = -error;
-    engine::Log::Info(Tarnwick::FormatComposite("[CAR] Teleport by Via FIX method. FRONT is teleported by {0}", magnitude),
-                      this);
+    engine::Log::Info(
+        Tarnwick::FormatComposite("[CAR] Teleport by Via FIX method. FRONT is teleported by {0}", magnitude),
+        this);
     front->Advance(magnitude, MovementDirection::Forward);
   } else {
     engine::Log::Info("[CAR] Teleport by Via FIX method. REAR is teleported.", this);
@@ -181,8 +187,9 @@ void CarSplineController::JumpTo(RegisteredSplineMarker* splineMarker) {
   splineMarker->TryInit();
   ControlPoint* point = splineMarker->SplineSegment();
   if (!point) {
-    Tarnwick::Dbg::LogError("[CAR] Can't jump to marker '" + splineMarker->MarkerName() + "': it has no control point",
-                            splineMarker);
+    Tarnwick::Dbg::LogError(
+        "[CAR] Can't jump to marker '" + splineMarker->MarkerName() + "': it has no control point",
+        splineMarker);
     return;
   }
   JumpTo(point);
@@ -287,8 +294,12 @@ engine::Vector3 CarSplineController::FrontForward() const {
 engine::Vector3 CarSplineController::RearForward() const {
   return _rearController ? _rearController->node().forward() : engine::Vector3(0, 0, 1);
 }
-float CarSplineController::FrontDistance() const { return _frontController ? _frontController->Position() : 0.0f; }
-float CarSplineController::RearDistance() const { return _rearController ? _rearController->Position() : 0.0f; }
+float CarSplineController::FrontDistance() const {
+  return _frontController ? _frontController->Position() : 0.0f;
+}
+float CarSplineController::RearDistance() const {
+  return _rearController ? _rearController->Position() : 0.0f;
+}
 MovementDirection CarSplineController::FrontDirection() const {
   return _frontController ? _frontController->Direction() : MovementDirection::Forward;
 }

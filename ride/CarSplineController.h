@@ -66,8 +66,8 @@ class CarSplineController : public SubController<CarConfig, RegisteredCarControl
   // angle) and markers, in parallel, with each branch's marker (null when none, or when
   // blacklisted).
   void FilterSegments(ControlPoint& current, engine::splines::MovementDirection direction,
-                      const std::vector<ControlPoint*>& junctionControlPoints, std::vector<ControlPoint*>& segments,
-                      std::vector<RegisteredSplineMarker*>& markers);
+                      const std::vector<ControlPoint*>& junctionControlPoints,
+                      std::vector<ControlPoint*>& segments, std::vector<RegisteredSplineMarker*>& markers);
 
   // --- views ---
   [[nodiscard]] float Speed() const;
@@ -133,8 +133,10 @@ class CarSplineController : public SubController<CarConfig, RegisteredCarControl
   // The surface marker's surface when it differs from current, after raising the side's
   // event and then the any-side one; else current.
   std::shared_ptr<RoadSurface> TryInvokeSurfaceChangeEvent(const std::shared_ptr<RoadSurface>& current,
-                                                           ControlPoint& controlPoint, engine::Event<>& sideEvent);
-  ControlPoint* TryInvokeSegmentChangeEvent(ControlPoint* current, const engine::splines::ControlPointReachedArgs& args,
+                                                           ControlPoint& controlPoint,
+                                                           engine::Event<>& sideEvent);
+  ControlPoint* TryInvokeSegmentChangeEvent(ControlPoint* current,
+                                            const engine::splines::ControlPointReachedArgs& args,
                                             SegmentUpdateEvent& event);
 
   NameSet _blacklist;

@@ -13,17 +13,19 @@
 
 namespace Roadmoor::Car {
 
-void FrontBranchSelector::Init(CarSplineController* masterController, RearBranchSelector* rearBranchSelector) {
+void FrontBranchSelector::Init(CarSplineController* masterController,
+                               RearBranchSelector* rearBranchSelector) {
   master_ = masterController;
   _rearBranchSelector = rearBranchSelector;
   const CarConfig* config = Config();
   Decisions.clear();
   _smartRandomizerState.clear();
   if (!config) return;
-  Decisions.reserve(static_cast<std::size_t>(std::max(0, config->branchSelectionConfig.frontSelectorDecisionPrealloc)));
+  Decisions.reserve(
+      static_cast<std::size_t>(std::max(0, config->branchSelectionConfig.frontSelectorDecisionPrealloc)));
   Decisions.insert(Decisions.end(), config->decisions.begin(), config->decisions.end());
-  _smartRandomizerState.reserve(
-      static_cast<std::size_t>(std::max(0, config->branchSelectionConfig.frontSelectorSmartRandomizerStatePrealloc)));
+  _smartRandomizerState.reserve(static_cast<std::size_t>(
+      std::max(0, config->branchSelectionConfig.frontSelectorSmartRandomizerStatePrealloc)));
 }
 
 CarConfig* FrontBranchSelector::Config() const { return master_ ? master_->Config() : nullptr; }
@@ -32,7 +34,8 @@ const std::unordered_set<std::string>* FrontBranchSelector::PreferredMarkers() c
   CarSplineController* master = master_.Get();
   if (!master) return nullptr;
   const CarConfig* config = master->Config();
-  return config && config->useDebugPreferredMarkers ? &master->DebugPreferredMarkers() : &master->PreferredMarkers();
+  return config && config->useDebugPreferredMarkers ? &master->DebugPreferredMarkers()
+                                                    : &master->PreferredMarkers();
 }
 
 FrontBranchSelector::ControlPoint* FrontBranchSelector::SelectConnectedControlPoint(
@@ -88,9 +91,9 @@ int FrontBranchSelector::FindBranch(const std::string& decision) const {
       found = static_cast<int>(i);
       if (!sanityCheck) break;
     } else {
-      Tarnwick::Dbg::LogErrorFormat(_filteredSegments[static_cast<std::size_t>(found)],
-                                    "Multiple branches with name <i>'{0}'</i> detected! Using first found segment.",
-                                    decision);
+      Tarnwick::Dbg::LogErrorFormat(
+          _filteredSegments[static_cast<std::size_t>(found)],
+          "Multiple branches with name <i>'{0}'</i> detected! Using first found segment.", decision);
       break;
     }
   }
@@ -102,7 +105,8 @@ FrontBranchSelector::ControlPoint* FrontBranchSelector::SmartRandomBranch(Contro
   // A branch whose point has gone is never drawn.
   std::erase_if(notTaken, [](const engine::Ref<ControlPoint>& branch) { return !branch; });
   if (notTaken.empty()) notTaken.assign(_filteredSegments.begin(), _filteredSegments.end());
-  const auto drawn = static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(notTaken.size())));
+  const auto drawn =
+      static_cast<std::size_t>(engine::Random::Shared().Range(0, static_cast<int>(notTaken.size())));
   ControlPoint* choice = notTaken[drawn].Get();
   notTaken.erase(notTaken.begin() + static_cast<std::ptrdiff_t>(drawn));
   return choice;

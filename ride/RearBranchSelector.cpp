@@ -13,7 +13,8 @@ void RearBranchSelector::Init(CarSplineController* masterController) {
   master_ = masterController;
   Decisions.clear();
   if (const CarConfig* config = Config())
-    Decisions.reserve(static_cast<std::size_t>(std::max(0, config->branchSelectionConfig.rearSelectorDecisionPrealloc)));
+    Decisions.reserve(
+        static_cast<std::size_t>(std::max(0, config->branchSelectionConfig.rearSelectorDecisionPrealloc)));
 }
 
 CarConfig* RearBranchSelector::Config() const { return master_ ? master_->Config() : nullptr; }
@@ -35,7 +36,8 @@ RearBranchSelector::ControlPoint* RearBranchSelector::SelectConnectedControlPoin
   const CarConfig* config = Config();
   if ((!config || config->branchSelectionConfig.rearSelectorSanityCheck) && !junction.Contains(choice))
     Tarnwick::Dbg::LogErrorFormat(
-        "Can't find decision <i>'{0}'</i> in the list of available spline segments! Continuing with decided segment.",
+        "Can't find decision <i>'{0}'</i> in the list of available spline segments! Continuing with decided "
+        "segment.",
         choice->node().name());
   return choice;
 }

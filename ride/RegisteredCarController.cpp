@@ -25,8 +25,9 @@ void RegisteredCarController::UpdateControllers() {
 
 void RegisteredCarController::Awake() {
   using Tarnwick::Services::ServiceLocator;
-  soundService_ = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<Roadmoor::SoundService>()
-                                                   : nullptr;
+  soundService_ = ServiceLocator::IsInstantiated()
+                      ? ServiceLocator::Instance()->GetService<Roadmoor::SoundService>()
+                      : nullptr;
   subControllers = {_carSplineController, _carSpeedController, _carModelController, _carSoundController};
   if (_autoInit) InitControllers();
   if (GameManager::IsInstantiated()) GameManager::RegisterAsset<RegisteredCarController>(*this);

@@ -23,7 +23,8 @@ const std::string& RegisteredSplineMarker::NarrativeEventName() {
   return narrativeEventName_;
 }
 
-const std::string* RegisteredSplineMarker::GetMarkerName(const engine::splines::SplineControlPoint& controlPoint) {
+const std::string* RegisteredSplineMarker::GetMarkerName(
+    const engine::splines::SplineControlPoint& controlPoint) {
   const auto* marker = controlPoint.GetComponent<RegisteredSplineMarker>();
   return marker ? &marker->_markerName : nullptr;
 }

@@ -36,7 +36,8 @@ class RegisteredSplineMarker : public RegisteredAssetBase<RegisteredSplineMarker
   [[nodiscard]] const std::string& NarrativeEventName();
 
   // The marker name of the marker on the point's node; null when it carries none.
-  [[nodiscard]] static const std::string* GetMarkerName(const engine::splines::SplineControlPoint& controlPoint);
+  [[nodiscard]] static const std::string* GetMarkerName(
+      const engine::splines::SplineControlPoint& controlPoint);
 
   static void Describe(engine::TypeBuilder<RegisteredSplineMarker>& t);
 

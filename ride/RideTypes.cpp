@@ -9,12 +9,13 @@ namespace Roadmoor {
 
 void RegisterRideTypes() {
   using namespace Car;
-  engine::RegisterEnum<LookAtDirection>("Roadmoor.Car.LookAtDirection",
-                                        {{"FrontToRear", LookAtDirection::FrontToRear},
-                                         {"RearToFront", LookAtDirection::RearToFront}});
-  engine::RegisterEnum<AutoMode>("Roadmoor.Car.AutoMode", {{"None", AutoMode::None},
-                                                           {"RandomizeBranches", AutoMode::RandomizeBranches},
-                                                           {"SmartRandomizeBranches", AutoMode::SmartRandomizeBranches}});
+  engine::RegisterEnum<LookAtDirection>(
+      "Roadmoor.Car.LookAtDirection",
+      {{"FrontToRear", LookAtDirection::FrontToRear}, {"RearToFront", LookAtDirection::RearToFront}});
+  engine::RegisterEnum<AutoMode>("Roadmoor.Car.AutoMode",
+                                 {{"None", AutoMode::None},
+                                  {"RandomizeBranches", AutoMode::RandomizeBranches},
+                                  {"SmartRandomizeBranches", AutoMode::SmartRandomizeBranches}});
   engine::RegisterEnum<DecisionMode>("Roadmoor.Car.DecisionMode",
                                      {{"None", DecisionMode::None},
                                       {"PopPendingDecision", DecisionMode::PopPendingDecision},

@@ -15,7 +15,8 @@ struct SpeedValue {
   float speed = 1.0f;
 
   static void Describe(engine::TypeBuilder<SpeedValue>& t) {
-    t.Field("type", &SpeedValue::type, SpeedValueType::RelativeMultiplier).Field("speed", &SpeedValue::speed, 1.0f);
+    t.Field("type", &SpeedValue::type, SpeedValueType::RelativeMultiplier)
+        .Field("speed", &SpeedValue::speed, 1.0f);
   }
 };
 

@@ -95,7 +95,8 @@ void Spline::Rebuild() {
     if (auto* point = node().GetChild(i)->GetComponent<SplineControlPoint>(); point && point->IsAlive())
       points_.push_back(point);
   if (points_.size() < 2) {
-    Log::Error("[Spline] '" + node().name() + "' has fewer than two control points; nothing drives on it", this);
+    Log::Error("[Spline] '" + node().name() + "' has fewer than two control points; nothing drives on it",
+               this);
     points_.clear();
     return;
   }

@@ -21,9 +21,7 @@ Spline* SplineControlPoint::GetSpline() {
   return spline_.Get();
 }
 
-float SplineControlPoint::Distance() {
-  return GetSpline() ? distance_ : 0.0f;
-}
+float SplineControlPoint::Distance() { return GetSpline() ? distance_ : 0.0f; }
 
 int SplineControlPoint::Index() { return GetSpline() ? index_ : -1; }
 

@@ -1,7 +1,6 @@
 #include "engine/splines/SplineFollower.h"
 
 #include <cmath>
-
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Node.h"
@@ -23,7 +22,8 @@ void SplineFollower::Advance(float distance, MovementDirection direction) {
   const bool forward = direction == MovementDirection::Forward;
   float remaining = distance;
   while (true) {
-    SplineControlPoint* next = forward ? spline->ControlPointAfter(_position) : spline->ControlPointBefore(_position);
+    SplineControlPoint* next =
+        forward ? spline->ControlPointAfter(_position) : spline->ControlPointBefore(_position);
     if (!next) {
       _position = forward ? spline->Length() : 0.0f;
       break;
@@ -77,7 +77,8 @@ void SplineFollower::Raise(SplineControlPoint& point) {
 void SplineFollower::Refresh() {
   Spline* spline = _spline.Get();
   if (!spline) return;
-  const Vector3 way = spline->TangentAt(_position) * (_direction == MovementDirection::Forward ? 1.0f : -1.0f);
+  const Vector3 way =
+      spline->TangentAt(_position) * (_direction == MovementDirection::Forward ? 1.0f : -1.0f);
   node().SetPosition(spline->PositionAt(_position));
   // Facing straight up or down leaves the rotation as it was.
   const Vector3 up(0.0f, 1.0f, 0.0f);

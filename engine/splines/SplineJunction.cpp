@@ -35,7 +35,8 @@ float SplineJunction::Angle(Spline& currentSpline, SplineControlPoint& point, Mo
                             SplineControlPoint& connected) {
   Spline* connectedSpline = connected.GetSpline();
   if (!connectedSpline) return 180.0f;
-  const float cosine = glm::dot(WayAt(currentSpline, point, direction), WayAt(*connectedSpline, connected, direction));
+  const float cosine =
+      glm::dot(WayAt(currentSpline, point, direction), WayAt(*connectedSpline, connected, direction));
   return glm::degrees(std::acos(std::clamp(cosine, -1.0f, 1.0f)));
 }
 
@@ -46,10 +47,11 @@ void SplineJunction::Awake() {
   for (const auto& entry : _controlPoints) {
     SplineControlPoint* point = entry ? entry->GetComponent<SplineControlPoint>() : nullptr;
     if (!point) {
-      Log::Error("[Spline] Junction '" + node().name() + "' names " +
-                     (entry ? "'" + entry->name() + "', which is no control point" : std::string("a missing node")) +
-                     "; it is left out",
-                 this);
+      Log::Error(
+          "[Spline] Junction '" + node().name() + "' names " +
+              (entry ? "'" + entry->name() + "', which is no control point" : std::string("a missing node")) +
+              "; it is left out",
+          this);
       continue;
     }
     point->junction_ = this;

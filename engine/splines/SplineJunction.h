@@ -17,8 +17,8 @@ class SplineJunction : public Component {
 
   // Degrees between the way of travel on currentSpline at point, moving in direction, and
   // the way on connected's spline leaving it in the same direction (no turning round).
-  [[nodiscard]] static float Angle(Spline& currentSpline, SplineControlPoint& point, MovementDirection direction,
-                                   SplineControlPoint& connected);
+  [[nodiscard]] static float Angle(Spline& currentSpline, SplineControlPoint& point,
+                                   MovementDirection direction, SplineControlPoint& connected);
 
   // Read as the junction wakes.
   std::vector<Ref<Node>> _controlPoints;

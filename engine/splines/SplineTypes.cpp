@@ -9,13 +9,16 @@
 namespace engine::splines {
 
 void RegisterSplineTypes() {
-  RegisterEnum<MovementDirection>("engine.splines.MovementDirection",
-                                  {{"Forward", MovementDirection::Forward}, {"Backward", MovementDirection::Backward}});
-  RegisterEnum<JunctionBehaviour>("engine.splines.JunctionBehaviour",
-                                  {{"FollowUp", JunctionBehaviour::FollowUp}, {"Custom", JunctionBehaviour::Custom}});
+  RegisterEnum<MovementDirection>(
+      "engine.splines.MovementDirection",
+      {{"Forward", MovementDirection::Forward}, {"Backward", MovementDirection::Backward}});
+  RegisterEnum<JunctionBehaviour>(
+      "engine.splines.JunctionBehaviour",
+      {{"FollowUp", JunctionBehaviour::FollowUp}, {"Custom", JunctionBehaviour::Custom}});
   Reflect<Spline>("engine.splines.Spline");
   Reflect<SplineControlPoint>("engine.splines.SplineControlPoint");
-  Reflect<SplineJunction>("engine.splines.SplineJunction").Field("_controlPoints", &SplineJunction::_controlPoints);
+  Reflect<SplineJunction>("engine.splines.SplineJunction")
+      .Field("_controlPoints", &SplineJunction::_controlPoints);
   Reflect<SplineFollower>("engine.splines.SplineFollower");
 }
 

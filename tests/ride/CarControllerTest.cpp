@@ -13,7 +13,7 @@ class CarTest : public ::testing::Test {
  protected:
   CarTest() {
     cars = &AddBeforeWaking<Car::CarManager>(w.CreateNode("Cars"),
-                                              [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
+                                             [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
   }
 
   // Outlives the world: parts de-initialise as it goes.
@@ -92,8 +92,9 @@ TEST_F(CarTest, SubControllersRunInListOrderAndAreNeverStartedTwice) {
 }
 
 TEST_F(CarTest, WithoutAutoUpdateOrAutoInitNothingDrivesTheCar) {
-  const auto idle = ride.SpawnCar("Idle", CarRide::Config(), &start,
-                                  [](CarRide::Car& made) { made.car->_autoInit = made.car->_autoUpdate = false; });
+  const auto idle = ride.SpawnCar("Idle", CarRide::Config(), &start, [](CarRide::Car& made) {
+    made.car->_autoInit = made.car->_autoUpdate = false;
+  });
   w.Step(3);
   EXPECT_EQ(idle.front->Position(), 0.0f);
   idle.car->InitControllers();

@@ -33,6 +33,10 @@ TEST_F(CarSplineTest, TheCarStartsOnItsMarkerAndItsFrontAxleSendsTheMarkersItRea
   EXPECT_FALSE(car.front->IsPlaying());
   EXPECT_FLOAT_EQ(car.rear->Speed(), 10.0f);
 
+  EXPECT_EQ(GameManager::FindAsset<RegisteredSplineMarker>("A")->SplineSegment(), &CarRide::At(main, 1));
+  EXPECT_EQ(*RegisteredSplineMarker::GetMarkerName(CarRide::At(main, 2)), "B");
+  EXPECT_EQ(RegisteredSplineMarker::GetMarkerName(CarRide::At(main, 3)), nullptr);
+
   w.StepSeconds(1.9);
   EXPECT_EQ(ride.heard, (Trace{"SplineMarker.A", "SplineMarker.B"}));
   EXPECT_EQ(car.spline->FrontMarker()->MarkerName(), "B");
@@ -54,7 +58,8 @@ TEST_F(CarSplineTest, TheDistanceFixMovesOneAxleForwardOnlyWhenTheErrorMatters) 
   };
   const Case cases[] = {
       {"tolerated", 2.0f, 5.491f, false, 2.0f, 5.491f, nullptr},
-      {"too close", 2.0f, 5.48f, false, 2.0f, 5.5f, "[CAR] Teleport by Via FIX method. FRONT is teleported by"},
+      {"too close", 2.0f, 5.48f, false, 2.0f, 5.5f,
+       "[CAR] Teleport by Via FIX method. FRONT is teleported by"},
       {"too far", 2.0f, 5.52f, false, 2.02f, 5.52f, "[CAR] Teleport by Via FIX method. REAR is teleported."},
       {"other splines", 2.0f, 3.0f, true, 2.0f, 3.0f, nullptr},
       {"rear ahead", 5.0f, 2.0f, false, 5.0f, 2.0f, nullptr},
@@ -121,7 +126,9 @@ TEST_F(CarSplineTest, ASurfaceChangesOnlyWhereTheRoadTakesADifferentOne) {
   mark(3, gravel);
   const auto car = ride.SpawnCar("PlayerCar", config, &start);
   Trace events;
-  auto record = [&](const char* name) { return engine::Delegate<void()>([&events, name] { events.push_back(name); }); };
+  auto record = [&](const char* name) {
+    return engine::Delegate<void()>([&events, name] { events.push_back(name); });
+  };
   car.spline->OnFrontSurfaceUpdated += record("front");
   car.spline->OnRearSurfaceUpdated += record("rear");
   car.spline->OnAnySurfaceUpdated += record("any");

@@ -17,15 +17,15 @@
 
 namespace Roadmoor::testing {
 
+using Car::CarConfig;
+using Car::CarSplineController;
+using Car::RegisteredCarController;
+using Car::RegisteredSplineMarker;
 using engine::Vector3;
 using engine::splines::Spline;
 using engine::splines::SplineControlPoint;
 using engine::splines::SplineFollower;
 using engine::splines::SplineJunction;
-using Car::CarConfig;
-using Car::CarSplineController;
-using Car::RegisteredCarController;
-using Car::RegisteredSplineMarker;
 
 using Trace = std::vector<std::string>;
 
@@ -171,7 +171,8 @@ class CarRide : public Roads {
   // Events of these names that reach the narrative drain land in `heard`, in order.
   void Listen(std::initializer_list<const char*> events) {
     for (const char* event : events)
-      hub->eventSystem.RegisterAction(event, EventCallback([this](const std::string& e) { heard.push_back(e); }));
+      hub->eventSystem.RegisterAction(event,
+                                      EventCallback([this](const std::string& e) { heard.push_back(e); }));
   }
 
   NarrativeSystemManager* hub = nullptr;

@@ -51,8 +51,8 @@ TEST_F(JunctionTest, TheFilterOffersOnlyBranchesTheCarCanTakeWithTheirMarkers) {
   auto car = Spawn();
   std::vector<SplineControlPoint*> branches;
   std::vector<RegisteredSplineMarker*> markers;
-  car.spline->FilterSegments(fork, engine::splines::MovementDirection::Forward, junction.ControlPoints(), branches,
-                             markers);
+  car.spline->FilterSegments(fork, engine::splines::MovementDirection::Forward, junction.ControlPoints(),
+                             branches, markers);
   EXPECT_EQ(branches, (std::vector<SplineControlPoint*>{&fork, &leftStart, &rightStart}));
   ASSERT_EQ(markers.size(), 3u);
   EXPECT_EQ(markers[0], nullptr);
@@ -60,8 +60,8 @@ TEST_F(JunctionTest, TheFilterOffersOnlyBranchesTheCarCanTakeWithTheirMarkers) {
   EXPECT_EQ(markers[2]->MarkerName(), "b");
 
   car.spline->Blacklist().insert("a");
-  car.spline->FilterSegments(fork, engine::splines::MovementDirection::Forward, junction.ControlPoints(), branches,
-                             markers);
+  car.spline->FilterSegments(fork, engine::splines::MovementDirection::Forward, junction.ControlPoints(),
+                             branches, markers);
   EXPECT_EQ(branches.size(), 3u);
   EXPECT_EQ(markers[1], nullptr);
 }
@@ -138,7 +138,9 @@ TEST_F(JunctionTest, TwoBranchesOfTheDecidedNameTakeTheFirst) {
     w.log().Clear();
     auto car = Spawn(AutoMode::None, DecisionMode::LoopPendingDecision, {"a"}, sanityCheck);
     EXPECT_EQ(Front(car, junction, fork), &leftStart);
-    EXPECT_EQ(w.log().Matching("Multiple branches with name <i>'a'</i> detected! Using first found segment.").size(),
+    EXPECT_EQ(w.log()
+                  .Matching("Multiple branches with name <i>'a'</i> detected! Using first found segment.")
+                  .size(),
               sanityCheck ? 1u : 0u);
   }
 }
@@ -147,15 +149,17 @@ TEST_F(JunctionTest, TheRearReplaysTheFrontsChoicesInOrder) {
   auto car = Spawn();
   Car::RearBranchSelector& rear = *car.rearSelector;
   EXPECT_EQ(rear.SelectConnectedControlPoint(*car.rear, junction, fork), &fork);
-  EXPECT_TRUE(w.log().Contains("No decisions received from FrontBranchSelector! Sticking with current segment."));
+  EXPECT_TRUE(
+      w.log().Contains("No decisions received from FrontBranchSelector! Sticking with current segment."));
 
   rear.Decisions = {&leftStart, nullptr, &CarRide::At(tail, 0)};
   EXPECT_EQ(rear.SelectConnectedControlPoint(*car.rear, junction, fork), &leftStart);
   EXPECT_EQ(rear.SelectConnectedControlPoint(*car.rear, junction, fork), &fork);
   EXPECT_TRUE(w.log().Contains("Next decision is null! Sticking with current segment."));
   EXPECT_EQ(rear.SelectConnectedControlPoint(*car.rear, junction, fork), &CarRide::At(tail, 0));
-  EXPECT_TRUE(w.log().Contains("Can't find decision <i>'Tail.0'</i> in the list of available spline segments! "
-                               "Continuing with decided segment."));
+  EXPECT_TRUE(
+      w.log().Contains("Can't find decision <i>'Tail.0'</i> in the list of available spline segments! "
+                       "Continuing with decided segment."));
   EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 3);
 }
 

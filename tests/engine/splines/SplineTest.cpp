@@ -24,7 +24,9 @@ class SplineTest : public ::testing::Test {
     }
     return spline;
   }
-  static SplineControlPoint& At(Spline& spline, int i) { return *spline.ControlPoints().at(static_cast<std::size_t>(i)); }
+  static SplineControlPoint& At(Spline& spline, int i) {
+    return *spline.ControlPoints().at(static_cast<std::size_t>(i));
+  }
   SplineJunction& Join(std::initializer_list<Node*> nodes) {
     Node& node = w.CreateNode("Junction");
     node.SetActive(false);
