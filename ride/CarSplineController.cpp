@@ -34,7 +34,7 @@ void QueueNarrativeEvent(const std::string& event) {
 }  // namespace
 
 bool CarSplineController::CheckSceneData() {
-  const std::string car = "[CAR] Car '" + node().name() + "' ";
+  const std::string car = "[CAR] Car <i>'" + node().name() + "'</i> ";
   if (!_frontController || !_rearController) {
     engine::Log::Error(car + "needs a front and a rear follower; it stays stopped", this);
     return false;
@@ -46,8 +46,8 @@ bool CarSplineController::CheckSceneData() {
   _startSplineMarker->TryInit();
   ControlPoint* start = _startSplineMarker->SplineSegment();
   if (!start || !start->GetSpline()) {
-    engine::Log::Error(car + "starts at marker '" + _startSplineMarker->MarkerName() +
-                           "', which is on no road; it stays stopped",
+    engine::Log::Error(car + "starts at marker <i>'" + _startSplineMarker->MarkerName() +
+                           "'</i>, which is on no road; it stays stopped",
                        this);
     return false;
   }
@@ -188,7 +188,7 @@ void CarSplineController::JumpTo(RegisteredSplineMarker* splineMarker) {
   ControlPoint* point = splineMarker->SplineSegment();
   if (!point) {
     Tarnwick::Dbg::LogError(
-        "[CAR] Can't jump to marker '" + splineMarker->MarkerName() + "': it has no control point",
+        "Can't jump to marker <i>'" + splineMarker->MarkerName() + "'</i>: it has no control point",
         splineMarker);
     return;
   }

@@ -10,8 +10,8 @@ void RegisteredNPCCarController::Awake() {
   if (GameManager::IsInstantiated()) GameManager::RegisterAsset<RegisteredNPCCarController>(*this);
   myController = GetComponent<engine::splines::SplineFollower>();
   if (!myController) {
-    engine::Log::Error("[CAR] Traffic car '" + node().name() + "' has no spline follower; it never drives",
-                       this);
+    engine::Log::Error(
+        "[CAR] Traffic car <i>'" + node().name() + "'</i> has no spline follower; it never drives", this);
     return;
   }
   myController->SetEnabled(false);

@@ -148,6 +148,11 @@ TEST_F(CarTest, TrafficStandsUntilSwitchedOnAndStopsOnEveryPause) {
   w.Step();
   EXPECT_FLOAT_EQ(follower.Position(), 1.5f);
   EXPECT_FALSE(van.wasEnabled);
+
+  auto& bare = w.CreateWith<RegisteredNPCCarController>("Cart");
+  EXPECT_EQ(w.log().Matching("Cart").size(), 1u);
+  bare.OnPause();
+  bare.OnResume();
 }
 
 }  // namespace
