@@ -5,6 +5,7 @@
 #include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/xr/XRTypes.h"
+#include "engine/splines/SplineTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -23,6 +24,7 @@ void RegisterGameTypes() {
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();
   engine::xr::RegisterXRTypes();
+  engine::splines::RegisterSplineTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();

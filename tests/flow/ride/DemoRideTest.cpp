@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneManager.h"
+#include "engine/splines/Spline.h"
+#include "ride/RegisteredCarController.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -28,6 +30,17 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_TRUE(root().isRideRunning);
   EXPECT_EQ(root().environmentManager.initialEnvironment, "OpenRoad");
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/DemoRide.json");
+
+  // The player's car drives the road and takes the farm track at the crossing.
+  Car::RegisteredCarController* car = root().CarManager()->GetCar();
+  ASSERT_TRUE(car);
+  int farm = 0;
+  root().NarrativeSystemManager()->eventSystem.RegisterAction(
+      "SplineMarker.Farm", EventCallback([&farm](const std::string&) { ++farm; }));
+  w.StepSeconds(2.0);
+  EXPECT_EQ(farm, 1);
+  EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
+  EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));

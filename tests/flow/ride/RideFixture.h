@@ -10,6 +10,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -60,6 +61,7 @@ class RecordingCarManager : public Car::CarManager {
 inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::splines::RegisterSplineTypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterNarrativeTypes();
   UI::RegisterUITypes();
