@@ -5,6 +5,7 @@
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "input/InputTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ride/RideTypes.h"
@@ -18,6 +19,7 @@ void RegisterGameTypes() {
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();
+  Roadmoor::RegisterInputTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterPresentationTypes();
   Roadmoor::RegisterRideTypes();
