@@ -11,6 +11,9 @@
 #include "input/InputMiddleware.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/devices/PlayerActionSet_Devices.h"
+#include "input/dummy/PlayerActionSet_Dummy.h"
+#include "input/dummy/PlayerActionTwoAxis_Dummy.h"
+#include "input/dummy/PlayerAction_Dummy.h"
 
 namespace Roadmoor::testing {
 
@@ -114,6 +117,18 @@ class DevicesPlayerActions : public TracingPlayerActions {
                                : set->CreatePlayerAction(std::string(e.ownDirectionNames[i]));
       this->*e.field = set->CreatePlayerActionTwoAxis(*d[0], *d[1], *d[2], *d[3]);
     }
+  }
+};
+
+// Every action a keyless dummy, the master set the dummy set.
+class DummyPlayerActions : public TracingPlayerActions {
+ public:
+  DummyPlayerActions() { masterActionSet = std::make_shared<PlayerActionSet_Dummy>(); }
+
+ protected:
+  void CreateActions() override {
+    for (const auto& e : ButtonActionTable()) this->*e.field = std::make_shared<PlayerAction_Dummy>();
+    for (const auto& e : TwoAxisActionTable()) this->*e.field = std::make_shared<PlayerActionTwoAxis_Dummy>();
   }
 };
 
