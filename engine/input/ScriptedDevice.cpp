@@ -84,7 +84,7 @@ void ScriptedDevice::Poll() {
     pad.releaseNext.reset();
   }
   for (Finger& f : fingers_) {
-    f.changedThisPoll = f.releaseNext;  // a tapped finger lifts now; it is gone after this poll
+    f.lifting = f.changedThisPoll = f.releaseNext;
     fingersChanged |= f.releaseNext;
   }
   const Vector2 lastMotion = motion_;
@@ -107,7 +107,7 @@ void ScriptedDevice::Poll() {
     if (!applied) later_.push_back(q);
   }
   std::swap(queued_, later_);
-  std::erase_if(fingers_, [](const Finger& f) { return f.releaseNext; });
+  std::erase_if(fingers_, [](const Finger& f) { return f.lifting; });
 
   touches_.clear();
   for (const Finger& f : fingers_) touches_.push_back({f.id, f.position});
@@ -184,7 +184,7 @@ bool ScriptedDevice::ApplyFinger(const Queued& q) {
       return true;
     case Change::Press:
     case Change::Hold:
-      if (it == fingers_.end()) it = fingers_.insert(fingers_.end(), Finger{q.index, q.position, false, false, false});
+      if (it == fingers_.end()) it = fingers_.insert(fingers_.end(), Finger{q.index, q.position, false, false, false, false});
       it->position = q.position;
       it->held = it->held || q.change == Change::Hold;
       it->releaseNext = !it->held;

@@ -117,6 +117,7 @@ class ScriptedDevice {
     int id;
     Vector2 position;
     bool held, releaseNext, changedThisPoll;
+    bool lifting;  // tapped last frame: gone after this poll
   };
 
   static bool IsKeyboardOrMouse(int key) {
