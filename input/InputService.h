@@ -21,7 +21,9 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
 
   // The resolved platform and its support.
   [[nodiscard]] Roadmoor::GameInputPlatform GameInputPlatform() const { return _gameInputPlatform; }
-  [[nodiscard]] const Roadmoor::GameInputPlatformSupport& GameInputPlatformSupport() const { return platformSupport; }
+  [[nodiscard]] const Roadmoor::GameInputPlatformSupport& GameInputPlatformSupport() const {
+    return platformSupport;
+  }
   // The layers the service settled on at start-up; nullptr before (or once destroyed).
   [[nodiscard]] Roadmoor::InputMiddleware* InputMiddleware() const { return inputMiddleware.Get(); }
   [[nodiscard]] RoadmoorPlayerActions* PlayerActions() const;

@@ -19,7 +19,8 @@ class PlayerActionEnumeration {
   static constexpr std::size_t kMaxGroups = 8;
 
   explicit PlayerActionEnumeration(const RoadmoorPlayerActions& actions) : actions_(&actions) {}
-  PlayerActionEnumeration(const RoadmoorPlayerActions& actions, std::span<const Reader> group) : actions_(&actions) {
+  PlayerActionEnumeration(const RoadmoorPlayerActions& actions, std::span<const Reader> group)
+      : actions_(&actions) {
     Then(group);
   }
   // Appends a group.

@@ -15,30 +15,49 @@ IPlayerAction* Read(const R& actions) {
   return (actions.*Field).get();
 }
 
-constexpr Reader kLookAround[] = {&Read<&R::cameraLookRight>, &Read<&R::cameraLookLeft>, &Read<&R::cameraLookUp>,
-                                  &Read<&R::cameraLookDown>,  &Read<&R::interaction>,    &Read<&R::switchCursorLock>};
+constexpr Reader kLookAround[] = {&Read<&R::cameraLookRight>, &Read<&R::cameraLookLeft>,
+                                  &Read<&R::cameraLookUp>,    &Read<&R::cameraLookDown>,
+                                  &Read<&R::interaction>,     &Read<&R::switchCursorLock>};
 constexpr Reader kPlayerChoice[] = {&Read<&R::playerChoiceUp>, &Read<&R::playerChoiceDown>,
                                     &Read<&R::playerChoiceSelect>};
 constexpr Reader kMenu[] = {&Read<&R::cancel>, &Read<&R::pause>};
 constexpr Reader kNavigation[] = {&Read<&R::navigationMoveLeft>, &Read<&R::navigationMoveRight>,
                                   &Read<&R::navigationMoveDown>, &Read<&R::navigationMoveUp>,
                                   &Read<&R::navigationSubmit>,   &Read<&R::navigationCancel>};
-constexpr Reader kLookAt[] = {&Read<&R::lookAtRotateLeft>, &Read<&R::lookAtRotateRight>, &Read<&R::lookAtRotateUp>,
-                              &Read<&R::lookAtRotateDown>, &Read<&R::lookAtEnableRotation>};
-constexpr Reader kCheats[] = {
-    &Read<&R::cheatsToggleCheatMenu>,    &Read<&R::cheatsToggleUI>,          &Read<&R::cheatsJumpToNextCheckpoint>,
-    &Read<&R::cheatsSkipNode>,           &Read<&R::cheatsFastForwardDriving>, &Read<&R::cheatsCycleQualitySettings>,
-    &Read<&R::cheatsCycleFontScaling>,   &Read<&R::cheatsSwitchCamera1>,      &Read<&R::cheatsSwitchCamera2>,
-    &Read<&R::cheatsSwitchToNextCamera>, &Read<&R::cheatsSwitchToPrevCamera>, &Read<&R::cheatsPauseEditor>,
-    &Read<&R::cheatsIndex0>,             &Read<&R::cheatsIndex1>,             &Read<&R::cheatsIndex2>,
-    &Read<&R::cheatsIndex3>,             &Read<&R::cheatsIndex4>,             &Read<&R::cheatsIndex5>,
-    &Read<&R::cheatsIndex6>,             &Read<&R::cheatsIndex7>,             &Read<&R::cheatsIndex8>,
-    &Read<&R::cheatsIndex9>};
+constexpr Reader kLookAt[] = {&Read<&R::lookAtRotateLeft>, &Read<&R::lookAtRotateRight>,
+                              &Read<&R::lookAtRotateUp>, &Read<&R::lookAtRotateDown>,
+                              &Read<&R::lookAtEnableRotation>};
+constexpr Reader kCheats[] = {&Read<&R::cheatsToggleCheatMenu>,
+                              &Read<&R::cheatsToggleUI>,
+                              &Read<&R::cheatsJumpToNextCheckpoint>,
+                              &Read<&R::cheatsSkipNode>,
+                              &Read<&R::cheatsFastForwardDriving>,
+                              &Read<&R::cheatsCycleQualitySettings>,
+                              &Read<&R::cheatsCycleFontScaling>,
+                              &Read<&R::cheatsSwitchCamera1>,
+                              &Read<&R::cheatsSwitchCamera2>,
+                              &Read<&R::cheatsSwitchToNextCamera>,
+                              &Read<&R::cheatsSwitchToPrevCamera>,
+                              &Read<&R::cheatsPauseEditor>,
+                              &Read<&R::cheatsIndex0>,
+                              &Read<&R::cheatsIndex1>,
+                              &Read<&R::cheatsIndex2>,
+                              &Read<&R::cheatsIndex3>,
+                              &Read<&R::cheatsIndex4>,
+                              &Read<&R::cheatsIndex5>,
+                              &Read<&R::cheatsIndex6>,
+                              &Read<&R::cheatsIndex7>,
+                              &Read<&R::cheatsIndex8>,
+                              &Read<&R::cheatsIndex9>};
 constexpr Reader kCheatPointer[] = {&Read<&R::cheatsPointerLeft>, &Read<&R::cheatsPointerRight>,
                                     &Read<&R::cheatsPointerUp>, &Read<&R::cheatsPointerDown>,
                                     &Read<&R::cheatsPointerClick>};
-constexpr Reader kAnySkipInput[] = {&Read<&R::interaction>,      &Read<&R::switchCursorLock>, &Read<&R::cancel>,
-                                    &Read<&R::pause>,            &Read<&R::navigationSubmit>, &Read<&R::navigationCancel>,
+constexpr Reader kAnySkipInput[] = {&Read<&R::interaction>,
+                                    &Read<&R::switchCursorLock>,
+                                    &Read<&R::cancel>,
+                                    &Read<&R::pause>,
+                                    &Read<&R::navigationSubmit>,
+                                    &Read<&R::navigationCancel>,
                                     &Read<&R::lookAtEnableRotation>};
 
 constexpr R::ButtonActionEntry kButtons[] = {
@@ -109,7 +128,10 @@ const R::TwoAxisActionEntry kTwoAxes[] = {
      {nullptr, nullptr, nullptr, nullptr},
      {"Player Choice Select Left", "Player Choice Select Right", "Player Choice Select Down",
       "Player Choice Select Up"}},
-    {&R::cameraLook, "cameraLook", {&R::cameraLookLeft, &R::cameraLookRight, &R::cameraLookDown, &R::cameraLookUp}, {}},
+    {&R::cameraLook,
+     "cameraLook",
+     {&R::cameraLookLeft, &R::cameraLookRight, &R::cameraLookDown, &R::cameraLookUp},
+     {}},
     {&R::navigationMove,
      "navigationMove",
      {&R::navigationMoveLeft, &R::navigationMoveRight, &R::navigationMoveDown, &R::navigationMoveUp},
@@ -131,10 +153,10 @@ const R::TwoAxisActionEntry kTwoAxes[] = {
 
 // Look-around, player choice, menu, navigation, look-at, cheats, then xboxLogin; per mode.
 constexpr bool kModeGroups[4][7] = {
-    {false, false, true, true, false, true, true},    // Menu
-    {false, false, true, true, true, true, false},    // LookAt
-    {true, true, true, false, false, true, false},    // Gameplay
-    {false, false, false, false, false, false, false} // None
+    {false, false, true, true, false, true, true},     // Menu
+    {false, false, true, true, true, true, false},     // LookAt
+    {true, true, true, false, false, true, false},     // Gameplay
+    {false, false, false, false, false, false, false}  // None
 };
 
 bool AnyOf(const PlayerActionEnumeration& actions, bool (IPlayerAction::*query)() const) {
@@ -200,14 +222,24 @@ void RoadmoorPlayerActions::SetGameInputMode(GameInputMode gameInputMode) {
   EnableActions(on[6], {xboxLogin.get()});
 }
 
-PlayerActionEnumeration RoadmoorPlayerActions::EnumerateLookAroundActions() const { return {*this, kLookAround}; }
-PlayerActionEnumeration RoadmoorPlayerActions::EnumeratePlayerChoiceActions() const { return {*this, kPlayerChoice}; }
+PlayerActionEnumeration RoadmoorPlayerActions::EnumerateLookAroundActions() const {
+  return {*this, kLookAround};
+}
+PlayerActionEnumeration RoadmoorPlayerActions::EnumeratePlayerChoiceActions() const {
+  return {*this, kPlayerChoice};
+}
 PlayerActionEnumeration RoadmoorPlayerActions::EnumerateMenuActions() const { return {*this, kMenu}; }
-PlayerActionEnumeration RoadmoorPlayerActions::EnumerateNavigationActions() const { return {*this, kNavigation}; }
+PlayerActionEnumeration RoadmoorPlayerActions::EnumerateNavigationActions() const {
+  return {*this, kNavigation};
+}
 PlayerActionEnumeration RoadmoorPlayerActions::EnumerateLookAtActions() const { return {*this, kLookAt}; }
 PlayerActionEnumeration RoadmoorPlayerActions::EnumerateCheatActions() const { return {*this, kCheats}; }
-PlayerActionEnumeration RoadmoorPlayerActions::EnumerateCheatPointerActions() const { return {*this, kCheatPointer}; }
-PlayerActionEnumeration RoadmoorPlayerActions::EnumerateAnySkipInput() const { return {*this, kAnySkipInput}; }
+PlayerActionEnumeration RoadmoorPlayerActions::EnumerateCheatPointerActions() const {
+  return {*this, kCheatPointer};
+}
+PlayerActionEnumeration RoadmoorPlayerActions::EnumerateAnySkipInput() const {
+  return {*this, kAnySkipInput};
+}
 
 PlayerActionEnumeration RoadmoorPlayerActions::EnumerateActions(bool lookAround, bool playerChoice, bool menu,
                                                                 bool navigation, bool lookAt, bool /*cheats*/,
@@ -226,7 +258,8 @@ void RoadmoorPlayerActions::EnableActions(bool state, std::initializer_list<IPla
   for (IPlayerAction* action : actions) masterActionSet->EnablePlayerAction(action, state);
 }
 
-void RoadmoorPlayerActions::EnableActions(bool state, std::initializer_list<PlayerActionEnumeration> enumerators) {
+void RoadmoorPlayerActions::EnableActions(bool state,
+                                          std::initializer_list<PlayerActionEnumeration> enumerators) {
   if (!masterActionSet) return;
   for (const PlayerActionEnumeration& actions : enumerators)
     for (IPlayerAction* action : actions) masterActionSet->EnablePlayerAction(action, state);

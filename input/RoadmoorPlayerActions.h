@@ -108,7 +108,8 @@ class RoadmoorPlayerActions : public engine::Component {
   [[nodiscard]] PlayerActionEnumeration EnumerateLookAroundActions() const;
   [[nodiscard]] PlayerActionEnumeration EnumeratePlayerChoiceActions() const;
   [[nodiscard]] PlayerActionEnumeration EnumerateMenuActions() const;
-  [[nodiscard]] PlayerActionEnumeration EnumerateNavigationActions() const;  // left, right, down, up, submit, cancel
+  [[nodiscard]] PlayerActionEnumeration EnumerateNavigationActions()
+      const;  // left, right, down, up, submit, cancel
   [[nodiscard]] PlayerActionEnumeration EnumerateLookAtActions() const;
   [[nodiscard]] PlayerActionEnumeration EnumerateCheatActions() const;
   [[nodiscard]] PlayerActionEnumeration EnumerateCheatPointerActions() const;  // without cheatsPointerScroll

@@ -25,7 +25,9 @@ std::shared_ptr<ScriptedDevice> Find() {
 }
 
 constexpr int Index(GamepadControl control) { return static_cast<int>(control); }
-constexpr bool InRange(int index, std::size_t count) { return index >= 0 && static_cast<std::size_t>(index) < count; }
+constexpr bool InRange(int index, std::size_t count) {
+  return index >= 0 && static_cast<std::size_t>(index) < count;
+}
 
 }  // namespace
 
@@ -49,9 +51,13 @@ ScriptedDevice::ScriptedDevice()
 
 int ScriptedDevice::AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle) {
   const int id = static_cast<int>(pads_.size()) + 4;
-  pads_.push_back({std::make_unique<InputDevice>(InputDevice{id, std::move(name), std::move(layout), deviceClass,
-                                                             deviceStyle}),
-                   {}, {}, {}, {}, {}});
+  pads_.push_back({std::make_unique<InputDevice>(
+                       InputDevice{id, std::move(name), std::move(layout), deviceClass, deviceStyle}),
+                   {},
+                   {},
+                   {},
+                   {},
+                   {}});
   return static_cast<int>(pads_.size()) - 1;
 }
 
@@ -59,7 +65,10 @@ void ScriptedDevice::QueueKey(KeyCode key, Change change) {
   const int code = static_cast<int>(key);
   if (code >= static_cast<int>(KeyCode::JoystickButton0) && InRange(code, kKeyCodeCount)) {
     if (pads_.empty()) AttachGamepad("Gamepad", "Gamepad", 3, 0);
-    QueuePad(0, static_cast<GamepadControl>(Index(GamepadControl::Action1) + code - static_cast<int>(KeyCode::JoystickButton0)), change);
+    QueuePad(0,
+             static_cast<GamepadControl>(Index(GamepadControl::Action1) + code -
+                                         static_cast<int>(KeyCode::JoystickButton0)),
+             change);
     return;
   }
   queued_.push_back({Target::Key, change, code, 0, {}});
@@ -96,9 +105,15 @@ void ScriptedDevice::Poll() {
   for (const Queued& q : queued_) {
     bool applied = true;
     switch (q.target) {
-      case Target::Key: applied = ApplyKey(q); break;
-      case Target::Pad: applied = ApplyPad(q); break;
-      case Target::Stick: applied = ApplyStick(q); break;
+      case Target::Key:
+        applied = ApplyKey(q);
+        break;
+      case Target::Pad:
+        applied = ApplyPad(q);
+        break;
+      case Target::Stick:
+        applied = ApplyStick(q);
+        break;
       case Target::Finger:
         applied = ApplyFinger(q);
         fingersChanged |= applied;
@@ -154,7 +169,7 @@ bool ScriptedDevice::ApplyStick(const Queued& q) {
   if (!InRange(q.gamepad, pads_.size())) return true;  // dropped
   Pad& pad = pads_[static_cast<std::size_t>(q.gamepad)];
   const int first = q.index == static_cast<int>(GamepadStick::Left) ? Index(GamepadControl::LeftStickLeft)
-                                                                     : Index(GamepadControl::RightStickLeft);
+                                                                    : Index(GamepadControl::RightStickLeft);
   // Left, right, up, down follow one another in GamepadControl.
   const float halves[4] = {-q.position.x, q.position.x, q.position.y, -q.position.y};
   for (int k = 0; k < 4; ++k)
@@ -184,7 +199,8 @@ bool ScriptedDevice::ApplyFinger(const Queued& q) {
       return true;
     case Change::Press:
     case Change::Hold:
-      if (it == fingers_.end()) it = fingers_.insert(fingers_.end(), Finger{q.index, q.position, false, false, false, false});
+      if (it == fingers_.end())
+        it = fingers_.insert(fingers_.end(), Finger{q.index, q.position, false, false, false, false});
       it->position = q.position;
       it->held = it->held || q.change == Change::Hold;
       it->releaseNext = !it->held;
@@ -204,7 +220,8 @@ bool ScriptedDevice::GetKey(KeyCode key) const {
   const int code = static_cast<int>(key);
   if (IsKeyboardOrMouse(code)) return pressed_[static_cast<std::size_t>(code)];
   if (!InRange(code, kKeyCodeCount) || key == KeyCode::None) return false;
-  return PadButtonPressed(Index(GamepadControl::Action1) + code - static_cast<int>(KeyCode::JoystickButton0), false);
+  return PadButtonPressed(Index(GamepadControl::Action1) + code - static_cast<int>(KeyCode::JoystickButton0),
+                          false);
 }
 
 bool ScriptedDevice::GetKeyDown(KeyCode key) const {
@@ -265,7 +282,9 @@ float ScriptedDevice::Value(Control control, const InputDevice** source) const {
     case Control::Kind::Mouse:
       if (!InRange(control.code, kMouseControlCount)) break;
       if (control.code < static_cast<int>(MouseControl::NegativeX)) {
-        value = pressed_[static_cast<std::size_t>(KeyCode::Mouse0) + static_cast<std::size_t>(control.code)] ? 1.0f : 0.0f;
+        value = pressed_[static_cast<std::size_t>(KeyCode::Mouse0) + static_cast<std::size_t>(control.code)]
+                    ? 1.0f
+                    : 0.0f;
       } else {
         const float halves[4] = {-motion_.x, motion_.x, -motion_.y, motion_.y};
         value = std::max(0.0f, halves[control.code - static_cast<int>(MouseControl::NegativeX)]);

@@ -35,13 +35,16 @@ void PlayerActionSet_Devices::EnablePlayerAction(IPlayerAction* playerAction, bo
     const auto& a = *twoAxis->wrappedPlayerActionTwoAxis;
     for (auto* direction : {&a.left(), &a.right(), &a.down(), &a.up()}) direction->SetEnabled(state);
   } else {
-    throw NotSupportedException("PlayerActionSet_Devices.EnablePlayerAction: not an action of the devices back-end");
+    throw NotSupportedException(
+        "PlayerActionSet_Devices.EnablePlayerAction: not an action of the devices back-end");
   }
 }
 
 void PlayerActionSet_Devices::ClearInputState(IPlayerAction* playerAction) {
   auto* button = dynamic_cast<PlayerAction_Devices*>(playerAction);
-  if (!button) throw NotSupportedException("PlayerActionSet_Devices.ClearInputState: not a button of the devices back-end");
+  if (!button)
+    throw NotSupportedException(
+        "PlayerActionSet_Devices.ClearInputState: not a button of the devices back-end");
   button->ClearInputState();
 }
 
@@ -58,15 +61,22 @@ std::shared_ptr<PlayerActionTwoAxis_Devices> PlayerActionSet_Devices::CreatePlay
     const PlayerAction_Devices& negativeXAction, const PlayerAction_Devices& positiveXAction,
     const PlayerAction_Devices& negativeYAction, const PlayerAction_Devices& positiveYAction) {
   return std::make_shared<PlayerActionTwoAxis_Devices>(Wrapped().CreateTwoAxisAction(
-      negativeXAction.wrappedPlayerAction, positiveXAction.wrappedPlayerAction, negativeYAction.wrappedPlayerAction,
-      positiveYAction.wrappedPlayerAction));
+      negativeXAction.wrappedPlayerAction, positiveXAction.wrappedPlayerAction,
+      negativeYAction.wrappedPlayerAction, positiveYAction.wrappedPlayerAction));
 }
 
-void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::KeyCode>& b) { Add(a, b); }
-void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::devices::KeyCombination>& b) {
+void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::KeyCode>& b) {
   Add(a, b);
 }
-void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::MouseControl>& b) { Add(a, b); }
-void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::GamepadControl>& b) { Add(a, b); }
+void PlayerActionSet_Devices::AddBindings(IPlayerAction* a,
+                                          const std::vector<engine::devices::KeyCombination>& b) {
+  Add(a, b);
+}
+void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::MouseControl>& b) {
+  Add(a, b);
+}
+void PlayerActionSet_Devices::AddBindings(IPlayerAction* a, const std::vector<engine::GamepadControl>& b) {
+  Add(a, b);
+}
 
 }  // namespace Roadmoor

@@ -19,7 +19,9 @@ class PlayerActionSet_Devices : public IPlayerActionSet {
   // The library's set that lets the program create actions in it.
   using WrappedPlayerActionSet = engine::devices::ActionSet;
 
-  [[nodiscard]] bool IsEnabled() const override { return wrappedPlayerActionSet && wrappedPlayerActionSet->enabled(); }
+  [[nodiscard]] bool IsEnabled() const override {
+    return wrappedPlayerActionSet && wrappedPlayerActionSet->enabled();
+  }
   // The library's last device class when it is 1 to 6, its style when 1 to 22; else Unknown.
   [[nodiscard]] InputDeviceClass LastDeviceClass() const override;
   [[nodiscard]] InputDeviceStyle LastDeviceStyle() const override;
@@ -35,15 +37,15 @@ class PlayerActionSet_Devices : public IPlayerActionSet {
 
   // Both need the library set, so Init first (program misuse otherwise).
   std::shared_ptr<PlayerAction_Devices> CreatePlayerAction(std::string name);
-  std::shared_ptr<PlayerActionTwoAxis_Devices> CreatePlayerActionTwoAxis(const PlayerAction_Devices& negativeXAction,
-                                                                         const PlayerAction_Devices& positiveXAction,
-                                                                         const PlayerAction_Devices& negativeYAction,
-                                                                         const PlayerAction_Devices& positiveYAction);
+  std::shared_ptr<PlayerActionTwoAxis_Devices> CreatePlayerActionTwoAxis(
+      const PlayerAction_Devices& negativeXAction, const PlayerAction_Devices& positiveXAction,
+      const PlayerAction_Devices& negativeYAction, const PlayerAction_Devices& positiveYAction);
 
   // Each element becomes a default binding of its own, in order. An action that is not a
   // button wrapper takes none; its elements are skipped without a message.
   static void AddBindings(IPlayerAction* playerAction, const std::vector<engine::KeyCode>& bindings);
-  static void AddBindings(IPlayerAction* playerAction, const std::vector<engine::devices::KeyCombination>& bindings);
+  static void AddBindings(IPlayerAction* playerAction,
+                          const std::vector<engine::devices::KeyCombination>& bindings);
   static void AddBindings(IPlayerAction* playerAction, const std::vector<engine::MouseControl>& bindings);
   static void AddBindings(IPlayerAction* playerAction, const std::vector<engine::GamepadControl>& bindings);
 

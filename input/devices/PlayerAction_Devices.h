@@ -8,7 +8,7 @@
 
 namespace Roadmoor {
 
-class PlayerAction_Devices : public virtual IPlayerAction {
+class PlayerAction_Devices : public IPlayerAction {
  public:
   explicit PlayerAction_Devices(std::shared_ptr<engine::devices::ButtonAction> action)
       : wrappedPlayerAction(std::move(action)) {}

@@ -8,7 +8,8 @@ namespace Roadmoor {
 
 class PlayerActionOneAxis_Dummy : public IPlayerActionOneAxis {
  public:
-  explicit PlayerActionOneAxis_Dummy(engine::KeyCode cheatKeyCode = engine::KeyCode::None) : key_{cheatKeyCode} {}
+  explicit PlayerActionOneAxis_Dummy(engine::KeyCode cheatKeyCode = engine::KeyCode::None)
+      : key_{cheatKeyCode} {}
 
   [[nodiscard]] bool WasPressed() const override { return key_.WasPressed(); }
   [[nodiscard]] bool IsPressed() const override { return key_.IsPressed(); }

@@ -15,7 +15,8 @@ void PlayerActionSet_Dummy::EnablePlayerAction(IPlayerAction* playerAction, bool
   else if (auto* twoAxis = dynamic_cast<PlayerActionTwoAxis_Dummy*>(playerAction))
     twoAxis->SetIsEnabled(state);
   else
-    throw NotSupportedException("PlayerActionSet_Dummy.EnablePlayerAction: not an action of the dummy back-end");
+    throw NotSupportedException(
+        "PlayerActionSet_Dummy.EnablePlayerAction: not an action of the dummy back-end");
 }
 
 }  // namespace Roadmoor

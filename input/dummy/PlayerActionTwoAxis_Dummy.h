@@ -1,6 +1,7 @@
 #pragma once
-// PlayerActionTwoAxis_Dummy: a player two-axis action whose value is always the zero vector, pressed by one key of the engine's
-// keyboard query while enabled; made disabled, and without a key it never reports a press.
+// PlayerActionTwoAxis_Dummy: a player two-axis action whose value is always the zero vector, pressed by one
+// key of the engine's keyboard query while enabled; made disabled, and without a key it never reports a
+// press.
 #include "input/IPlayerActionTwoAxis.h"
 #include "input/dummy/DummyKey.h"
 
@@ -8,7 +9,8 @@ namespace Roadmoor {
 
 class PlayerActionTwoAxis_Dummy : public IPlayerActionTwoAxis {
  public:
-  explicit PlayerActionTwoAxis_Dummy(engine::KeyCode cheatKeyCode = engine::KeyCode::None) : key_{cheatKeyCode} {}
+  explicit PlayerActionTwoAxis_Dummy(engine::KeyCode cheatKeyCode = engine::KeyCode::None)
+      : key_{cheatKeyCode} {}
 
   [[nodiscard]] bool WasPressed() const override { return key_.WasPressed(); }
   [[nodiscard]] bool IsPressed() const override { return key_.IsPressed(); }

@@ -16,8 +16,10 @@ void InputMiddleware_Engine::SetNavigationActions(std::shared_ptr<IPlayerActionT
                                                   std::shared_ptr<IPlayerAction> submitAction,
                                                   std::shared_ptr<IPlayerAction> cancelAction) {
   if (!dynamic_cast<PlayerActionTwoAxis_Engine*>(moveAction.get()) ||
-      !dynamic_cast<PlayerAction_Engine*>(submitAction.get()) || !dynamic_cast<PlayerAction_Engine*>(cancelAction.get()))
-    throw NotSupportedException("InputMiddleware_Engine.SetNavigationActions: not actions of the engine back-end");
+      !dynamic_cast<PlayerAction_Engine*>(submitAction.get()) ||
+      !dynamic_cast<PlayerAction_Engine*>(cancelAction.get()))
+    throw NotSupportedException(
+        "InputMiddleware_Engine.SetNavigationActions: not actions of the engine back-end");
 }
 
 }  // namespace Roadmoor

@@ -10,12 +10,14 @@ using Callback = engine::actions::InputAction::Callback;
 
 void PlayerActionSet_Engine::Init() {
   if (wrappedActionMap)
-    wrappedActionMap->actionTriggered += Callback::Listener(this, &PlayerActionSet_Engine::OnEngineActionTriggered);
+    wrappedActionMap->actionTriggered +=
+        Callback::Listener(this, &PlayerActionSet_Engine::OnEngineActionTriggered);
 }
 
 void PlayerActionSet_Engine::Deinit() {
   if (wrappedActionMap)
-    wrappedActionMap->actionTriggered -= Callback::Listener(this, &PlayerActionSet_Engine::OnEngineActionTriggered);
+    wrappedActionMap->actionTriggered -=
+        Callback::Listener(this, &PlayerActionSet_Engine::OnEngineActionTriggered);
 }
 
 void PlayerActionSet_Engine::EnablePlayerAction(IPlayerAction* playerAction, bool state) {
@@ -38,9 +40,11 @@ void PlayerActionSet_Engine::EnableAllPlayerActions(bool state) {
   }
 }
 
-void PlayerActionSet_Engine::OnEngineActionTriggered(const engine::actions::InputAction::CallbackContext& context) {
+void PlayerActionSet_Engine::OnEngineActionTriggered(
+    const engine::actions::InputAction::CallbackContext& context) {
   InputMiddleware_Engine* layer = InputMiddleware_Engine::Instance.Get();
-  const auto row = layer ? layer->GetDeviceMetaData(context.control.device) : InputMiddleware_Engine::DeviceMetaData{};
+  const auto row =
+      layer ? layer->GetDeviceMetaData(context.control.device) : InputMiddleware_Engine::DeviceMetaData{};
   lastDeviceClass = row.deviceClass;
   lastDeviceStyle = row.deviceStyle;
 }

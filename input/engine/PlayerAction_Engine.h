@@ -20,7 +20,9 @@ class PlayerAction_Engine : public virtual IPlayerAction {
   [[nodiscard]] bool WasPressed() const override;
   [[nodiscard]] bool IsPressed() const override { return frameCountWasReleased < frameCountWasPressed; }
   [[nodiscard]] bool WasReleased() const override;
-  [[nodiscard]] bool IsEnabled() const override { return wrappedInputAction && wrappedInputAction->enabled(); }
+  [[nodiscard]] bool IsEnabled() const override {
+    return wrappedInputAction && wrappedInputAction->enabled();
+  }
   [[nodiscard]] bool HasBindings() const override {
     return wrappedInputAction && !wrappedInputAction->bindings().empty();
   }

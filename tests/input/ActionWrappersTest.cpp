@@ -130,7 +130,8 @@ TEST(ActionSets, RefuseActionsOfAnotherFamilyOrNone) {
   PlayerActionSet_Devices devices;
   devices.Init();
   auto devicesButton = devices.CreatePlayerAction("Button");
-  auto devicesMove = devices.CreatePlayerActionTwoAxis(*devicesButton, *devicesButton, *devicesButton, *devicesButton);
+  auto devicesMove =
+      devices.CreatePlayerActionTwoAxis(*devicesButton, *devicesButton, *devicesButton, *devicesButton);
   PlayerActionSet_Dummy dummy;
   PlayerAction_Dummy dummyButton;
   PlayerActionSet_Engine engineSet(nullptr);
@@ -205,7 +206,8 @@ TEST(EngineWrapper, AKeyThroughItsMapAndTheBindingMask) {
   auto action = map->AddAction("interaction");
   action->AddBinding({engine::Control::Of(KeyCode::Return), {"Keyboard"}});
   auto look = map->AddAction("cameraLook", engine::actions::InputAction::Type::Value);
-  look->AddBinding({engine::Control::Of(KeyCode::D), {"Keyboard"}, engine::actions::InputBinding::Part::Right});
+  look->AddBinding(
+      {engine::Control::Of(KeyCode::D), {"Keyboard"}, engine::actions::InputBinding::Part::Right});
   PlayerAction_Engine wrapper(action);
   PlayerActionTwoAxis_Engine lookWrapper(look);
   PlayerActionSet_Engine set(map);
@@ -281,7 +283,8 @@ TEST(EngineLayer, NavigationActionsMustBeTheEngineFamilys) {
   auto submit = std::make_shared<PlayerAction_Engine>(map->AddAction("navigationSubmit"));
   layer.SetNavigationActions(move, submit, submit);
   EXPECT_THROW(layer.SetNavigationActions(nullptr, submit, submit), NotSupportedException);
-  EXPECT_THROW(layer.SetNavigationActions(move, std::make_shared<PlayerAction_Dummy>(), submit), NotSupportedException);
+  EXPECT_THROW(layer.SetNavigationActions(move, std::make_shared<PlayerAction_Dummy>(), submit),
+               NotSupportedException);
   EXPECT_EQ(layer.GetDeviceMetaData(nullptr).deviceClass, InputDeviceClass::Unknown);
 }
 
@@ -344,7 +347,8 @@ TEST(DevicesCatalogue, APushedStickIsInputPresentInMenuButAHeldCheatIsNot) {
   PlayerActionSet_Devices::AddBindings(actions.cheatsToggleCheatMenu.get(), std::vector{KeyCode::F1});
   InputScript::AttachGamepad("Pad", "Gamepad", 3, 0);
 
-  for (GameInputMode mode : {GameInputMode::Menu, GameInputMode::LookAt, GameInputMode::Gameplay, GameInputMode::None}) {
+  for (GameInputMode mode :
+       {GameInputMode::Menu, GameInputMode::LookAt, GameInputMode::Gameplay, GameInputMode::None}) {
     actions.SetGameInputMode(mode);
     w.Step();
     EXPECT_FALSE(actions.IsAnyInputPresent()) << static_cast<int>(mode);

@@ -57,7 +57,8 @@ struct SpyMiddleware : InputMiddleware {
     navigation = {std::move(move), std::move(submit), std::move(cancel)};
   }
   std::vector<std::string>* trace = nullptr;
-  std::tuple<std::shared_ptr<IPlayerActionTwoAxis>, std::shared_ptr<IPlayerAction>, std::shared_ptr<IPlayerAction>>
+  std::tuple<std::shared_ptr<IPlayerActionTwoAxis>, std::shared_ptr<IPlayerAction>,
+             std::shared_ptr<IPlayerAction>>
       navigation;
 };
 
@@ -95,8 +96,10 @@ class FakePlayerActions : public TracingPlayerActions {
  protected:
   void CreateActions() override {
     trace.push_back("CreateActions");
-    for (const auto& e : ButtonActionTable()) this->*e.field = std::make_shared<FakeAction>(std::string(e.fieldName));
-    for (const auto& e : TwoAxisActionTable()) this->*e.field = std::make_shared<FakeAction>(std::string(e.fieldName));
+    for (const auto& e : ButtonActionTable())
+      this->*e.field = std::make_shared<FakeAction>(std::string(e.fieldName));
+    for (const auto& e : TwoAxisActionTable())
+      this->*e.field = std::make_shared<FakeAction>(std::string(e.fieldName));
   }
 };
 
@@ -109,7 +112,8 @@ class DevicesPlayerActions : public TracingPlayerActions {
 
  protected:
   void CreateActions() override {
-    for (const auto& e : ButtonActionTable()) this->*e.field = set->CreatePlayerAction(std::string(e.displayName));
+    for (const auto& e : ButtonActionTable())
+      this->*e.field = set->CreatePlayerAction(std::string(e.displayName));
     for (const auto& e : TwoAxisActionTable()) {
       std::shared_ptr<PlayerAction_Devices> d[4];
       for (int i = 0; i < 4; ++i)

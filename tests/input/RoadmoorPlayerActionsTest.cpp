@@ -26,16 +26,30 @@ const Names kNavigation = {"navigationMoveLeft", "navigationMoveRight", "navigat
                            "navigationMoveUp",   "navigationSubmit",    "navigationCancel"};
 const Names kLookAt = {"lookAtRotateLeft", "lookAtRotateRight", "lookAtRotateUp", "lookAtRotateDown",
                        "lookAtEnableRotation"};
-const Names kCheats = {"cheatsToggleCheatMenu", "cheatsToggleUI",          "cheatsJumpToNextCheckpoint",
-                       "cheatsSkipNode",        "cheatsFastForwardDriving", "cheatsCycleQualitySettings",
-                       "cheatsCycleFontScaling", "cheatsSwitchCamera1",    "cheatsSwitchCamera2",
-                       "cheatsSwitchToNextCamera", "cheatsSwitchToPrevCamera", "cheatsPauseEditor",
-                       "cheatsIndex0",          "cheatsIndex1",            "cheatsIndex2",
-                       "cheatsIndex3",          "cheatsIndex4",            "cheatsIndex5",
-                       "cheatsIndex6",          "cheatsIndex7",            "cheatsIndex8",
+const Names kCheats = {"cheatsToggleCheatMenu",
+                       "cheatsToggleUI",
+                       "cheatsJumpToNextCheckpoint",
+                       "cheatsSkipNode",
+                       "cheatsFastForwardDriving",
+                       "cheatsCycleQualitySettings",
+                       "cheatsCycleFontScaling",
+                       "cheatsSwitchCamera1",
+                       "cheatsSwitchCamera2",
+                       "cheatsSwitchToNextCamera",
+                       "cheatsSwitchToPrevCamera",
+                       "cheatsPauseEditor",
+                       "cheatsIndex0",
+                       "cheatsIndex1",
+                       "cheatsIndex2",
+                       "cheatsIndex3",
+                       "cheatsIndex4",
+                       "cheatsIndex5",
+                       "cheatsIndex6",
+                       "cheatsIndex7",
+                       "cheatsIndex8",
                        "cheatsIndex9"};
-const Names kCheatPointer = {"cheatsPointerLeft", "cheatsPointerRight", "cheatsPointerUp", "cheatsPointerDown",
-                             "cheatsPointerClick"};
+const Names kCheatPointer = {"cheatsPointerLeft", "cheatsPointerRight", "cheatsPointerUp",
+                             "cheatsPointerDown", "cheatsPointerClick"};
 
 Names NamesOf(const PlayerActionEnumeration& actions) {
   Names names;
@@ -76,9 +90,12 @@ TEST_F(Catalogue, EachModeSwitchesTheGroupsInOrderThenXboxLogin) {
     actions.SetGameInputMode(c.mode);
 
     std::vector<std::pair<std::string, bool>> expected;
-    const std::pair<const Names*, bool> groups[] = {{&kLookAround, c.lookAround}, {&kPlayerChoice, c.playerChoice},
-                                                    {&kMenu, c.menu},             {&kNavigation, c.navigation},
-                                                    {&kLookAt, c.lookAt},         {&kCheats, c.cheats}};
+    const std::pair<const Names*, bool> groups[] = {{&kLookAround, c.lookAround},
+                                                    {&kPlayerChoice, c.playerChoice},
+                                                    {&kMenu, c.menu},
+                                                    {&kNavigation, c.navigation},
+                                                    {&kLookAt, c.lookAt},
+                                                    {&kCheats, c.cheats}};
     for (const auto& [names, state] : groups)
       for (const std::string& name : *names) expected.emplace_back(name, state);
     expected.emplace_back("xboxLogin", c.xboxLogin);
@@ -93,7 +110,8 @@ TEST_F(Catalogue, MenuEnablesOnlyMenuNavigationCheatsAndXboxLogin) {
   enabled.insert(kNavigation.begin(), kNavigation.end());
   enabled.insert(kCheats.begin(), kCheats.end());
   for (const Names* group : {&kLookAround, &kPlayerChoice, &kMenu, &kNavigation, &kLookAt, &kCheats})
-    for (const std::string& name : *group) EXPECT_EQ(actions.Fake(name).enabled, enabled.contains(name)) << name;
+    for (const std::string& name : *group)
+      EXPECT_EQ(actions.Fake(name).enabled, enabled.contains(name)) << name;
   EXPECT_EQ(enabled.size(), 2u + 6u + 22u + 1u);
 }
 
@@ -115,9 +133,9 @@ TEST_F(Catalogue, ActionsOutsideTheModeTableKeepTheirState) {
 
   EXPECT_FALSE(actions.Fake("cheatsToggleCheatMenu").enabled);
   EXPECT_FALSE(actions.Fake("cheatsPointerLeft").enabled);
-  for (const char* untouched : {"cheatsPointerRight", "cheatsPointerClick", "cheatsPointerScroll", "genericSkipAction",
-                                "xboxCheatAchievement", "cameraLook", "navigationMove", "dummyNavigationSubmit",
-                                "deviceTypeChangeAction"})
+  for (const char* untouched : {"cheatsPointerRight", "cheatsPointerClick", "cheatsPointerScroll",
+                                "genericSkipAction", "xboxCheatAchievement", "cameraLook", "navigationMove",
+                                "dummyNavigationSubmit", "deviceTypeChangeAction"})
     EXPECT_TRUE(actions.Fake(untouched).enabled) << untouched;
 
   actions.spy->enables.clear();
@@ -145,7 +163,8 @@ TEST_F(Catalogue, GroupsYieldInTableOrderAndEnumerateActionsChainsOnlyTheFiveMai
   Names all;
   for (const Names* group : {&kLookAround, &kPlayerChoice, &kMenu, &kNavigation, &kLookAt})
     all.insert(all.end(), group->begin(), group->end());
-  EXPECT_THAT(NamesOf(actions.EnumerateActions(true, true, true, true, true, true, true)), ElementsAreArray(all));
+  EXPECT_THAT(NamesOf(actions.EnumerateActions(true, true, true, true, true, true, true)),
+              ElementsAreArray(all));
 }
 
 TEST_F(Catalogue, EnableActionsTakesListsAndEnumerationsInOrder) {
@@ -155,8 +174,8 @@ TEST_F(Catalogue, EnableActionsTakesListsAndEnumerationsInOrder) {
   Names order;
   for (const auto& [name, state] : actions.spy->enables) order.push_back(name + (state ? "+" : "-"));
   EXPECT_THAT(order, ElementsAre("genericSkipAction-", "cheatsToggleCheatMenu-", "cancel+", "pause+",
-                                 "cheatsPointerLeft+", "cheatsPointerRight+", "cheatsPointerUp+", "cheatsPointerDown+",
-                                 "cheatsPointerClick+"));
+                                 "cheatsPointerLeft+", "cheatsPointerRight+", "cheatsPointerUp+",
+                                 "cheatsPointerDown+", "cheatsPointerClick+"));
 }
 
 TEST_F(Catalogue, InputPresentAsksOnlyTheFiveMainGroupsAndPressedAsksItsEnumerations) {
@@ -195,9 +214,11 @@ TEST(CatalogueSetup, BindingsFollowThePlatformsDeviceKindsThenNavigationGoesToTh
   const Case cases[] = {
       {GameInputPlatform::MouseKeyboardGamepad,
        {"CreateActions", "Skip", "Mouse", "Gamepad", "Keyboard", "Finalize", "SetNavigationActions"}},
-      {GameInputPlatform::TouchGamepad, {"CreateActions", "Skip", "Touch", "Gamepad", "Finalize", "SetNavigationActions"}},
+      {GameInputPlatform::TouchGamepad,
+       {"CreateActions", "Skip", "Touch", "Gamepad", "Finalize", "SetNavigationActions"}},
       {GameInputPlatform::Oculus,
-       {"CreateActions", "Skip", "Mouse", "Gamepad", "Keyboard", "XRController", "Finalize", "SetNavigationActions"}},
+       {"CreateActions", "Skip", "Mouse", "Gamepad", "Keyboard", "XRController", "Finalize",
+        "SetNavigationActions"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.platform));

@@ -29,20 +29,31 @@ void InputAction::Raise(const Callback& callback) {
 void InputAction::Update(const ScriptedDevice& device) {
   if (!enabled_) return;
   using Part = InputBinding::Part;
-  float plain = 0.0f, negativeX = 0.0f, positiveX = 0.0f, negativeY = 0.0f, positiveY = 0.0f, strongest = 0.0f;
+  float plain = 0.0f, negativeX = 0.0f, positiveX = 0.0f, negativeY = 0.0f, positiveY = 0.0f,
+        strongest = 0.0f;
   InputControl by;
   for (const InputBinding& b : bindings_) {
     if (map_ && map_->IsMaskedOut(b)) continue;
     const InputDevice* from = nullptr;
     const float v = device.Value(b.control, &from);
     switch (b.part) {
-      case Part::None: plain = std::max(plain, v); break;
+      case Part::None:
+        plain = std::max(plain, v);
+        break;
       case Part::Negative:
-      case Part::Left: negativeX = std::max(negativeX, v); break;
+      case Part::Left:
+        negativeX = std::max(negativeX, v);
+        break;
       case Part::Positive:
-      case Part::Right: positiveX = std::max(positiveX, v); break;
-      case Part::Down: negativeY = std::max(negativeY, v); break;
-      case Part::Up: positiveY = std::max(positiveY, v); break;
+      case Part::Right:
+        positiveX = std::max(positiveX, v);
+        break;
+      case Part::Down:
+        negativeY = std::max(negativeY, v);
+        break;
+      case Part::Up:
+        positiveY = std::max(positiveY, v);
+        break;
     }
     if (v > strongest) strongest = v, by = {b.control, from, false};
   }

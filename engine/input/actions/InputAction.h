@@ -30,7 +30,8 @@ class InputAction {
   };
   using Callback = Event<const CallbackContext&>;
 
-  InputAction(std::string name, Type type, InputActionMap* map) : name_(std::move(name)), type_(type), map_(map) {}
+  InputAction(std::string name, Type type, InputActionMap* map)
+      : name_(std::move(name)), type_(type), map_(map) {}
 
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] Type type() const { return type_; }

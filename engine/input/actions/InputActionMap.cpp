@@ -17,7 +17,8 @@ std::shared_ptr<InputAction> InputActionMap::AddAction(std::string name, InputAc
 }
 
 std::shared_ptr<InputAction> InputActionMap::FindAction(std::string_view name) const {
-  const auto it = std::find_if(actions_.begin(), actions_.end(), [&](const auto& a) { return a->name() == name; });
+  const auto it =
+      std::find_if(actions_.begin(), actions_.end(), [&](const auto& a) { return a->name() == name; });
   return it == actions_.end() ? nullptr : *it;
 }
 
@@ -50,7 +51,8 @@ void InputActionMap::Follow() {
   settled_ = false;
   auto device = ScriptedDevice::ShareForCurrentWorld();
   if (device_.lock() == device) return;
-  if (auto old = device_.lock()) old->RemovePollListener(ScriptedDevice::PollListener(this, &InputActionMap::Update));
+  if (auto old = device_.lock())
+    old->RemovePollListener(ScriptedDevice::PollListener(this, &InputActionMap::Update));
   device->AddPollListener(ScriptedDevice::PollListener(this, &InputActionMap::Update));
   device_ = device;
 }

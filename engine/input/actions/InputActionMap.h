@@ -30,7 +30,8 @@ class InputActionMap {
   // The asset the map belongs to; nullptr once the asset is gone.
   [[nodiscard]] InputActionAsset* asset() const { return asset_; }
 
-  std::shared_ptr<InputAction> AddAction(std::string name, InputAction::Type type = InputAction::Type::Button);
+  std::shared_ptr<InputAction> AddAction(std::string name,
+                                         InputAction::Type type = InputAction::Type::Button);
   // The action of that name, or nullptr.
   [[nodiscard]] std::shared_ptr<InputAction> FindAction(std::string_view name) const;
   [[nodiscard]] const std::vector<std::shared_ptr<InputAction>>& actions() const { return actions_; }

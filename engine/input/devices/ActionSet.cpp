@@ -13,7 +13,8 @@ ActionSet::ActionSet() {
 }
 
 ActionSet::~ActionSet() {
-  if (auto device = device_.lock()) device->RemovePollListener(ScriptedDevice::PollListener(this, &ActionSet::Update));
+  if (auto device = device_.lock())
+    device->RemovePollListener(ScriptedDevice::PollListener(this, &ActionSet::Update));
   for (auto& a : buttons_) {
     a->owner_ = nullptr;
     a->ClearInputState();

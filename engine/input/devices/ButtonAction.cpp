@@ -17,8 +17,12 @@ void ButtonAction::AddDefaultBinding(KeyCombination combination) {
   if (!combination.keys.empty())
     bindings_.push_back({Control::Of(combination.keys.front()), std::move(combination.keys)});
 }
-void ButtonAction::AddDefaultBinding(MouseControl control) { bindings_.push_back({Control::Of(control), {}}); }
-void ButtonAction::AddDefaultBinding(GamepadControl control) { bindings_.push_back({Control::Of(control), {}}); }
+void ButtonAction::AddDefaultBinding(MouseControl control) {
+  bindings_.push_back({Control::Of(control), {}});
+}
+void ButtonAction::AddDefaultBinding(GamepadControl control) {
+  bindings_.push_back({Control::Of(control), {}});
+}
 
 void ButtonAction::ClearInputState() {
   value_ = 0.0f;
@@ -30,7 +34,8 @@ void ButtonAction::Unsettle() const {
   if (owner_) owner_->settled_ = false;
 }
 
-float ButtonAction::Read(const ScriptedDevice& device, const InputDevice** source, BindingSourceKind* kind) const {
+float ButtonAction::Read(const ScriptedDevice& device, const InputDevice** source,
+                         BindingSourceKind* kind) const {
   float best = 0.0f;
   for (const Binding& b : bindings_) {
     const InputDevice* from = nullptr;
@@ -45,8 +50,12 @@ float ButtonAction::Read(const ScriptedDevice& device, const InputDevice** sourc
     best = value;
     *source = from;
     switch (b.control.kind) {
-      case Control::Kind::Key: *kind = BindingSourceKind::Key; break;
-      case Control::Kind::Mouse: *kind = BindingSourceKind::Mouse; break;
+      case Control::Kind::Key:
+        *kind = BindingSourceKind::Key;
+        break;
+      case Control::Kind::Mouse:
+        *kind = BindingSourceKind::Mouse;
+        break;
       default:
         *kind = from && from->deviceClass != 0 ? BindingSourceKind::Device : BindingSourceKind::UnknownDevice;
         break;

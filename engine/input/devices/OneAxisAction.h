@@ -15,7 +15,9 @@ class OneAxisAction {
   [[nodiscard]] bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled) { enabled_ = enabled; }
 
-  [[nodiscard]] bool IsPressed() const { return enabled_ && (negative_->IsPressed() || positive_->IsPressed()); }
+  [[nodiscard]] bool IsPressed() const {
+    return enabled_ && (negative_->IsPressed() || positive_->IsPressed());
+  }
   [[nodiscard]] bool WasPressed() const { return IsPressed() && !WasPressedBefore(); }
   [[nodiscard]] bool WasReleased() const { return !IsPressed() && WasPressedBefore(); }
   [[nodiscard]] float Value() const { return enabled_ ? positive_->Value() - negative_->Value() : 0.0f; }

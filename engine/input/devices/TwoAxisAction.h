@@ -12,7 +12,10 @@ class TwoAxisAction {
  public:
   TwoAxisAction(std::shared_ptr<ButtonAction> negativeX, std::shared_ptr<ButtonAction> positiveX,
                 std::shared_ptr<ButtonAction> negativeY, std::shared_ptr<ButtonAction> positiveY)
-      : left_(std::move(negativeX)), right_(std::move(positiveX)), down_(std::move(negativeY)), up_(std::move(positiveY)) {}
+      : left_(std::move(negativeX)),
+        right_(std::move(positiveX)),
+        down_(std::move(negativeY)),
+        up_(std::move(positiveY)) {}
 
   [[nodiscard]] bool IsPressed() const {
     return left_->IsPressed() || right_->IsPressed() || down_->IsPressed() || up_->IsPressed();

@@ -15,7 +15,8 @@ using ::testing::ElementsAre;
 class DevicesLibrary : public ::testing::Test {
  protected:
   DevicesLibrary() {
-    set.onLastInputTypeChanged += Event<BindingSourceKind>::Listener([this](BindingSourceKind k) { kinds.push_back(k); });
+    set.onLastInputTypeChanged +=
+        Event<BindingSourceKind>::Listener([this](BindingSourceKind k) { kinds.push_back(k); });
     jump->AddDefaultBinding(KeyCode::Space);
     jump->AddDefaultBinding(MouseControl::LeftButton);
     jump->AddDefaultBinding(GamepadControl::Action1);

@@ -107,8 +107,9 @@ TEST_F(ScriptedDeviceTest, ControlsAndDevicesThatDoNotExistReadUnpressedAndZero)
   EXPECT_FALSE(Input::anyKey());
   EXPECT_FALSE(Input::GetKey(static_cast<KeyCode>(500)));
   EXPECT_FALSE(Input::GetKey(KeyCode::JoystickButton5));
-  for (Control c : {Control::Of(GamepadControl::Action1), Control{Control::Kind::Gamepad, 99},
-                    Control{Control::Kind::Mouse, -1}, Control{Control::Kind::Key, 999}, Control::Of(KeyCode::None)})
+  for (Control c :
+       {Control::Of(GamepadControl::Action1), Control{Control::Kind::Gamepad, 99},
+        Control{Control::Kind::Mouse, -1}, Control{Control::Kind::Key, 999}, Control::Of(KeyCode::None)})
     EXPECT_EQ(device.Value(c), 0.0f);
   EXPECT_EQ(device.gamepadCount(), 0);
   EXPECT_EQ(device.devices().size(), 3u);
