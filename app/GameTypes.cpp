@@ -9,6 +9,7 @@
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "input/InputTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterNarrativeTypes();
+  Roadmoor::RegisterInputTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterPresentationTypes();
   Roadmoor::RegisterRideTypes();
