@@ -119,7 +119,8 @@ class SceneObjectRegistry {
   template <class T>
   [[nodiscard]] static AssetList<T> GetEnumerableAssets() {
     const auto* manager = ManagerOf<T>(false);
-    return manager ? manager->All() : std::make_shared<const std::vector<engine::Ref<T>>>();
+    static const auto none = std::make_shared<const typename AssetList<T>::List>();
+    return manager ? manager->All() : AssetList<T>(none);
   }
 
   template <class T>
