@@ -194,6 +194,16 @@ TEST_F(DirectorTest, PauseStopsTheTimelineOnlyWhilePlaying) {
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(DirectorTest, ACutsceneWithoutADirectorSaysSoAndCallsBackAtOnce) {
+  auto& lonely = Spawn<RegisteredDirector>(world, "EmptyDirector");
+  ASSERT_FALSE(lonely.director);
+  lonely.PlayCutscene(cutscene, engine::Delegate<void()>([this] { ++finished; }));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(lonely.isPlaying);
+  EXPECT_EQ(world.log().Matching("[RegisteredDirector] EmptyDirector has no director").size(), 1u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(DirectorTest, ADestroyedWrapperIsNotCalledByItsDirector) {
   wrapper->PlayCutscene(cutscene, engine::Delegate<void()>([this] { ++finished; }));
   engine::Object::Destroy(wrapper);
