@@ -5,6 +5,7 @@
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ride/RideTypes.h"
@@ -17,6 +18,7 @@ void RegisterGameTypes() {
   engine::graph::NodeTypes::RegisterGraphTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
+  Roadmoor::RegisterInteractionTypes();
   Roadmoor::RegisterNarrativeTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterPresentationTypes();

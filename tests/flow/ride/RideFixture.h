@@ -15,6 +15,7 @@
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeTypes.h"
@@ -61,6 +62,7 @@ inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   Tarnwick::Services::RegisterSceneTypes();
+  RegisterInteractionTypes();
   RegisterNarrativeTypes();
   UI::RegisterUITypes();
   RegisterPresentationTypes();
