@@ -1,6 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneManager.h"
+#include "interaction/RegisteredActivateable.h"
+#include "interaction/RegisteredAnimateable.h"
+#include "interaction/RegisteredDirector.h"
+#include "interaction/RegisteredInteractable.h"
+#include "interaction/RegisteredParticleEmitter.h"
+#include "interaction/RegisteredTransform.h"
+#include "interaction/RegisteredTweenable.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -28,6 +35,13 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_TRUE(root().isRideRunning);
   EXPECT_EQ(root().environmentManager.initialEnvironment, "OpenRoad");
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/DemoRide.json");
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredDirector>("SubtitleDirector"));
+  EXPECT_TRUE(GameManager::FindInteractable("Window"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredActivateable>("Radio"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredAnimateable>("Wipers"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredParticleEmitter>("Exhaust"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredTransform>("DriverSeat"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredTweenable>("RearViewMirror"));
 
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));
