@@ -56,6 +56,12 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   RegisterGameTypes();
   engine::World world({.headlessStep = REALTIME_STEP, .realtime = options.realtime});
   engine::Content content(world, options.contentDir);
+  if (content.buildScenes().empty()) {
+    // Whatever was wrong with the build list has been logged already.
+    std::fprintf(stderr, "roadmoor: the build list (%s/build.json) names no scene; nothing to play\n",
+                 options.contentDir.c_str());
+    return 2;
+  }
   engine::SceneManager::LoadScene(0);
 
   // No interactive front end yet: attended or not, the demo plays to its end by itself.

@@ -10,6 +10,7 @@
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "input/InputTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
   engine::splines::RegisterSplineTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
+  Roadmoor::RegisterInteractionTypes();
   Roadmoor::RegisterNarrativeTypes();
   Roadmoor::RegisterInputTypes();
   Roadmoor::UI::RegisterUITypes();

@@ -3,6 +3,13 @@
 #include "engine/data/SceneManager.h"
 #include "engine/splines/Spline.h"
 #include "ride/RegisteredCarController.h"
+#include "interaction/RegisteredActivateable.h"
+#include "interaction/RegisteredAnimateable.h"
+#include "interaction/RegisteredDirector.h"
+#include "interaction/RegisteredInteractable.h"
+#include "interaction/RegisteredParticleEmitter.h"
+#include "interaction/RegisteredTransform.h"
+#include "interaction/RegisteredTweenable.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -30,6 +37,13 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_TRUE(root().isRideRunning);
   EXPECT_EQ(root().environmentManager.initialEnvironment, "OpenRoad");
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/DemoRide.json");
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredDirector>("SubtitleDirector"));
+  EXPECT_TRUE(GameManager::FindInteractable("Window"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredActivateable>("Radio"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredAnimateable>("Wipers"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredParticleEmitter>("Exhaust"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredTransform>("DriverSeat"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredTweenable>("RearViewMirror"));
 
   // The player's car drives the road and takes the farm track at the crossing.
   Car::RegisteredCarController* car = root().CarManager()->GetCar();

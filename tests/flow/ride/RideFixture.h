@@ -16,6 +16,7 @@
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeTypes.h"
@@ -63,6 +64,7 @@ inline void RegisterAllTypes() {
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
   Tarnwick::Services::RegisterSceneTypes();
+  RegisterInteractionTypes();
   RegisterNarrativeTypes();
   UI::RegisterUITypes();
   RegisterPresentationTypes();
