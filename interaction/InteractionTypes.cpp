@@ -2,11 +2,101 @@
 
 #include "engine/data/Reflection.h"
 #include "interaction/RegisteredTransformReference.h"
+#include "interaction/behaviours/ActivateOnVisible.h"
+#include "interaction/behaviours/ApplyOnlySceneNode.h"
+#include "interaction/behaviours/ChangeMaterial.h"
+#include "interaction/behaviours/EnableObjects.h"
+#include "interaction/behaviours/EnableOneChild.h"
+#include "interaction/behaviours/EnforceDisabledComponents.h"
+#include "interaction/behaviours/IgnoreCollider.h"
+#include "interaction/behaviours/MassComponentTrigger.h"
+#include "interaction/behaviours/OptionalVisualToggle.h"
+#include "interaction/behaviours/PasteObject.h"
+#include "interaction/behaviours/ReplaceChildrenWithTemplates.h"
+#include "interaction/behaviours/SetParentAtCreation.h"
+#include "interaction/behaviours/ToggleSceneNodes.h"
 #include "interaction/highlight/Highlight.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
 
 namespace Roadmoor {
+
+namespace {
+
+void RegisterBehaviourTypes() {
+  using Nodes = std::vector<engine::Ref<engine::Node>>;
+  using Components = std::vector<engine::Ref<engine::Component>>;
+  engine::RegisterEnum<ActivateOnVisible::TargetingMode>(
+      "Roadmoor.ActivateOnVisible.TargetingMode",
+      {{"sceneNode", ActivateOnVisible::TargetingMode::sceneNode},
+       {"meshRenderer", ActivateOnVisible::TargetingMode::meshRenderer},
+       {"script", ActivateOnVisible::TargetingMode::script}});
+  engine::RegisterEnum<ActivateOnVisible::RepeatMode>(
+      "Roadmoor.ActivateOnVisible.RepeatMode", {{"repeat", ActivateOnVisible::RepeatMode::repeat},
+                                                {"cooldown", ActivateOnVisible::RepeatMode::cooldown},
+                                                {"noRepeat", ActivateOnVisible::RepeatMode::noRepeat}});
+  engine::Reflect<ActivateOnVisible>("Roadmoor.ActivateOnVisible")
+      .Field("targetingMode", &ActivateOnVisible::targetingMode, ActivateOnVisible::TargetingMode::sceneNode)
+      .Field<Components>("targetScripts", &ActivateOnVisible::targetScripts)
+      .Field("meshRenderers", &ActivateOnVisible::meshRenderers)
+      .Field("deactivateOnInvisible", &ActivateOnVisible::deactivateOnInvisible, false)
+      .Field("repeatMode", &ActivateOnVisible::repeatMode, ActivateOnVisible::RepeatMode::repeat)
+      .Field("cooldown", &ActivateOnVisible::cooldown, 0.0f);
+  engine::Reflect<ApplyOnlySceneNode>("Roadmoor.ApplyOnlySceneNode");
+  engine::Reflect<ChangeMaterial::SwapingObject>("Roadmoor.ChangeMaterial.SwapingObject")
+      .Field("renderer", &ChangeMaterial::SwapingObject::renderer)
+      .Field("materials", &ChangeMaterial::SwapingObject::materials);
+  engine::Reflect<ChangeMaterial>("Roadmoor.ChangeMaterial")
+      .Field("swapingObjects", &ChangeMaterial::swapingObjects)
+      .Method("ChanageMaterial", &ChangeMaterial::ChanageMaterial);
+  engine::Reflect<EnableObjects>("Roadmoor.EnableObjects")
+      .Field<Nodes>("objectReferences", &EnableObjects::objectReferences)
+      .Field("enableWhenEnabled", &EnableObjects::enableWhenEnabled, false)
+      .Field("disableWhenEnabled", &EnableObjects::disableWhenEnabled, false)
+      .Field("enableWhenDisabled", &EnableObjects::enableWhenDisabled, false)
+      .Field("disableWhenDisabled", &EnableObjects::disableWhenDisabled, false)
+      .Field("disableAtCreation", &EnableObjects::disableAtCreation, false);
+  engine::Reflect<EnableOneChild>("Roadmoor.EnableOneChild")
+      .Field("enableOnStart", &EnableOneChild::enableOnStart, false)
+      .Field("enableRandomChild", &EnableOneChild::enableRandomChild, false)
+      .Field<Nodes>("orderOfEnabling", &EnableOneChild::orderOfEnabling)
+      .Field("startIndex", &EnableOneChild::startIndex, 0)
+      .Method("Enable", &EnableOneChild::Enable);
+  engine::Reflect<EnforceDisabledComponents>("Roadmoor.EnforceDisabledComponents")
+      .Field("reasonForDisabling", &EnforceDisabledComponents::reasonForDisabling)
+      .Field<Components>("behaviours", &EnforceDisabledComponents::behaviours);
+  engine::Reflect<IgnoreCollider>("Roadmoor.IgnoreCollider")
+      .Field("TargetColliders", &IgnoreCollider::TargetColliders);
+  engine::Reflect<MassComponentTrigger>("Roadmoor.MassComponentTrigger")
+      .Field("targetScript", &MassComponentTrigger::targetScript)
+      .Field("methodName", &MassComponentTrigger::methodName)
+      .Field("onlySpecific", &MassComponentTrigger::onlySpecific, false)
+      .Field<Components>("specificScripts", &MassComponentTrigger::specificScripts);
+  engine::Reflect<OptionalVisualToggle>("Roadmoor.OptionalVisualToggle")
+      .Field("ToggleOffImage", &OptionalVisualToggle::ToggleOffImage)
+      .Method("OnToggleChanged", &OptionalVisualToggle::OnToggleChanged);
+  engine::Reflect<SetParentAtCreation>("Roadmoor.SetParentAtCreation")
+      .Field("parentTransform", &SetParentAtCreation::parentTransform)
+      .Field("resetPosRotAfterReparenting", &SetParentAtCreation::resetPosRotAfterReparenting, false);
+  engine::Reflect<ToggleSceneNodes>("Roadmoor.ToggleSceneNodes")
+      .Field<Nodes>("sceneNodesToToggle", &ToggleSceneNodes::sceneNodesToToggle)
+      .Field("getSceneNodesToToggleFrom", &ToggleSceneNodes::getSceneNodesToToggleFrom)
+      .Method("Toggle", &ToggleSceneNodes::Toggle);
+  engine::RegisterEnum<PasteObject::SpawnSide>("Roadmoor.PasteObject.SpawnSide",
+                                               {{"left", PasteObject::SpawnSide::left},
+                                                {"right", PasteObject::SpawnSide::right},
+                                                {"both", PasteObject::SpawnSide::both}});
+  engine::Reflect<PasteObject>("Roadmoor.PasteObject")
+      .Field("original", &PasteObject::original)
+      .Field("sideToSpawn", &PasteObject::sideToSpawn, PasteObject::SpawnSide::left)
+      .Field("offSet", &PasteObject::offSet)
+      .Field("randomYRotation", &PasteObject::randomYRotation, false)
+      .Field("deleteTargetObjectAfter", &PasteObject::deleteTargetObjectAfter, false);
+  engine::Reflect<ReplaceChildrenWithTemplates>("Roadmoor.ReplaceChildrenWithTemplates")
+      .Field("replacementTemplate", &ReplaceChildrenWithTemplates::replacementTemplate);
+}
+
+}  // namespace
 
 void RegisterInteractionTypes() {
   engine::Reflect<HighlightAsset>("Roadmoor.HighlightAsset")
@@ -66,6 +156,8 @@ void RegisterInteractionTypes() {
       .Field("transformSpawn", &MovableObjectsSpawner::transformSpawn)
       .Field("transformView", &MovableObjectsSpawner::transformView)
       .Field("objectsToMove", &MovableObjectsSpawner::objectsToMove);
+
+  RegisterBehaviourTypes();
 }
 
 }  // namespace Roadmoor
