@@ -113,7 +113,14 @@ void RegisterInteractionTypes() {
       .Field("sceneNodeOverride", &Highlight::sceneNodeOverride);
 
   // The anchors that movement content names.
-  engine::Reflect<RegisteredTransform>("Roadmoor.RegisteredTransform");
+  engine::RegisterEnum<RegisterScope>("Roadmoor.RegisterScope",
+                                      {{"CREATION_DESTROY", RegisterScope::CREATION_DESTROY},
+                                       {"START_DESTROY", RegisterScope::START_DESTROY},
+                                       {"ENABLE_DISABLE", RegisterScope::ENABLE_DISABLE}});
+  engine::Reflect<RegisteredTransform>("Roadmoor.RegisteredTransform")
+      .Field<RegisterScope>("registrationLifetime", &RegisteredTransform::registrationLifetime,
+                            RegisterScope::CREATION_DESTROY)
+      .Field<bool>("setInactiveAfterRegistration", &RegisteredTransform::setInactiveAfterRegistration, false);
   engine::Reflect<RegisteredTransformReference>("Roadmoor.RegisteredTransformReference")
       .Field("transform", &RegisteredTransformReference::transform)
       .Field("transformName", &RegisteredTransformReference::transformName);

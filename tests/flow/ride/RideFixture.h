@@ -17,6 +17,7 @@
 #include "flow/scenes/SceneTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/audio/SoundService.h"
@@ -66,6 +67,7 @@ inline void RegisterAllTypes() {
   RegisterPresentationTypes();
   RegisterRideTypes();
   RegisterRideRootTypes();
+  RegisterInteractionTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager");
