@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "engine/core/Delegate.h"
 #include "engine/core/Node.h"
@@ -40,6 +41,7 @@ RenderVisibility& RenderVisibility::ForCurrentWorld() {
 }
 
 void RenderVisibility::Remove(const Renderer& renderer) {
+  if (renderer.isVisible()) --visibleCount_;
   std::replace(renderers_.begin(), renderers_.end(), const_cast<Renderer*>(&renderer),
                static_cast<Renderer*>(nullptr));
 }
@@ -49,15 +51,23 @@ void RenderVisibility::Remove(const Camera& camera) {
 }
 
 bool RenderVisibility::SeenByACamera(const Renderer& renderer) const {
-  const Vector3 centre = renderer.boundsCenter();
-  return std::any_of(cameras_.begin(), cameras_.end(), [&](const Camera* camera) {
-    return camera && camera->isActiveAndEnabled() && camera->Sees(centre);
-  });
+  // The centre costs a walk up the hierarchy: only worked out for a camera that looks.
+  std::optional<Vector3> centre;
+  for (const Camera* camera : cameras_) {
+    if (!camera || !camera->isActiveAndEnabled()) continue;
+    if (!centre) centre = renderer.boundsCenter();
+    if (camera->Sees(*centre)) return true;
+  }
+  return false;
 }
 
 void RenderVisibility::Update() {
   std::erase(renderers_, nullptr);
   std::erase(cameras_, nullptr);
+  // Without a camera that looks only the visible ones can change.
+  const bool looking = std::any_of(cameras_.begin(), cameras_.end(),
+                                   [](const Camera* camera) { return camera->isActiveAndEnabled(); });
+  if (!looking && visibleCount_ == 0) return;
   // Components told of a change may add or destroy renderers: walk by index, skip holes.
   const std::size_t count = renderers_.size();
   for (std::size_t i = 0; i < count; ++i) {
@@ -66,6 +76,7 @@ void RenderVisibility::Update() {
     const bool visible = renderer->isActiveAndEnabled() && SeenByACamera(*renderer);
     if (visible == renderer->isVisible_) continue;
     renderer->isVisible_ = visible;
+    visible ? ++visibleCount_ : --visibleCount_;
     notified_.clear();
     for (const auto& component : renderer->node().components()) notified_.push_back(component.get());
     for (Component* component : notified_)

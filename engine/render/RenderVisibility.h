@@ -32,6 +32,7 @@ class RenderVisibility {
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<Component*> notified_;
+  std::size_t visibleCount_ = 0;
 };
 
 }  // namespace engine

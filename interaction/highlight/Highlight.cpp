@@ -8,11 +8,9 @@
 namespace Roadmoor {
 
 Highlight::RuntimeTransition::RuntimeTransition(HighlightTransition transition)
-    : highlightTransition(std::move(transition)), time(GetDuration()) {}
-
-float Highlight::RuntimeTransition::GetDuration() const {
-  return highlightTransition.highlightAsset->duration;
-}
+    : highlightTransition(std::move(transition)),
+      time(highlightTransition.highlightAsset->duration),
+      duration_(highlightTransition.highlightAsset->duration) {}
 
 void Highlight::RuntimeTransition::SetIsFadingIn(bool value) {
   if (value == isFadingIn_) return;

@@ -30,7 +30,8 @@ class Highlight : public engine::Component {
     [[nodiscard]] bool isFadingIn() const { return isFadingIn_; }
     // A new direction continues from the amount reached: time := duration - time.
     void SetIsFadingIn(bool value);
-    [[nodiscard]] float GetDuration() const;
+    // The asset's duration (assets are read-only, so it is kept at hand).
+    [[nodiscard]] float GetDuration() const { return duration_; }
     // One frame of the fade; the material is added when a fade in leaves its start and
     // removed when a fade out reaches its end.
     void UpdateTransition();
@@ -38,6 +39,7 @@ class Highlight : public engine::Component {
     void Finish();
 
    private:
+    float duration_;
     bool isFadingIn_ = false;
   };
 
