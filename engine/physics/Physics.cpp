@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 bool Lists(const std::vector<Ref<Collider>>& ignored, const Collider& other) {
-  return std::any_of(ignored.begin(), ignored.end(), [&](const Ref<Collider>& c) { return c.Get() == &other; });
+  return std::any_of(ignored.begin(), ignored.end(),
+                     [&](const Ref<Collider>& c) { return c.Get() == &other; });
 }
 
 }  // namespace
