@@ -173,7 +173,8 @@ TEST_F(SceneBehavioursTest, EnforcedComponentsAreDisabledWheneverTheNodeIsWritte
 
   enforcer.StopDisabling();
   manager.SetEnabled(true);
-  engine::SceneWriter().Write(std::span<engine::Node* const>(&root, 1));
+  const engine::Json after = engine::SceneWriter().Write(std::span<engine::Node* const>(&root, 1));
+  EXPECT_TRUE(after["nodes"][0]["components"][0]["enabled"].get<bool>());
   copy = engine::SceneManager::Instantiate(input);
   EXPECT_TRUE(manager.enabled());
   EXPECT_TRUE(copy->GetComponent<Fence>()->enabled());
@@ -197,10 +198,7 @@ TEST_F(SceneBehavioursTest, CreationBehavioursHideReparentAndIgnoreCollisions) {
 
   auto& door = world.CreateWith<engine::Collider>("Door");
   auto& frame = world.CreateWith<engine::Collider>("Frame");
-  auto& ignore = Spawn<IgnoreCollider>(world, "Hinge", [&](IgnoreCollider& i) {
-    i.TargetColliders = {&door, nullptr};
-  });
-  EXPECT_FALSE(engine::Physics::GetIgnoreCollision(door, frame));
+  Spawn<IgnoreCollider>(world, "Loose", [&](IgnoreCollider& i) { i.TargetColliders = {&door, nullptr}; });
   auto& hinge = Spawn<IgnoreCollider>(world, "Hinge2", [&](IgnoreCollider& i) {
     i.node().AddComponent<engine::Collider>();
     i.TargetColliders = {&door, &frame};

@@ -92,6 +92,14 @@ class SpawnerTest : public MoverTest {
     node.SetActive(true);
     return activateable;
   }
+  static MovableObjectsSpawner::ObjectToMove Entry(RegisteredActivateable* obj, engine::Node* start = nullptr,
+                                                   bool moveToStartAtCreation = false) {
+    MovableObjectsSpawner::ObjectToMove entry;
+    entry.obj = obj;
+    entry.startTransform = start;
+    entry.moveToStartAtCreation = moveToStartAtCreation;
+    return entry;
+  }
   MovableObjectsSpawner& Spawner(std::vector<MovableObjectsSpawner::ObjectToMove> objects) {
     auto& spawner = world.CreateWith<MovableObjectsSpawner>("Spawner");
     spawner.transformSpawn = "Slot";
@@ -106,7 +114,7 @@ class SpawnerTest : public MoverTest {
 
 TEST_F(SpawnerTest, SpawnBringsAnObjectIntoViewAndStopSendsItBackToRest) {
   RegisteredActivateable& photo = Photo("Photo");
-  Spawner({{.obj = &photo}});
+  Spawner({Entry(&photo)});
   ASSERT_FALSE(photo.node().activeSelf());
 
   Send("Spawn.Photo");
@@ -137,10 +145,7 @@ TEST_F(SpawnerTest, EventNamesSelectByTheFirstDotAndALaterEntryOfANameWins) {
   RegisteredActivateable& second = Photo("Photo.Old");
   RegisteredActivateable& other = Photo("Map");
   engine::Node& drawer = Anchor("Drawer", {0, 6, 0}).node();
-  Spawner({{.obj = &first},
-           {.obj = nullptr},
-           {.obj = &second, .startTransform = &drawer, .moveToStartAtCreation = true},
-           {.obj = &other}});
+  Spawner({Entry(&first), Entry(nullptr), Entry(&second, &drawer, true), Entry(&other)});
   EXPECT_EQ(At(second.node()), "0 6 0") << "snapped to its start at creation";
 
   for (const char* ignored : {"Hide.Map", "Spawn.Nothing", "Spawn", "Spawn.Photo"}) Send(ignored);
@@ -157,7 +162,7 @@ TEST_F(SpawnerTest, EventNamesSelectByTheFirstDotAndALaterEntryOfANameWins) {
 
 TEST_F(SpawnerTest, AnAnchorThatIsNotRegisteredIsNamedAndNothingSpawns) {
   RegisteredActivateable& photo = Photo("Photo");
-  MovableObjectsSpawner& spawner = Spawner({{.obj = &photo}});
+  MovableObjectsSpawner& spawner = Spawner({Entry(&photo)});
   spawner.transformView = "Window";
   Send("Spawn.Photo");
   world.Step();
@@ -170,7 +175,7 @@ TEST_F(SpawnerTest, InVRTheViewIsTheHeadsetVariant) {
   Anchor("OXR_View", {0, 8, 0});
   VR::OXR::enabled = true;
   RegisteredActivateable& photo = Photo("Photo");
-  Spawner({{.obj = &photo, .startTransform = &rest}});
+  Spawner({Entry(&photo, &rest)});
   Send("Spawn.Photo");
   world.Step(5);
   EXPECT_EQ(At(photo.node()), "0 8 0");
