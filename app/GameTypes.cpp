@@ -3,9 +3,12 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "engine/loc/LocTypes.h"
-#include "engine/text/TextTypes.h"
-#include "engine/xr/XRTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
+#include "engine/text/TextTypes.h"
+#include "engine/ui/UITypes.h"
+#include "engine/xr/XRTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -27,6 +30,9 @@ void RegisterGameTypes() {
   engine::loc::RegisterLocTypes();
   engine::xr::RegisterXRTypes();
   engine::splines::RegisterSplineTypes();
+  engine::RegisterRenderTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterUITypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterInteractionTypes();
