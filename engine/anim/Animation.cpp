@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/AnimationStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -101,12 +101,15 @@ bool Animation::isPlaying() const {
   return std::any_of(states_.begin(), states_.end(), [](const auto& s) { return s->enabled(); });
 }
 
+void Animation::Awake() { AnimationStep::ForCurrentWorld().Add(*this); }
+
 void Animation::Start() {
   if (playAutomatically) Play();
 }
 
-void Animation::Update() {
-  const float dt = Time::deltaTime();
+void Animation::OnDestroy() { AnimationStep::ForCurrentWorld().Remove(*this); }
+
+void Animation::Advance(float dt) {
   for (const auto& s : states_)
     if (s->enabled_) s->Advance(dt);
 }

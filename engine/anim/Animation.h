@@ -1,8 +1,9 @@
 #pragma once
 // Animation: the legacy animation component. It holds clips under names, each with an
 // AnimationState (time, speed, wrap mode, enabled = playing). Playing states advance by the
-// scaled frame time in this component's Update (frame step 4). A Once clip that reaches its
-// end stops and rewinds; Loop wraps; ClampForever holds the last frame and keeps playing.
+// scaled frame time in the frame's animation step (AnimationStep.h), while the component is
+// enabled on an active node. A Once clip that reaches its end stops and rewinds; Loop
+// wraps; ClampForever holds the last frame and keeps playing.
 // What this stand-in cannot do: blending, layers and ping-pong wrapping.
 #include <memory>
 #include <string>
@@ -76,10 +77,13 @@ class Animation : public Component {
   void Sample() {}
 
  protected:
+  void Awake() override;
   void Start() override;
-  void Update() override;
+  void OnDestroy() override;
 
  private:
+  friend class AnimationStep;
+  void Advance(float dt);
   [[nodiscard]] AnimationState* Find(std::string_view name) const;
   std::vector<std::unique_ptr<AnimationState>> states_;
 };

@@ -1,15 +1,24 @@
 #pragma once
 // AnimationClip: a clip asset as the animation facilities play it: a name, a length in
-// seconds and how it wraps. Clips are shared assets, so code holds them by shared_ptr.
+// seconds and how it wraps. Clips are shared assets (configuration assets in content:
+// {"type": "engine.AnimationClip", "fields": {"name": "Open", "length": 1.5}}), so code
+// holds them by shared_ptr.
 // What this stand-in cannot do: it carries no curves, so playing a clip poses nothing.
 #include <memory>
 #include <string>
+
+#include "engine/data/ConfigAsset.h"
 
 namespace engine {
 
 enum class WrapMode { Default = 0, Once = 1, Loop = 2, ClampForever = 8 };
 
-struct AnimationClip {
+class AnimationClip : public ConfigAsset {
+ public:
+  AnimationClip() = default;
+  AnimationClip(std::string clipName, float clipLength, WrapMode mode = WrapMode::Default, bool isLegacy = false)
+      : name(std::move(clipName)), length(clipLength), wrapMode(mode), legacy(isLegacy) {}
+
   std::string name;
   float length = 0.0f;
   WrapMode wrapMode = WrapMode::Default;

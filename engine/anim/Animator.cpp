@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/anim/AnimationStep.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -167,8 +168,12 @@ bool Animator::TryTransition(LayerState& layer, const AnimatorControllerLayer& d
   return false;
 }
 
-void Animator::Update() {
-  const float dt = Time::deltaTime() * speed_;
+void Animator::Awake() { AnimationStep::ForCurrentWorld().Add(*this); }
+
+void Animator::OnDestroy() { AnimationStep::ForCurrentWorld().Remove(*this); }
+
+void Animator::Advance(float frameTime) {
+  const float dt = frameTime * speed_;
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     LayerState& layer = layers_[i];
     if (!layer.state) continue;

@@ -1,7 +1,7 @@
 #pragma once
 // Animator: runs an AnimatorController. Each layer is in one state whose time advances by
-// the scaled frame time × speed × the state's speed in this component's Update (frame step
-// 4), while the animator is enabled; then the first transition whose conditions hold is
+// the scaled frame time × speed × the state's speed in the frame's animation step
+// (AnimationStep.h), while the animator is enabled on an active node; then the first transition whose conditions hold is
 // taken (triggers it tests are used up). Parameters are set by name; a name the controller
 // does not declare with that type logs a warning and changes nothing.
 // What this stand-in cannot do: blending, root motion, inverse kinematics.
@@ -54,9 +54,12 @@ class Animator : public Component {
   [[nodiscard]] int GetInteger(std::string_view name) const;
 
  protected:
-  void Update() override;
+  void Awake() override;
+  void OnDestroy() override;
 
  private:
+  friend class AnimationStep;
+  void Advance(float dt);
   struct Parameter {
     const AnimatorControllerParameter* declared;
     float value;  // bools and triggers as 0 / 1, ints exactly representable

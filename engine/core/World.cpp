@@ -50,6 +50,7 @@ void World::Frame() {
   RunStarts();                      // 4
   RunPass(Component::Hook::Update, Component::UPDATE_BIT);
   RunFrameWaits();                  // 5
+  RunPhase(FramePhase::Animate);
   RunPass(Component::Hook::LateUpdate, Component::LATE_UPDATE_BIT);  // 6
   RunPhase(FramePhase::Render);     // 7
   RunEndOfFrameWaits();             // 8

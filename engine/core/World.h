@@ -5,7 +5,8 @@
 //   2. input devices are polled                     (FramePhase::PollInput hooks)
 //   3. zero or more fixed steps: FixedUpdate, then  (FramePhase::FixedStep hooks)
 //   4. Start of components not yet started, then Update of every active, enabled one
-//   5. routines waiting for frames, time, predicates or custom waits are resumed
+//   5. routines waiting for frames, time, predicates or custom waits are resumed, then
+//      animations advance                       (FramePhase::Animate hooks)
 //   6. LateUpdate
 //   7. rendering                                    (FramePhase::Render hooks)
 //   8. routines waiting for the end of the frame are resumed
@@ -30,7 +31,7 @@ namespace engine {
 class Component;
 class Node;
 
-enum class FramePhase { PollInput, FixedStep, Render, SceneStep };
+enum class FramePhase { PollInput, FixedStep, Animate, Render, SceneStep };
 
 struct WorldSettings {
   double headlessStep = 1.0 / 72.0;
@@ -141,7 +142,7 @@ class World {
   std::vector<detail::RoutineState*> endOfFrameWaits_, endOfFrameWork_;
   std::vector<std::shared_ptr<detail::RoutineState>> retired_;
 
-  DelegateList<void()> phaseHooks_[4];
+  DelegateList<void()> phaseHooks_[5];
   bool hasFocus_ = true;
   bool quitPending_ = false;
   bool quitDone_ = false;

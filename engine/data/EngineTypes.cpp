@@ -19,8 +19,14 @@ void RegisterEngineTypes() {
   RegisterEnum<DirectorWrapMode>("engine.DirectorWrapMode", {{"Hold", DirectorWrapMode::Hold},
                                                              {"Loop", DirectorWrapMode::Loop},
                                                              {"None", DirectorWrapMode::None}});
+  Reflect<AnimationClip>("engine.AnimationClip")
+      .Field("name", &AnimationClip::name)
+      .Field("length", &AnimationClip::length, 0.0f)
+      .Field("wrapMode", &AnimationClip::wrapMode, WrapMode::Default)
+      .Field("legacy", &AnimationClip::legacy, false);
   Reflect<Animator>("engine.Animator");
   Reflect<Animation>("engine.Animation")
+      .Field("clip", &Animation::clip)
       .Field("playAutomatically", &Animation::playAutomatically, true)
       .Field("wrapMode", &Animation::wrapMode, WrapMode::Default);
   Reflect<PlayableDirector>("engine.PlayableDirector")

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 AnimationClipPtr Clip(std::string name, float length, WrapMode mode = WrapMode::Default) {
-  return std::make_shared<AnimationClip>(AnimationClip{std::move(name), length, mode, true});
+  return std::make_shared<AnimationClip>(std::move(name), length, mode, true);
 }
 
 struct WrapCase {
