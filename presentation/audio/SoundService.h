@@ -17,6 +17,10 @@ namespace Roadmoor {
 
 class SoundService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
  public:
+  // How an emitter trigger acts on playback, and how its parameters join the emitter's.
+  enum class EventMode { None = 0, Play = 1, Stop = 2 };
+  enum class ParameterMode { Combine = 0 };
+
   [[nodiscard]] std::string Name() const override { return "SoundService"; }
   void InitService() override { initFinished.Invoke(this, true); }
   void AfterAllInitialized() override;
