@@ -6,6 +6,8 @@
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
+#include "interaction/InteractionIconList.h"
+#include "interaction/InteractionInvoker.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/RegisteredParticleEmitter.h"
 #include "interaction/RegisteredTransform.h"
@@ -24,9 +26,14 @@
 #include "interaction/behaviours/ReplaceChildrenWithTemplates.h"
 #include "interaction/behaviours/SetParentAtCreation.h"
 #include "interaction/behaviours/ToggleSceneNodes.h"
+#include "interaction/extensions/InteractableExtensionState.h"
+#include "interaction/extensions/InteractableExtensionValue.h"
+#include "interaction/extensions/InteractableToggleReactionBase.h"
 #include "interaction/highlight/Highlight.h"
+#include "interaction/inventory/InventoryItem.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
+#include "presentation/audio/RegisteredSoundEmitter.h"
 
 namespace Roadmoor {
 
@@ -113,6 +120,123 @@ void RegisterBehaviourTypes() {
       .Field("replacementTemplate", &ReplaceChildrenWithTemplates::replacementTemplate);
 }
 
+void RegisterInteractableTypes() {
+  using SoundSyncMode = Interaction::SoundSyncMode;
+  engine::RegisterEnum<SoundSyncMode>("Roadmoor.Interaction.SoundSyncMode",
+                                      {{"NoSync", SoundSyncMode::NoSync},
+                                       {"SyncWithAnimation", SoundSyncMode::SyncWithAnimation},
+                                       {"SyncWithState", SoundSyncMode::SyncWithState}});
+  engine::Reflect<Interaction>("Roadmoor.Interaction")
+      .Field("name", &Interaction::name)
+      .Field("_enabled", &Interaction::_enabled, true)
+      .Field("unskipable", &Interaction::unskipable, false)
+      .Field("onlyInLookAt", &Interaction::onlyInLookAt, false)
+      .Field("animationClip", &Interaction::animationClip)
+      .Field("soundSync", &Interaction::soundSync, SoundSyncMode::SyncWithAnimation)
+      .Field("soundEvent", &Interaction::soundEvent)
+      .Field("onInteracted", &Interaction::onInteracted)
+      .Field("onAnimationEnded", &Interaction::onAnimationEnded);
+
+  using LookAtMode = RegisteredInteractable::LookAtMode;
+  using AnimationMode = RegisteredInteractable::AnimationMode;
+  engine::RegisterEnum<LookAtMode>(
+      "Roadmoor.RegisteredInteractable.LookAtMode",
+      {{"Auto", LookAtMode::Auto}, {"Always", LookAtMode::Always}, {"Never", LookAtMode::Never}});
+  engine::RegisterEnum<AnimationMode>("Roadmoor.RegisteredInteractable.AnimationMode",
+                                      {{"WaitUntilFinished", AnimationMode::WaitUntilFinished},
+                                       {"PlayFromStart", AnimationMode::PlayFromStart},
+                                       {"PlayMirrored", AnimationMode::PlayMirrored}});
+  using I = RegisteredInteractable;
+  ReflectRegistered<I>("Roadmoor.RegisteredInteractable")
+      .Field("_inventoryItem", &I::_inventoryItem)
+      .Field("_inventoryInteractionName", &I::_inventoryInteractionName)
+      .Field("inventoryActivateable", &I::inventoryActivateable)
+      .Field("_localIsInteractable", &I::_localIsInteractable, true)
+      .Field("showInteractableMarker", &I::showInteractableMarker, true)
+      .Field("showInteractableText", &I::showInteractableText, true)
+      .Field("disableIfFarAway", &I::disableIfFarAway, true)
+      .Field("sqrDistanceAtWhichToHide", &I::sqrDistanceAtWhichToHide, 1000.0f)
+      .Field("selectionDistance", &I::selectionDistance, 0.1f)
+      .Field("_lookAtMode", &I::_lookAtMode, LookAtMode::Auto)
+      .Field("_lookAtModel", &I::_lookAtModel)
+      .Field("_enterLookAtSoundEvent", &I::_enterLookAtSoundEvent)
+      .Field("_exitLookAtSoundEvent", &I::_exitLookAtSoundEvent)
+      .Field("_animation", &I::_animation)
+      .Field("_soundEmitter", &I::_soundEmitter)
+      .Field("_startInteraction", &I::_startInteraction)
+      .Field("_animationMode", &I::_animationMode, AnimationMode::WaitUntilFinished)
+      .Field("_interactions", &I::_interactions)
+      .Field("onClicked", &I::onClicked)
+      .Field("onHover", &I::onHover)
+      .Field("onStoppedHovering", &I::onStoppedHovering)
+      .Field("onStateChanged", &I::onStateChanged)
+      .Method("HandleClick", static_cast<void (I::*)()>(&I::HandleClick))
+      .Method("StartHighlight", &I::StartHighlight)
+      .Method("EndHighlight", &I::EndHighlight);
+
+  engine::Reflect<InteractionInvoker>("Roadmoor.InteractionInvoker")
+      .Field("interactable", &InteractionInvoker::interactable)
+      .Field("interaction", &InteractionInvoker::interaction)
+      .Field("_interactions", &InteractionInvoker::_interactions)
+      .Method("InvokeInteraction", &InteractionInvoker::InvokeInteraction);
+  engine::Reflect<InteractionIconList::LookAtIcon>("Roadmoor.InteractionIconList.LookAtIcon")
+      .Field("interactionName", &InteractionIconList::LookAtIcon::interactionName)
+      .Field("icon", &InteractionIconList::LookAtIcon::icon);
+  engine::Reflect<InteractionIconList>("Roadmoor.InteractionIconList")
+      .Field("interactions", &InteractionIconList::interactions);
+  engine::Reflect<InventoryItem>("Roadmoor.InventoryItem")
+      .Field("itemKey", &InventoryItem::itemKey)
+      .Field("saveGameKey", &InventoryItem::saveGameKey)
+      .Field("sprite", &InventoryItem::sprite)
+      .Field("spriteColor", &InventoryItem::spriteColor, engine::Color{1, 1, 1, 1})
+      .Field("position", &InventoryItem::position)
+      .Field("rotation", &InventoryItem::rotation)
+      .Field("scale", &InventoryItem::scale, engine::Vector3{1, 1, 1})
+      .Field("lookAtModel", &InventoryItem::lookAtModel)
+      .Field("enterLookAtSoundEvent", &InventoryItem::enterLookAtSoundEvent)
+      .Field("exitLookAtSoundEvent", &InventoryItem::exitLookAtSoundEvent);
+
+  using Entry = AbstractInteractableExtension::ExtensionAnimation;
+  engine::Reflect<Entry>("Roadmoor.AbstractInteractableExtension.ExtensionAnimation")
+      .Field("animation", &Entry::animation)
+      .Field("animationClip", &Entry::animationClip)
+      .Field("syncAnimationPlayback", &Entry::syncAnimationPlayback, true)
+      .Field("syncAnimationFramePerfect", &Entry::syncAnimationFramePerfect, true)
+      .Field("soundEmitter", &Entry::soundEmitter)
+      .Field("syncSoundPlayback", &Entry::syncSoundPlayback, true)
+      .Field("loopedSoundEvent", &Entry::loopedSoundEvent)
+      .Field("loopedSoundParam", &Entry::loopedSoundParam)
+      .Field("updateGlobalParam", &Entry::updateGlobalParam, false);
+  engine::Reflect<InteractableExtensionState>("Roadmoor.InteractableExtensionState")
+      .Field<std::vector<Entry>>("_extensionAnimations", &InteractableExtensionState::_extensionAnimations)
+      .Field("_activateInteractionName", &InteractableExtensionState::_activateInteractionName, "Activate")
+      .Field("_deactivateInteractionName", &InteractableExtensionState::_deactivateInteractionName, "Deactivate")
+      .Field("onToggle", &InteractableExtensionState::onToggle);
+  using V = InteractableExtensionValue;
+  engine::Reflect<V>("Roadmoor.InteractableExtensionValue")
+      .Field<std::vector<Entry>>("_extensionAnimations", &V::_extensionAnimations)
+      .Field("_increaseInteractionName", &V::_increaseInteractionName)
+      .Field("_decreaseInteractionName", &V::_decreaseInteractionName)
+      .Field("_startValue", &V::_startValue, 0.0f)
+      .Field("_minValue", &V::_minValue, 0.0f)
+      .Field("_maxValue", &V::_maxValue, 1.0f)
+      .Field("_step", &V::_step, 0.1f)
+      .Field("onValueChange", &V::onValueChange)
+      .Method("SetValue", &V::SetValue);
+  using T = InteractableToggleReactionBase;
+  engine::Reflect<T>("Roadmoor.InteractableToggleReactionBase")
+      .Field("onInteraction", &T::onInteraction)
+      .Field("waitForOnAnimation", &T::waitForOnAnimation, true)
+      .Field("offInteraction", &T::offInteraction)
+      .Field("waitForOffAnimation", &T::waitForOffAnimation, true)
+      .Field("hideWhenDisabled", &T::hideWhenDisabled, true)
+      .Field("toggleInteractions", &T::toggleInteractions, true)
+      .Field("onShow", &T::onShow)
+      .Field("onHide", &T::onHide)
+      .Method("Show", &T::Show)
+      .Method("Hide", &T::Hide);
+}
+
 }  // namespace
 
 void RegisterInteractionTypes() {
@@ -150,9 +274,7 @@ void RegisterInteractionTypes() {
       .Field("transform", &RegisteredTransformReference::transform)
       .Field("transformName", &RegisteredTransformReference::transformName);
 
-  engine::Reflect<Interaction>("Roadmoor.Interaction").Field("name", &Interaction::name);
-  ReflectRegistered<RegisteredInteractable>("Roadmoor.RegisteredInteractable")
-      .Field("_interactions", &RegisteredInteractable::_interactions);
+  RegisterInteractableTypes();
 
   const auto linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
   engine::Reflect<ObjectMover>("Roadmoor.ObjectMover")

@@ -1,10 +1,17 @@
 #include "ui/UIManager.h"
 
 #include "engine/core/Time.h"
+#include "interaction/RegisteredInteractable.h"
 #include "vr/OXR.h"
 #include "vr/OXRScreenFader.h"
 
 namespace Roadmoor::UI {
+
+void UIManager::Init() {
+  if (auto* markers = interactableController.Get()) markers->Init();
+}
+
+void UIManager::DisplayLookAt(RegisteredInteractable& interactable) { displayedLookAt_ = &interactable; }
 
 void UIManager::FadeOutScene(float fadeDuration, const engine::Color& fadeColor) {
   if (VR::OXR::enabled) {

@@ -2,8 +2,13 @@
 // UIManager: the ride's user-interface root, held by the ride root (GameManager). What the
 // ride root and the pause model call of it; its screens, menu stack and head-up display
 // come with the user interface.
-//   Init     the ride root's start order, in the ride's first frame (frame step 4)
+//   Init     the ride root's start order, in the ride's first frame (frame step 4): the
+//            interactable markers' records
 //   Deinit   when the ride root is destroyed
+// The look-at screen and the inventory come with the user interface: until then the
+// interactable handed to DisplayLookAt and the calls of OpenInventory are only kept.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -11,12 +16,27 @@
 #include "ui/UIInteractableController.h"
 #include "ui/UIPlayerChoicesController.h"
 
+namespace Roadmoor {
+class InventoryItem;
+class RegisteredInteractable;
+}  // namespace Roadmoor
+
 namespace Roadmoor::UI {
 
 class UIManager : public engine::Component {
  public:
-  virtual void Init() {}
+  virtual void Init();
   virtual void Deinit() {}
+
+  // The item whose interactable opens the inventory.
+  std::shared_ptr<InventoryItem> menuOpenerItem;
+
+  // Hands the interactable to the close-up inspection screen.
+  void DisplayLookAt(RegisteredInteractable& interactable);
+  // Opens the inventory screen.
+  void OpenInventory() { ++inventoryOpenings_; }
+  [[nodiscard]] RegisteredInteractable* DisplayedLookAt() const { return displayedLookAt_.Get(); }
+  [[nodiscard]] int InventoryOpenings() const { return inventoryOpenings_; }
 
   // Covers the view with the colour over the duration (unscaled seconds); in VR through the
   // headset's screen fader.
@@ -42,6 +62,8 @@ class UIManager : public engine::Component {
   float fadeAlpha_ = 0.0f;
   engine::RoutineHandle fade_;
   bool pauseMenuVisible_ = false;
+  engine::Ref<RegisteredInteractable> displayedLookAt_;
+  int inventoryOpenings_ = 0;
 };
 
 }  // namespace Roadmoor::UI

@@ -1,6 +1,7 @@
 #include "ui/UITypes.h"
 
 #include "engine/data/Reflection.h"
+#include "interaction/inventory/InventoryItem.h"
 #include "ui/UIManager.h"
 #include "ui/localization/CultureCodeProvider.h"
 #include "ui/localization/LocalizationService.h"
@@ -12,7 +13,8 @@ namespace Roadmoor::UI {
 void RegisterUITypes() {
   engine::Reflect<UIManager>("Roadmoor.UI.UIManager")
       .Field("playerChoicesController", &UIManager::playerChoicesController)
-      .Field("interactableController", &UIManager::interactableController);
+      .Field("interactableController", &UIManager::interactableController)
+      .Field("menuOpenerItem", &UIManager::menuOpenerItem);
   engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
       .Field("canvas", &UIPlayerChoicesController::canvas);
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");

@@ -1,6 +1,7 @@
 #include "vr/VRTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "vr/BackpackInteractable.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXR_Init.h"
 #include "vr/OXR_Rig.h"
@@ -18,6 +19,7 @@ void RegisterVRTypes() {
   engine::Reflect<OXRBlackBackgroundBox>("Roadmoor.VR.OXRBlackBackgroundBox");
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
+  engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
 }
 
 }  // namespace Roadmoor::VR
