@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "flow/RideRootTypes.h"
@@ -14,6 +15,7 @@ namespace roadmoor::app {
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
+  engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();

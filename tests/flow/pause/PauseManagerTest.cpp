@@ -22,8 +22,8 @@ class PauseTest : public RideFixture {
  protected:
   void SetUp() override {
     LoadRide();
-    sound.hardPauser.snapshotEvent = "snapshot:/HardPause";
-    sound.softPauser.snapshotEvent = "snapshot:/SoftPause";
+    sound.hardPauser._hardPauseSnapshotEvent = "snapshot:/HardPause";
+    sound.softPauser._softPauseSnapshotEvent = "snapshot:/SoftPause";
     videoController.Play();
     updateManager.onUpdate.Add(UpdateAction([this] { ++generalTicks; }));
     NarrativeSystemUpdater::Instance()->onUpdate.Add(UpdateAction([this] { ++narrativeTicks; }));
@@ -33,8 +33,8 @@ class PauseTest : public RideFixture {
   void ExpectNothingPaused() {
     EXPECT_FALSE(pause().IsPaused());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(sound.Buses.InGameBusesPaused());
-    EXPECT_TRUE(sound.Buses.Playing().empty());
+    EXPECT_FALSE(RideBusPaused());
+    EXPECT_TRUE(PlayingSounds().empty());
     EXPECT_FALSE(root().CarManager()->AreCarsHeld());
     EXPECT_TRUE(NarrativeSystemUpdater::Instance()->enabled());
     EXPECT_TRUE(updateManager.enabled());
@@ -67,9 +67,12 @@ TEST_F(PauseTest, HardPauseStopsEverythingSoftPauseOnlyTheNarrativeAndTheSound) 
     EXPECT_EQ(pause().CurrentPauseMode(), c.mode);
     EXPECT_EQ(engine::Time::timeScale(), c.timeScale);
     EXPECT_EQ(root().CarManager()->AreCarsHeld(), c.carsHeld);
-    EXPECT_EQ(sound.Buses.InGameBusesPaused(), c.busesPaused);
-    EXPECT_EQ(sound.Buses.Playing().size(), c.snapshot ? 1u : 0u);
-    if (c.snapshot) EXPECT_TRUE(sound.Buses.IsPlaying(c.snapshot));
+    EXPECT_EQ(RideBusPaused(), c.busesPaused);
+    if (c.snapshot) {
+      EXPECT_EQ(PlayingSounds(), std::vector<std::string>{c.snapshot});
+    } else {
+      EXPECT_TRUE(PlayingSounds().empty());
+    }
     EXPECT_EQ(narrativeTicks, 0);
     EXPECT_EQ(generalTicks, 3);
     EXPECT_FALSE(root().globalIsInteractablesEnabled());
