@@ -1,4 +1,5 @@
-# The two everyday commands: `make test` (what CI runs) and `make play`.
+# The two everyday commands: `make test` (what CI runs) and `make play` (flat: this machine
+# has no headset).
 .PHONY: test play bench fuzz clean deps
 
 deps:
@@ -12,7 +13,7 @@ test: deps
 play: deps
 	cmake --preset release
 	cmake --build --preset release
-	build/release/app/roadmoor
+	build/release/app/roadmoor noVR
 
 bench: deps
 	cmake --preset release

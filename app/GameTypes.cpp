@@ -3,13 +3,24 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/loc/LocTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/splines/SplineTypes.h"
+#include "engine/text/TextTypes.h"
+#include "engine/ui/UITypes.h"
+#include "engine/xr/XRTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
+#include "input/InputTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ride/RideTypes.h"
 #include "ui/UITypes.h"
+#include "vr/VRTypes.h"
 
 namespace roadmoor::app {
 
@@ -17,13 +28,24 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
+  engine::xr::RegisterXRTypes();
+  engine::splines::RegisterSplineTypes();
+  engine::RegisterRenderTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterUITypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
+  Roadmoor::RegisterInteractionTypes();
   Roadmoor::RegisterNarrativeTypes();
+  Roadmoor::RegisterInputTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterPresentationTypes();
   Roadmoor::RegisterRideTypes();
   Roadmoor::RegisterRideRootTypes();
+  Roadmoor::RegisterPlatformTypes();
+  Roadmoor::VR::RegisterVRTypes();
 }
 
 }  // namespace roadmoor::app

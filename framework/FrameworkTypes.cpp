@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/references/TemplateInstance.h"
+#include "framework/services/DontDestroyOnLeaveLvl.h"
 
 namespace Tarnwick {
 
@@ -34,6 +35,8 @@ void RegisterFrameworkTypes() {
       .Field("useCustomTransform", &TemplateInstance::useCustomTransform, false)
       .Field("instance_when_play", &TemplateInstance::instance_when_play, false)
       .Field("only_in_editor", &TemplateInstance::only_in_editor, false);
+
+  engine::Reflect<ServiceLoader::DontDestroyOnLeaveLvl>("Tarnwick.ServiceLoader.DontDestroyOnLeaveLvl");
 }
 
 }  // namespace Tarnwick

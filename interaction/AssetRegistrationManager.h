@@ -3,9 +3,10 @@
 // objects under each key in registration order, and all of them in registration order. A
 // key is present only while its list is not empty.
 //
-// The lists are handed out as shared, read-only snapshots: a caller may register or
-// deregister while walking one (a checkpoint restore does) and keeps walking the list as it
-// was. A list is copied only when it changes while a snapshot of it is held.
+// The lists are handed out as shared, read-only snapshots (AssetList): a caller may
+// register or deregister while walking one (a checkpoint restore does) and keeps walking
+// the list as it was. A list is copied only when it changes while a snapshot of it is held.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,8 +19,42 @@
 
 namespace Roadmoor {
 
+// A snapshot of one registry list, or no list (a name nobody is registered under). It owns
+// what it shows, so even a temporary walked in a loop,
+//   for (const auto& asset : *GameManager::GetEnumerableAssets<T>()) { ... }
+// stays as it was for the whole loop while the body registers or destroys objects: `*` and
+// `->` give the snapshot itself, not the list below it.
 template <class T>
-using AssetList = std::shared_ptr<const std::vector<engine::Ref<T>>>;
+class AssetList {
+ public:
+  using List = std::vector<engine::Ref<T>>;
+
+  AssetList() = default;
+  // No list, as a look-up of an absent name gives.
+  AssetList(std::nullptr_t) {}
+  explicit AssetList(std::shared_ptr<const List> list) : list_(std::move(list)) {}
+
+  // Whether there is a list (a name that is registered); an empty one is still a list.
+  explicit operator bool() const { return list_ != nullptr; }
+  friend bool operator==(const AssetList& list, std::nullptr_t) { return !list; }
+
+  [[nodiscard]] auto begin() const { return Items().begin(); }
+  [[nodiscard]] auto end() const { return Items().end(); }
+  [[nodiscard]] std::size_t size() const { return Items().size(); }
+  [[nodiscard]] bool empty() const { return Items().empty(); }
+  [[nodiscard]] const engine::Ref<T>& operator[](std::size_t i) const { return Items()[i]; }
+  [[nodiscard]] const engine::Ref<T>& front() const { return Items().front(); }
+
+  AssetList operator*() const { return *this; }
+  const AssetList* operator->() const { return this; }
+
+ private:
+  [[nodiscard]] const List& Items() const {
+    static const List none;
+    return list_ ? *list_ : none;
+  }
+  std::shared_ptr<const List> list_;
+};
 
 class AssetRegistrationManagerBase {
  public:
@@ -64,14 +99,14 @@ class AssetRegistrationManager final : public AssetRegistrationManagerBase {
   // The objects under the key, or null when the key is absent.
   [[nodiscard]] AssetList<T> Find(std::string_view key) const {
     auto it = registeredAssets_.find(key);
-    return it == registeredAssets_.end() ? nullptr : AssetList<T>(it->second);
+    return it == registeredAssets_.end() ? AssetList<T>() : AssetList<T>(it->second);
   }
   // The first object under the key (dead or alive), or an empty Ref.
   [[nodiscard]] engine::Ref<T> First(std::string_view key) const {
     auto it = registeredAssets_.find(key);
     return it == registeredAssets_.end() ? engine::Ref<T>() : it->second->front();
   }
-  [[nodiscard]] AssetList<T> All() const { return allRegisteredAssets_; }
+  [[nodiscard]] AssetList<T> All() const { return AssetList<T>(allRegisteredAssets_); }
   [[nodiscard]] int Count() const { return static_cast<int>(allRegisteredAssets_->size()); }
 
  private:

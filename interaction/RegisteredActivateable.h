@@ -3,8 +3,8 @@
 // registration (RegisteredAssetBase) it may switch its target off (deactivateAfterRegistration)
 // and then remembers the target's active flag as its default; a checkpoint stores only
 // activateables whose target differs from that default.
-#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/data/BoundEvent.h"
 #include "interaction/RegisteredAssetBase.h"
 
 namespace Roadmoor {
@@ -14,8 +14,8 @@ class RegisteredActivateable : public RegisteredAssetBase<RegisteredActivateable
   // Set in the editor.
   bool deactivateAfterRegistration = false;
   engine::Ref<engine::Node> activationTarget;  // empty: its own node
-  engine::Event<> onActivate{"RegisteredActivateable.onActivate"};
-  engine::Event<> onDeactivate{"RegisteredActivateable.onDeactivate"};
+  engine::BoundEvent<> onActivate;
+  engine::BoundEvent<> onDeactivate;
 
   // Run time.
   bool defaultActiveState = false;

@@ -7,7 +7,8 @@
 //   START_DESTROY     Start (its first frame, frame step 4) / OnDestroy
 //   ENABLE_DISABLE    every OnEnable / every OnDisable (so it leaves and re-enters at the
 //                     end of the registry's lists)
-// Registering: into the live registry when a ride root has installed one, else the error
+// Registering: into the live registry when a ride root exists (one that has woken but not
+// yet installed its registry takes the object in its first frame), else the error
 // "[RegisteredAssetBase] FAILED to register ..."; in both cases then SetInactive() when
 // setInactiveAfterRegistration is set, then OnRegister(). Deregistering without a ride root
 // does nothing, silently (the root goes first when its scene unloads).
@@ -59,7 +60,7 @@ class RegisteredAssetBase : public engine::Component, public IIntegrityCheckable
   }
 
   void Register() {
-    if (SceneObjectRegistry::IsInstalled()) {
+    if (SceneObjectRegistry::HasRideRoot()) {
       SceneObjectRegistry::RegisterAsset<T>(Self());
     } else {
       engine::Log::Error(
@@ -72,7 +73,7 @@ class RegisteredAssetBase : public engine::Component, public IIntegrityCheckable
     OnRegister();
   }
   void Deregister() {
-    if (SceneObjectRegistry::IsInstalled()) SceneObjectRegistry::DeregisterAsset<T>(Self());
+    if (SceneObjectRegistry::HasRideRoot()) SceneObjectRegistry::DeregisterAsset<T>(Self());
   }
 
  private:

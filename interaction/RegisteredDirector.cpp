@@ -26,9 +26,14 @@ void RegisteredDirector::Play(const engine::TimelineAssetPtr& asset) {
 
 void RegisteredDirector::PlayCutscene(const engine::TimelineAssetPtr& asset,
                                       engine::Delegate<void()> onFinishedPlaying) {
+  if (!director) {
+    // Nothing could ever end the cutscene: whoever waits on it goes on at once.
+    engine::Log::Error("[RegisteredDirector] " + node().name() + " has no director: the cutscene cannot play", this);
+    if (onFinishedPlaying) onFinishedPlaying();
+    return;
+  }
   onFinishedPlayingCallback = std::move(onFinishedPlaying);
   isPlaying = true;
-  if (!director) return;
   director->Play(asset);
   const engine::Delegate<void(engine::PlayableDirector&)> handler(this,
                                                                   &RegisteredDirector::OnDirectorStopped);

@@ -3,7 +3,8 @@
 // isPlaying is true from Play or PlayCutscene until the director's stopped event. That
 // event aborts any cutscene video playback and then runs the stored cutscene callback once.
 // Once PlayCutscene has subscribed, the director stays subscribed, so a later Play's stop
-// aborts the video as well (with no callback left to run).
+// aborts the video as well (with no callback left to run). Without a director a cutscene
+// logs one error and calls back at once, since nothing would ever end it.
 // Pausable: while playing, a pause sets the root playable's speed to 0 and a resume to 1;
 // a failure of those calls is logged and playback is left as it was.
 #include <functional>

@@ -1,8 +1,11 @@
 #include "interaction/SceneObjectRegistry.h"
 
+#include "flow/GameManager.h"
 #include "interaction/RegisteredInteractable.h"
 
 namespace Roadmoor {
+
+bool SceneObjectRegistry::HasRideRoot() { return IsInstalled() || GameManager::IsInstantiated(); }
 
 void SceneObjectRegistry::Notify(const std::unordered_map<std::type_index, TypeCallback>& callbacks,
                                  const std::type_info& type, engine::Object& asset) {

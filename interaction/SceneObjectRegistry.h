@@ -7,9 +7,11 @@
 // Storage is two AssetRegistrationAccess components of the ride root, installed by Init in
 // the ride root's first frame: the live registry, and the integrity-check registry that
 // IntegrityCheckRegistration fills from every loaded scene without touching the live one.
-// Until Init, and once the ride root is gone, look-ups find nothing and registering
-// through RegisterAsset does nothing. Registered objects that are IPausable join the ride's
-// pause manager in mode All while they are registered.
+// Until Init, and once the ride root is gone, look-ups find nothing. Objects that register
+// after the ride root's GameManager has woken but before its first frame runs Init (those
+// of its own scene) wait and are registered by Init, in the order they asked; without any
+// ride root RegisterAsset does nothing. Registered objects that are IPausable join the
+// ride's pause manager in mode All while they are registered.
 //
 // GameManager's static registry operations forward here, one to one. Main thread only.
 #include <functional>
@@ -56,17 +58,29 @@ class SceneObjectRegistry {
     };
     live_ = assetRegistrationAccess;
     integrityCheck_ = assetRegistrationAccessIntegrityCheck;
+    auto waiting = std::move(waiting_);
+    waiting_.clear();
+    for (const auto& w : waiting) w.registerNow();
   }
 
   // Whether the live registry is installed and its ride root still exists.
   [[nodiscard]] static bool IsInstalled() { return static_cast<bool>(live_); }
+  // Whether a ride root exists: its registry is installed, or its GameManager is awake and
+  // installs the registry in its first frame.
+  [[nodiscard]] static bool HasRideRoot();
 
   // Into the live registry, then the type's register callback, then the pause manager;
   // the last two run again for an object that was already registered.
   template <class T>
   static void RegisterAsset(T& asset) {
     AssetRegistrationAccess* live = live_.Get();
-    if (!live) return;
+    if (!live) {
+      if (HasRideRoot())
+        waiting_.push_back({&asset, [ref = engine::Ref<T>(&asset)] {
+                              if (ref) RegisterAsset<T>(*ref.Get());
+                            }});
+      return;
+    }
     live->GetManager<T>().RegisterAsset(asset);
     Notify(onRegisteredAssetOfType, typeid(T), asset);
     if (auto* pausable = dynamic_cast<IPausable*>(&asset)) pauseManager_(pausable, true);
@@ -75,7 +89,10 @@ class SceneObjectRegistry {
   template <class T>
   static void DeregisterAsset(T& asset) {
     AssetRegistrationAccess* live = live_.Get();
-    if (!live) return;
+    if (!live) {
+      std::erase_if(waiting_, [&](const Waiting& w) { return w.object == &asset; });
+      return;
+    }
     live->GetManager<T>().DeregisterAsset(asset);
     Notify(onDeregisteredAssetOfType, typeid(T), asset);
     if (auto* pausable = dynamic_cast<IPausable*>(&asset)) pauseManager_(pausable, false);
@@ -119,7 +136,8 @@ class SceneObjectRegistry {
   template <class T>
   [[nodiscard]] static AssetList<T> GetEnumerableAssets() {
     const auto* manager = ManagerOf<T>(false);
-    return manager ? manager->All() : std::make_shared<const std::vector<engine::Ref<T>>>();
+    static const auto none = std::make_shared<const typename AssetList<T>::List>();
+    return manager ? manager->All() : AssetList<T>(none);
   }
 
   template <class T>
@@ -160,7 +178,14 @@ class SceneObjectRegistry {
     return registry ? registry->FindManager<T>() : nullptr;
   }
 
+  // An object that asked to register before Init, and how to register it then.
+  struct Waiting {
+    const engine::Object* object;
+    std::function<void()> registerNow;
+  };
+
   static inline engine::Ref<AssetRegistrationAccess> live_;
+  static inline std::vector<Waiting> waiting_;
   static inline engine::Ref<AssetRegistrationAccess> integrityCheck_;
   // Joins (true) or leaves (false) the installed pause manager's All list.
   static inline std::function<void(IPausable*, bool)> pauseManager_ = [](IPausable*, bool) {};

@@ -1,6 +1,7 @@
 #include "narrative/NarrativeInterruptionHandler.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace Roadmoor {
 
@@ -12,11 +13,15 @@ bool NarrativeInterruptionHandler::RequestInterruption(int priority, AnswerCallb
 
 const NarrativeInterruptionHandler::InterruptionRequest* NarrativeInterruptionHandler::GetHighestPriorityRequest()
     const {
-  // The first of equal priorities wins. Any priority can win, the smallest int included:
-  // a request that could never be taken would stay pending and drop every later one.
+  // The scan starts from the smallest int and takes only a strictly greater priority: the
+  // first of equal priorities wins, and a request of the smallest int is never taken.
   const InterruptionRequest* best = nullptr;
+  int bestPriority = std::numeric_limits<int>::min();
   for (const auto& request : interruptionRequests)
-    if (!best || request.priority > best->priority) best = &request;
+    if (request.priority > bestPriority) {
+      best = &request;
+      bestPriority = request.priority;
+    }
   return best;
 }
 

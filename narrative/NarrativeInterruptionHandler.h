@@ -50,7 +50,8 @@ class NarrativeInterruptionHandler {
   bool OfferInterruptionPoint(ResumeCallback offerInterruptionCallback) {
     return OfferInterruptionPoint({}, nullptr, std::move(offerInterruptionCallback));
   }
-  // The first pending request of the highest priority, or null.
+  // The first pending request of the highest priority, or null; a request whose priority is
+  // the smallest int is never chosen.
   [[nodiscard]] const InterruptionRequest* GetHighestPriorityRequest() const;
   // Pushes the offer, removes its request from the pending list and answers it with true.
   void AcceptInterruptionPoint(InterruptionData offer);

@@ -1,9 +1,49 @@
 #include "ride/RideTypes.h"
 
 #include "ride/CarManager.h"
+#include "ride/RegisteredCarController.h"
+#include "ride/RegisteredNPCCarController.h"
+#include "ride/RoadSurfaceMarker.h"
 
 namespace Roadmoor {
 
-void RegisterRideTypes() { engine::Reflect<Car::CarManager>("Roadmoor.Car.CarManager"); }
+void RegisterRideTypes() {
+  using namespace Car;
+  engine::RegisterEnum<LookAtDirection>(
+      "Roadmoor.Car.LookAtDirection",
+      {{"FrontToRear", LookAtDirection::FrontToRear}, {"RearToFront", LookAtDirection::RearToFront}});
+  engine::RegisterEnum<AutoMode>("Roadmoor.Car.AutoMode",
+                                 {{"None", AutoMode::None},
+                                  {"RandomizeBranches", AutoMode::RandomizeBranches},
+                                  {"SmartRandomizeBranches", AutoMode::SmartRandomizeBranches}});
+  engine::RegisterEnum<DecisionMode>("Roadmoor.Car.DecisionMode",
+                                     {{"None", DecisionMode::None},
+                                      {"PopPendingDecision", DecisionMode::PopPendingDecision},
+                                      {"LoopPendingDecision", DecisionMode::LoopPendingDecision}});
+  engine::RegisterEnum<CarSplinePlayState>("Roadmoor.Car.CarSplineController.PlayState",
+                                           {{"Playing", CarSplinePlayState::Playing},
+                                            {"Paused", CarSplinePlayState::Paused},
+                                            {"Stopped", CarSplinePlayState::Stopped}});
+  engine::RegisterEnum<SpeedValueType>("Roadmoor.Car.SpeedValueType",
+                                       {{"Absolute", SpeedValueType::Absolute},
+                                        {"Relative", SpeedValueType::Relative},
+                                        {"AbsoluteMultiplier", SpeedValueType::AbsoluteMultiplier},
+                                        {"RelativeMultiplier", SpeedValueType::RelativeMultiplier}});
+  engine::Reflect<SpeedValue>("Roadmoor.Car.SpeedValue");
+  engine::Reflect<BranchSelectorConfig>("Roadmoor.Car.BranchSelectorConfig");
+  engine::Reflect<RoadSurface>("Roadmoor.Car.RoadSurface");
+  engine::Reflect<CarConfig>("Roadmoor.Car.CarConfig");
+  engine::Reflect<RoadSurfaceMarker>("Roadmoor.Car.RoadSurfaceMarker");
+  engine::Reflect<RegisteredSplineMarker>("Roadmoor.Car.RegisteredSplineMarker");
+  engine::Reflect<FrontBranchSelector>("Roadmoor.Car.FrontBranchSelector");
+  engine::Reflect<RearBranchSelector>("Roadmoor.Car.RearBranchSelector");
+  engine::Reflect<CarSplineController>("Roadmoor.Car.CarSplineController");
+  engine::Reflect<CarSpeedController>("Roadmoor.Car.CarSpeedController");
+  engine::Reflect<CarModelController>("Roadmoor.Car.CarModelController");
+  engine::Reflect<CarSoundController>("Roadmoor.Car.CarSoundController");
+  engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
+  engine::Reflect<CarManager>("Roadmoor.Car.CarManager");
+  engine::Reflect<RegisteredNPCCarController>("Roadmoor.RegisteredNPCCarController");
+}
 
 }  // namespace Roadmoor

@@ -2,6 +2,10 @@
 
 #include "engine/data/Reflection.h"
 #include "ui/UIManager.h"
+#include "ui/localization/CultureCodeProvider.h"
+#include "ui/localization/LocalizationService.h"
+#include "ui/localization/TextMeshFontProvider.h"
+#include "ui/text/UIScalableTextLayoutGroup.h"
 
 namespace Roadmoor::UI {
 
@@ -12,6 +16,19 @@ void RegisterUITypes() {
   engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
       .Field("canvas", &UIPlayerChoicesController::canvas);
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
+
+  using Tarnwick::Services::LanguageFont;
+  engine::Reflect<LanguageFont>("Tarnwick.Services.LanguageFont")
+      .Field("languageCode", &LanguageFont::languageCode)
+      .Field("resourcePath", &LanguageFont::resourcePath)
+      .Field("scale", &LanguageFont::scale, 1.0f);
+  engine::Reflect<Tarnwick::Services::TextMeshFontProvider>("Tarnwick.Services.TextMeshFontProvider");
+  engine::Reflect<LanguageCulture>("Roadmoor.LanguageCulture")
+      .Field("languageCode", &LanguageCulture::languageCode)
+      .Field("cultureCode", &LanguageCulture::cultureCode);
+  engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
+  engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
+  engine::Reflect<UIScalableTextLayoutGroup>("Roadmoor.UIScalableTextLayoutGroup");
 }
 
 }  // namespace Roadmoor::UI

@@ -1,9 +1,11 @@
 #pragma once
 // OXR_Rig: the one VR rig. It registers itself as staticRig at creation when the VR flag is
-// on (a flat screen has none) and reads as absent once destroyed. The ghost hands' fade is
-// kept as a value until the hands exist.
+// on (a flat screen has none) and reads as absent once destroyed; the rig of the start-up
+// scene, made while the flag is still off, is set up by Init once VR is on. The ghost hands'
+// fade is kept as a value until the hands exist.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
 #include "vr/AlphaFade.h"
 #include "vr/OXRBlackBackgroundBox.h"
 
@@ -13,12 +15,23 @@ class OXR_Rig : public engine::Component {
  public:
   static inline engine::Ref<OXR_Rig> staticRig;
 
+  // Called once by the VR start-up: becomes staticRig when isStaticRig and activates its
+  // node. Nothing while the VR flag is off.
+  void Init();
+
   // Fades the ghost hands in (active) or out over fadeDuration seconds of unscaled time.
   void FadeHandsActive(bool active, float fadeDuration);
   [[nodiscard]] float handsAlpha() const { return handsFade_.alpha(); }
 
   engine::Ref<OXRBlackBackgroundBox> blackBackgroundBox;
   engine::Ref<engine::Node> cameraRoot;
+  bool isStaticRig = false;
+
+  static void Describe(engine::TypeBuilder<OXR_Rig>& t) {
+    t.Field("isStaticRig", &OXR_Rig::isStaticRig)
+        .Field("blackBackgroundBox", &OXR_Rig::blackBackgroundBox)
+        .Field("cameraRoot", &OXR_Rig::cameraRoot);
+  }
 
  protected:
   void Awake() override;

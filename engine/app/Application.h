@@ -23,6 +23,11 @@ struct DeviceSettings {
   int screenHeight = 1080;
   float screenDpi = 400.0f;
   std::string deviceModel = "Headless";
+  // The headset (engine/xr): whether one is connected, whether XR already runs when the
+  // process starts, and the name it reports once loaded.
+  bool headsetPresent = false;
+  bool xrRunningAtStart = false;
+  std::string headsetName = "Headless Headset";
 };
 
 struct ApplicationConfig {

@@ -17,7 +17,8 @@ template <class Value>
 std::optional<Value> FromJson(const nlohmann::json& json) {
   if (json.is_string()) return Value(json.get<std::string>());
   if (json.is_number_float()) return Value(json.get<float>());
-  if (json.is_number_integer()) {
+  // Unsigned numbers past the int64 range would wrap round into the int range.
+  if (json.is_number_integer() && !(json.is_number_unsigned() && json.get<std::uint64_t>() > INT32_MAX)) {
     const auto n = json.get<std::int64_t>();
     if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
       return Value(static_cast<int>(n));

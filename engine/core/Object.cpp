@@ -1,5 +1,7 @@
 #include "engine/core/Object.h"
 
+#include "engine/core/World.h"
+
 namespace engine {
 namespace {
 int NextInstanceId() {
@@ -14,6 +16,14 @@ Object::~Object() { liveness_->alive = false; }
 
 void Object::Destroy(Object* object) {
   if (object && object->IsAlive()) object->DestroyNow();
+}
+
+void Object::DestroyImmediate(Object* object) {
+  if (!object || !object->IsAlive()) return;
+  World& world = World::Current();
+  const std::size_t buried = world.BuriedCount();
+  object->DestroyNow();
+  world.ReleaseBuriedSince(buried);
 }
 
 }  // namespace engine

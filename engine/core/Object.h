@@ -29,6 +29,9 @@ class Object {
   // OnDestroy run at once and every Ref to it reads as absent; memory is released at
   // the end of the frame. Destroying a destroyed or null object does nothing.
   static void Destroy(Object* object);
+  // The same, and the memory is released before it returns: for build and tool code that
+  // runs outside the frame. Never from a hook or routine of the object being destroyed.
+  static void DestroyImmediate(Object* object);
 
   [[nodiscard]] const std::shared_ptr<detail::Liveness>& liveness() const { return liveness_; }
 

@@ -247,6 +247,8 @@ inline detail::FramesAwaiter Frames(std::int64_t n) { return {n}; }
 inline detail::TimeAwaiter WaitSeconds(double s) { return {s, false}; }
 inline detail::TimeAwaiter WaitRealtime(double s) { return {s, true}; }
 inline detail::EndOfFrameAwaiter WaitEndOfFrame() { return {}; }
+// The same wait as an object to keep and await again (co_await eof).
+using WaitForEndOfFrame = detail::EndOfFrameAwaiter;
 template <class F>
 detail::PredicateAwaiter<std::decay_t<F>, true> WaitUntil(F&& predicate) {
   return {std::forward<F>(predicate)};

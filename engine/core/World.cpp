@@ -157,6 +157,16 @@ void World::ReleaseDestroyed() {
   }
 }
 
+void World::ReleaseBuriedSince(std::size_t count) {
+  if (count >= graveyard_.size()) return;
+  std::vector<std::unique_ptr<Object>> dead(std::make_move_iterator(graveyard_.begin() + count),
+                                            std::make_move_iterator(graveyard_.end()));
+  graveyard_.resize(count);
+  // Their world slots are already empty; the start list still names them.
+  std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
+  dead.clear();
+}
+
 // ----- routines -----
 
 bool World::WaitIsOver(const detail::RoutineState& s) const {

@@ -92,6 +92,9 @@ class World {
   void Unregister(Component& component);
   void RefreshCalls(Component& component);
   void Bury(std::unique_ptr<Object> object) { graveyard_.push_back(std::move(object)); }
+  // Releases what was buried after the first `count` objects now, not at the end of the frame.
+  [[nodiscard]] std::size_t BuriedCount() const { return graveyard_.size(); }
+  void ReleaseBuriedSince(std::size_t count);
   void SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind);
   void ResumeRoutine(detail::RoutineState& state);
   static void DestroyRoutineFrame(detail::RoutineState& state);

@@ -6,14 +6,17 @@
 //   Awake, OnEnable   after its fields are read, when it is first loaded
 //   OnDisable, OnDestroy   when it is unloaded (Resources::Unload, UnloadUnusedAssets, or the
 //                          content runtime ending)
-// An exception escaping a hook is logged and loading goes on.
+// An exception escaping a hook is logged and loading goes on. An asset can hand out its
+// shared owner (weak_from_this) to whoever must keep it, say a static instance.
+#include <memory>
+
 #include "engine/data/Asset.h"
 
 namespace engine {
 
 class Content;
 
-class ConfigAsset : public Asset {
+class ConfigAsset : public Asset, public std::enable_shared_from_this<ConfigAsset> {
  public:
   static constexpr AssetKind KIND = AssetKind::Config;
 

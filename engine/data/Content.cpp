@@ -135,12 +135,7 @@ void Content::ReadBuildList() {
   if (!text) return;
   ReadContext context("build.json");
   Json file;
-  try {
-    file = Json::parse(*text);
-  } catch (const Json::parse_error& e) {
-    context.Error(fmt::format("expected valid JSON, got a syntax error at byte {}", e.byte));
-    return;
-  }
+  if (!context.Parse(*text, file)) return;
   if (!file.is_object()) {
     context.Expected("{\"scenes\": [...], \"layers\": {...}}", file);
     return;
@@ -214,14 +209,8 @@ std::shared_ptr<Asset> Content::Make(const std::string& path, AssetKind kind) {
   ReadContext context(path);
   Json file;
   const bool isJson = fs::path(path).extension() == ".json";
-  if (kind != AssetKind::Text && isJson) {
-    try {
-      file = Json::parse(TextAsset::Decode(*bytes));
-    } catch (const Json::parse_error& e) {
-      context.Error(fmt::format("expected valid JSON, got a syntax error at byte {}", e.byte));
-      if (kind != AssetKind::Any) return nullptr;
-    }
-  }
+  if (kind != AssetKind::Text && isJson && !context.Parse(TextAsset::Decode(*bytes), file) && kind != AssetKind::Any)
+    return nullptr;
   if (kind == AssetKind::Any) {
     kind = file.is_object() && file.contains("type")    ? AssetKind::Config
            : file.is_object() && file.contains("nodes") ? AssetKind::Template
@@ -245,10 +234,10 @@ std::shared_ptr<Asset> Content::Make(const std::string& path, AssetKind kind) {
       context.Expected("a configuration asset {\"type\", \"fields\"}", file.is_object() ? Json("{...}") : file);
       return nullptr;
     }
-    auto typeAt = context.At(std::string_view("type"));
     const TypeInfo* info = type->is_string() ? TypeRegistry::Find(type->get_ref<const std::string&>()) : nullptr;
     std::unique_ptr<Asset> made = info ? info->Create<Asset>() : nullptr;
     if (!dynamic_cast<ConfigAsset*>(made.get())) {
+      auto typeAt = context.At(std::string_view("type"));
       context.Expected("a registered configuration asset type", *type);
       return nullptr;
     }

@@ -1,10 +1,38 @@
 #include "engine/data/EngineTypes.h"
 
+#include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/core/Node.h"
 #include "engine/data/Reflection.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/timeline/PlayableDirector.h"
 
 namespace engine {
 
-void RegisterEngineTypes() { Reflect<Node>("engine.Node").Method("SetActive", &Node::SetActive); }
+void RegisterEngineTypes() {
+  Reflect<Node>("engine.Node").Method("SetActive", &Node::SetActive);
+
+  RegisterEnum<WrapMode>("engine.WrapMode", {{"Default", WrapMode::Default},
+                                             {"Once", WrapMode::Once},
+                                             {"Loop", WrapMode::Loop},
+                                             {"ClampForever", WrapMode::ClampForever}});
+  RegisterEnum<DirectorWrapMode>("engine.DirectorWrapMode", {{"Hold", DirectorWrapMode::Hold},
+                                                             {"Loop", DirectorWrapMode::Loop},
+                                                             {"None", DirectorWrapMode::None}});
+  Reflect<Animator>("engine.Animator");
+  Reflect<Animation>("engine.Animation")
+      .Field("playAutomatically", &Animation::playAutomatically, true)
+      .Field("wrapMode", &Animation::wrapMode, WrapMode::Default);
+  Reflect<PlayableDirector>("engine.PlayableDirector")
+      .Field("extrapolationMode", &PlayableDirector::extrapolationMode, DirectorWrapMode::Hold)
+      .Field("playOnAwake", &PlayableDirector::playOnAwake, true);
+  Reflect<ParticleSystem>("engine.ParticleSystem")
+      .Field("duration", &ParticleSystem::duration, 5.0f)
+      .Field("loop", &ParticleSystem::loop, true)
+      .Field("startLifetime", &ParticleSystem::startLifetime, 5.0f)
+      .Field("rateOverTime", &ParticleSystem::rateOverTime, 10.0f)
+      .Field("maxParticles", &ParticleSystem::maxParticles, 1000)
+      .Field("playOnAwake", &ParticleSystem::playOnAwake, true);
+}
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <typeindex>
@@ -52,6 +53,15 @@ bool ReadAssetRef(const Json& value, ReadContext& context, std::shared_ptr<Asset
                   AssetKind kind = AssetKind::Config);
 Json WriteAssetRef(const Asset* asset);
 bool ReadFloats(const Json& value, ReadContext& context, float* out, int count, const char* expected);
+// A JSON integer that fits an int64 (ids, layers), or nothing; it never logs. Unsigned
+// values past the int64 range are refused, not wrapped round to negative ones.
+inline std::optional<std::int64_t> Int64Of(const Json& json) {
+  if (json.is_number_unsigned())
+    return json.get<std::uint64_t>() <= static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max())
+               ? std::optional<std::int64_t>(static_cast<std::int64_t>(json.get<std::uint64_t>()))
+               : std::nullopt;
+  return json.is_number_integer() ? std::optional<std::int64_t>(json.get<std::int64_t>()) : std::nullopt;
+}
 }  // namespace detail
 
 // Plain classes: read through their registered fields.

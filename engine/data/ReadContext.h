@@ -58,6 +58,12 @@ class ReadContext {
   // "/nodes/2/components/0/fields/_speed", or "/" at the top.
   [[nodiscard]] std::string Path() const;
 
+  // Reads outside JSON text into `out`. Whatever the JSON library refuses gives one error
+  // line and false, `out` left as it was: a syntax error names its byte, any other fault
+  // (a number past the range of a double) the JSON path where it lies:
+  //   "<file>: /: expected valid JSON, got a syntax error at byte 17"
+  //   "<file>: /scenes/2: expected valid JSON, got number overflow parsing '1e999'"
+  bool Parse(std::string_view text, Json& out);
   // Logs "<file>: <path>: expected <what>, got <value>" and answers false.
   bool Expected(std::string_view what, const Json& got);
   // Logs "<file>: <path>: <message>".

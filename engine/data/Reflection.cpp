@@ -70,6 +70,60 @@ std::string ReadContext::Path() const {
   return text;
 }
 
+bool ReadContext::Parse(std::string_view text, Json& out) {
+  try {
+    out = Json::parse(text);
+    return true;
+  } catch (const Json::parse_error& e) {
+    Error(fmt::format("expected valid JSON, got a syntax error at byte {}", e.byte));
+    return false;
+  } catch (const Json::exception& e) {
+    // Other faults carry no position: read again to find the keys and positions of the
+    // containers open when the fault is met.
+    struct Open {
+      bool array;
+      std::size_t index = 0;
+      std::string key;
+    };
+    std::vector<Open> open;
+    const auto ended = [&open] {
+      if (!open.empty() && open.back().array) ++open.back().index;
+    };
+    try {
+      const Json partial = Json::parse(text, [&](int, Json::parse_event_t event, Json& parsed) {
+        switch (event) {
+          case Json::parse_event_t::object_start: open.push_back({false, 0, {}}); break;
+          case Json::parse_event_t::array_start: open.push_back({true, 0, {}}); break;
+          case Json::parse_event_t::key: open.back().key = parsed.get<std::string>(); break;
+          case Json::parse_event_t::object_end:
+          case Json::parse_event_t::array_end:
+            open.pop_back();
+            ended();
+            break;
+          case Json::parse_event_t::value: ended(); break;
+        }
+        return true;
+      });
+    } catch (const Json::exception&) {
+    }
+    const std::size_t depth = path_.size();
+    for (const auto& container : open) {
+      if (container.array) {
+        path_.emplace_back(container.index);
+      } else if (!container.key.empty()) {
+        path_.emplace_back(std::string_view(container.key));
+      }
+    }
+    // "[json.exception.out_of_range.406] number overflow ...": the part after the tag.
+    std::string_view what = e.what();
+    if (const auto tag = what.find("] "); what.starts_with("[json.exception.") && tag != std::string_view::npos)
+      what.remove_prefix(tag + 2);
+    Error(fmt::format("expected valid JSON, got {}", what));
+    path_.resize(depth);
+    return false;
+  }
+}
+
 bool ReadContext::Expected(std::string_view what, const Json& got) {
   Error(fmt::format("expected {}, got {}", what, Describe(got)));
   return false;
@@ -268,12 +322,13 @@ bool ReadSceneRef(const Json& value, ReadContext& context, Object*& found, Objec
   const std::string expected = fmt::format("{{\"ref\": id}} of a {} or null", WantedName(wanted));
   if (!value.is_object()) return context.Expected(expected, value);
   auto id = value.find("ref");
-  if (id == value.end() || !id->is_number_integer()) return context.Expected(expected, value);
+  const auto number = id == value.end() ? std::nullopt : Int64Of(*id);
+  if (!number) return context.Expected(expected, value);
   if (!context.nodeById) {
     context.Error("expected no scene reference here: only scene files hold them");
     return false;
   }
-  Node* node = context.nodeById(id->get<std::int64_t>());
+  Node* node = context.nodeById(*number);
   if (!node) return context.Expected("the id of a node in this file", *id);
   Object* target = node;
   if (auto component = value.find("component"); component != value.end()) {

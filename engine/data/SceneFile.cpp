@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
-#include <fmt/format.h>
-
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Reflection.h"
+#include "engine/data/SerializationCallbackReceiver.h"
 
 namespace engine {
 
@@ -21,6 +20,22 @@ bool ReadOptional(const Json& object, std::string_view key, V& value, ReadContex
   if (it == object.end() || it->is_null()) return true;
   auto at = context.At(key);
   return FieldCodec<V>::Read(*it, value, context);
+}
+
+void RunBeforeSerialize(const std::vector<Node*>& order) {
+  for (Node* n : order) {
+    // By index: a hook may add components to its node.
+    for (std::size_t i = 0; i < n->components().size(); ++i) {
+      Component* c = n->components()[i].get();
+      auto* receiver = c->IsAlive() ? dynamic_cast<ISerializationCallbackReceiver*>(c) : nullptr;
+      if (!receiver) continue;
+      try {
+        receiver->OnBeforeSerialize();
+      } catch (...) {
+        LogCurrentException(c->Describe() + " OnBeforeSerialize");
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -36,12 +51,7 @@ SceneReader::SceneReader(Scene& scene, std::string file, Node* parent)
 SceneReader::~SceneReader() = default;
 
 bool SceneReader::Parse(std::string_view text) {
-  try {
-    owned_ = Json::parse(text);
-  } catch (const Json::parse_error& e) {
-    context_.Error(fmt::format("expected valid JSON, got a syntax error at byte {}", e.byte));
-    return false;
-  }
+  if (!context_.Parse(text, owned_)) return false;
   file_ = &owned_;
   return Start();
 }
@@ -97,8 +107,9 @@ void SceneReader::MakeNode(std::size_t index) {
   ReadOptional(json, "name", name, context_);
   // Under a parent made already, at once (moving it there later costs a search of the roots).
   Node* parent = nullptr;
-  if (auto p = json.find("parent"); p != json.end() && p->is_number_integer())
-    if (auto it = byId_.find(p->get<std::int64_t>()); it != byId_.end()) parent = entries_[it->second].node;
+  if (auto p = json.find("parent"); p != json.end())
+    if (const auto id = detail::Int64Of(*p))
+      if (auto it = byId_.find(*id); it != byId_.end()) parent = entries_[it->second].node;
   Node& node = parent ? Node::Create(std::move(name), parent) : Node::CreateIn(scene_, std::move(name));
   // Built inactive so that no hook runs before every field is set.
   node.SetActive(false);
@@ -114,11 +125,11 @@ void SceneReader::MakeNode(std::size_t index) {
   if (auto layer = json.find("layer"); layer != json.end()) {
     auto layerAt = context_.At(std::string_view("layer"));
     const int byName = layer->is_string() ? LayerMask::NameToLayer(layer->get_ref<const std::string&>()) : -1;
-    int number = -1;
+    const auto number = detail::Int64Of(*layer);
     if (byName >= 0) {
       node.SetLayer(byName);
-    } else if (layer->is_number_integer() && (number = layer->get<int>()) >= 0 && number < 32) {
-      node.SetLayer(number);
+    } else if (number && *number >= 0 && *number < 32) {
+      node.SetLayer(static_cast<int>(*number));
     } else {
       context_.Expected("a layer name or a number from 0 to 31", *layer);
     }
@@ -168,7 +179,8 @@ void SceneReader::LinkParents() {
     if (parent == e.json->end() || parent->is_null()) continue;
     auto at = context_.At(i);
     auto pAt = context_.At(std::string_view("parent"));
-    auto it = parent->is_number_integer() ? byId_.find(parent->get<std::int64_t>()) : byId_.end();
+    const auto id = detail::Int64Of(*parent);
+    auto it = id ? byId_.find(*id) : byId_.end();
     Node* p = it == byId_.end() ? nullptr : entries_[it->second].node;
     if (!p) {
       context_.Expected("the id of a node in this file", *parent);
@@ -224,6 +236,7 @@ Json SceneWriter::Write(std::span<Node* const> roots, bool keepOutside) {
     ids_.emplace(n, static_cast<std::int64_t>(order.size()));
     for (std::size_t i = n->childCount(); i-- > 0;) stack.push_back(n->GetChild(i));
   }
+  RunBeforeSerialize(order);
   WriteContext context;
   context.refFor = [&](const Object& object) -> Json {
     const auto* component = dynamic_cast<const Component*>(&object);

@@ -59,6 +59,8 @@ std::optional<GraphValue> VectorFromJson(const json& j) {
 std::optional<GraphValue> GraphBlackboard::ValueFromJson(std::string_view type, const json& j) {
   if (type == "bool" && j.is_boolean()) return GraphValue(j.get<bool>());
   if (type == "int" && j.is_number_integer()) {
+    // Unsigned text past the int64 range must not wrap round into the int range.
+    if (j.is_number_unsigned() && j.get<std::uint64_t>() > INT32_MAX) return std::nullopt;
     const auto i = j.get<std::int64_t>();
     if (i < INT32_MIN || i > INT32_MAX) return std::nullopt;
     return GraphValue(static_cast<int>(i));
@@ -127,9 +129,18 @@ bool GraphBlackboard::FromJson(std::string_view text) {
       continue;
     }
     const auto name = entry["name"].get<std::string>();
+    const auto type = entry["type"].get<std::string>();
+    auto value = ValueFromJson(type, entry["value"]);
     const auto it = index_.find(name);
-    if (it == index_.end()) continue;  // a variable of another graph
-    auto value = ValueFromJson(entry["type"].get<std::string>(), entry["value"]);
+    if (it == index_.end()) {
+      // Added while playing (Set): restored with its saved type.
+      if (value) {
+        Set(name, std::move(*value));
+      } else {
+        Log::Warning(fmt::format("[GraphBlackboard] skipped variable '{}': the text holds no {} for it", name, type));
+      }
+      continue;
+    }
     GraphValue& held = variables_[it->second].value;
     if (!value || value->index() != held.index()) {
       Log::Warning(fmt::format("[GraphBlackboard] kept variable '{}': the text holds no {} for it", name, TypeName(held)));

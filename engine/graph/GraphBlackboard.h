@@ -9,8 +9,10 @@
 // text) and carries no version:
 //   {"variables":[{"name":"CarSpeed","type":"float","value":12.5}, ...]}
 // FromJson restores the variables the store holds and leaves every other one at its value;
-// variables of the text that the store lacks are ignored. Unreadable text changes nothing
-// and is reported in one error line.
+// a variable of the text that the store lacks (one a graph added while playing) is added
+// with its saved type. A held variable keeps its type: a saved value of another type is
+// left out with one warning. Unreadable text changes nothing and is reported in one error
+// line.
 #include <map>
 #include <optional>
 #include <string>

@@ -127,8 +127,10 @@ std::unique_ptr<Graph> GraphLoader::Load(const std::string& path) {
 }
 
 std::unique_ptr<Graph> GraphLoader::LoadText(std::string_view text, const std::string& path) {
-  const Json doc = Json::parse(text, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  ReadContext ctx(path);
+  Json doc;
+  if (!ctx.Parse(text, doc)) return nullptr;
+  if (!doc.is_object()) {
     Log::Error(fmt::format("[Graph] {}: not a graph file (no JSON object)", path));
     return nullptr;
   }
@@ -140,13 +142,10 @@ std::unique_ptr<Graph> GraphLoader::LoadText(std::string_view text, const std::s
     ~Unwind() { loading.pop_back(); }
   } unwind{loading_};
   FileLoad load{path, *graph, {}};
-  ReadContext ctx(path);
   const Json empty = Json::array();
   const Json& nodes = doc.contains("nodes") ? doc["nodes"] : empty;
   if (!nodes.is_array()) load.Error("\"nodes\" is not a list");
   for (std::size_t i = 0; nodes.is_array() && i < nodes.size(); ++i) {
-    const auto nodesScope = ctx.At("nodes");
-    const auto nodeScope = ctx.At(i);
     const Json& entry = nodes[i];
     const auto id = entry.is_object() ? IdAt(entry, "id") : std::nullopt;
     if (!id) {
@@ -164,20 +163,26 @@ std::unique_ptr<Graph> GraphLoader::LoadText(std::string_view text, const std::s
       load.silenced.insert(*id);
       continue;
     }
+    // Errors in the node's data name the node as well as its place in the file.
+    ReadContext nodeCtx(fmt::format("{}: node {}", path, *id));
+    const auto nodesScope = nodeCtx.At("nodes");
+    const auto nodeScope = nodeCtx.At(i);
     if (entry.contains("fields")) {
-      const auto fieldsScope = ctx.At("fields");
-      NodeTypes::ReadFields(*node, entry["fields"], ctx);
+      const auto fieldsScope = nodeCtx.At("fields");
+      NodeTypes::ReadFields(*node, entry["fields"], nodeCtx);
     }
     if (auto* macro = dynamic_cast<MacroNode*>(node.get()); macro && !macro->macro.empty()) {
       if (std::find(loading_.begin(), loading_.end(), macro->macro) != loading_.end()) {
         load.NodeError(*id, fmt::format("macro '{}' nests itself; it is left empty", macro->macro));
+      } else if (const auto macroText = read_(macro->macro)) {
+        macro->SetNestedGraph(LoadText(*macroText, macro->macro));
       } else {
-        macro->SetNestedGraph(Load(macro->macro));
+        load.NodeError(*id, fmt::format("macro '{}': the graph file cannot be read; it is left empty", macro->macro));
       }
       if (!macro->NestedGraph()) load.silenced.insert(*id);
     }
     GraphNode* added = graph->AddNode(std::move(node), *id);
-    if (entry.contains("inputs")) ReadInputs(load, *added, entry["inputs"], ctx);
+    if (entry.contains("inputs")) ReadInputs(load, *added, entry["inputs"], nodeCtx);
   }
   if (doc.contains("connections")) {
     if (doc["connections"].is_array()) {

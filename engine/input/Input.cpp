@@ -33,5 +33,34 @@ bool Input::anyKeyDown() {
 void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(key); }
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }
 void InputScript::Release(KeyCode key) { ScriptedDevice::ForCurrentWorld().Release(key); }
+void InputScript::MoveMouse(Vector2 delta) { ScriptedDevice::ForCurrentWorld().MoveMouse(delta); }
+
+int InputScript::AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle) {
+  return ScriptedDevice::ForCurrentWorld().AttachGamepad(std::move(name), std::move(layout), deviceClass,
+                                                         deviceStyle);
+}
+void InputScript::Press(GamepadControl control, int gamepad) {
+  ScriptedDevice::ForCurrentWorld().Press(control, gamepad);
+}
+void InputScript::Hold(GamepadControl control, int gamepad) {
+  ScriptedDevice::ForCurrentWorld().Hold(control, gamepad);
+}
+void InputScript::Release(GamepadControl control, int gamepad) {
+  ScriptedDevice::ForCurrentWorld().Release(control, gamepad);
+}
+void InputScript::MoveStick(GamepadStick stick, Vector2 position, int gamepad) {
+  ScriptedDevice::ForCurrentWorld().MoveStick(stick, position, gamepad);
+}
+
+void InputScript::Tap(int fingerId, Vector2 position) {
+  ScriptedDevice::ForCurrentWorld().Tap(fingerId, position);
+}
+void InputScript::HoldTouch(int fingerId, Vector2 position) {
+  ScriptedDevice::ForCurrentWorld().HoldTouch(fingerId, position);
+}
+void InputScript::MoveTouch(int fingerId, Vector2 position) {
+  ScriptedDevice::ForCurrentWorld().MoveTouch(fingerId, position);
+}
+void InputScript::ReleaseTouch(int fingerId) { ScriptedDevice::ForCurrentWorld().ReleaseTouch(fingerId); }
 
 }  // namespace engine

@@ -1,6 +1,10 @@
 #pragma once
 // Input: the keys as the game reads them, once per frame after frame step 2. Headless, the
 // only device is the script (InputScript); the front end reads no keyboard yet.
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/input/Controls.h"
 #include "engine/input/KeyCode.h"
 
 namespace engine {
@@ -17,7 +21,7 @@ class Input {
   [[nodiscard]] static bool anyKeyDown();
 };
 
-// Drives the current world's keys from a test or a scripted run.
+// Drives the current world's device from a test or a scripted run (see ScriptedDevice).
 class InputScript {
  public:
   // Down next frame, up the frame after.
@@ -26,6 +30,22 @@ class InputScript {
   static void Hold(KeyCode key);
   // Up next frame.
   static void Release(KeyCode key);
+  // Mouse motion of the next frame, in pixels.
+  static void MoveMouse(Vector2 delta);
+
+  // Attached at once; returns the gamepad's index.
+  static int AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle);
+  static void Press(GamepadControl control, int gamepad = 0);
+  static void Hold(GamepadControl control, int gamepad = 0);
+  static void Release(GamepadControl control, int gamepad = 0);
+  // Kept at the position until moved again; (0, 0) lets go.
+  static void MoveStick(GamepadStick stick, Vector2 position, int gamepad = 0);
+
+  // A finger down for one frame.
+  static void Tap(int fingerId, Vector2 position);
+  static void HoldTouch(int fingerId, Vector2 position);
+  static void MoveTouch(int fingerId, Vector2 position);
+  static void ReleaseTouch(int fingerId);
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <numeric>
 
 #include "engine/core/Log.h"
+#include "engine/data/Resources.h"
 #include "framework/logging/CompositeFormat.h"
 
 namespace Tarnwick {
@@ -79,6 +80,9 @@ double Performance::Profile(const std::string& /*description*/, const std::funct
 
 void Performance::Init() { [[maybe_unused]] const Performance dropped; }
 
-void Performance::CleanUp() { engine::Log::Info("Cleaning Up"); }
+void Performance::CleanUp() {
+  engine::Log::Info("Cleaning Up");
+  engine::Resources::UnloadUnusedAssets();
+}
 
 }  // namespace Tarnwick

@@ -30,8 +30,7 @@ class Performance {
   double Profile(const std::string& description, const std::function<void()>& func, double warnDuration = 0,
                  int iterations = 1, int warmup = 0);
   static void Init();
-  // Writes "Cleaning Up" to the engine's log; the release of unreferenced assets belongs to
-  // the resource loader.
+  // Writes "Cleaning Up" to the engine's log and unloads every asset nothing else holds.
   static void CleanUp();
 
   std::string resultHeader;

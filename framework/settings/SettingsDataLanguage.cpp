@@ -2,7 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "framework/logging/Dbg.h"
-#include "ui/localization/LocalizationPackage.h"
+#include "engine/loc/LocalizationPackage.h"
 
 namespace Tarnwick::Persistence {
 
@@ -15,7 +15,7 @@ const XmlLayout<SettingsDataLanguage>& SettingsDataLanguage::XmlMembers() {
 }
 
 void SettingsDataLanguage::ApplyLanguage() {
-  using Roadmoor::Localization::LocalizationPackage;
+  using engine::loc::LocalizationPackage;
   if (languageCode.empty()) return;
   std::string name = LocalizationPackage::GetLanguageFromCode(languageCode);
   if (name.empty()) {

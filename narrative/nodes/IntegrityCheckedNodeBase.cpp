@@ -4,11 +4,11 @@
 
 #include <cstddef>
 
+#include "engine/loc/LocalizationPackage.h"
 #include "interaction/InteractableKey.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/SceneObjectRegistry.h"
 #include "narrative/RideRoot.h"
-#include "ui/localization/LocalizationPackage.h"
 
 namespace Roadmoor {
 
@@ -17,7 +17,7 @@ template <class P>
 bool IsConnectedAt(const std::vector<P*>& ports, std::size_t i) {
   return i < ports.size() && ports[i] && ports[i]->IsConnected();
 }
-bool TermExists(std::string_view key) { return Localization::LocalizationPackage::HasTerm(key); }
+bool TermExists(std::string_view key) { return engine::loc::LocalizationPackage::HasTerm(key); }
 }  // namespace
 
 void IntegrityCheckedNodeBase::CheckLocalizationKey(std::string_view key) {

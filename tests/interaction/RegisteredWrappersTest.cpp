@@ -1,9 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "RideRoot.h"
+#include "engine/anim/Animation.h"
+#include "engine/data/Content.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/SceneManager.h"
+#include "interaction/InteractionTypes.h"
+#include "interaction/RegisteredInteractable.h"
+#include "interaction/RegisteredTweenable.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
@@ -28,7 +36,7 @@ TEST_F(WrapperTest, AnActivateableHiddenAfterRegistrationIsSavedOnlyOnceShown) {
   int hidden = 0;
   auto& lamp = Spawn<RegisteredActivateable>(world, "Lamp", [&](RegisteredActivateable& a) {
     a.deactivateAfterRegistration = true;
-    a.onDeactivate += engine::Delegate<void()>([&] { ++hidden; });
+    a.onDeactivate.AddListener(engine::Delegate<void()>([&] { ++hidden; }));
   });
   EXPECT_FALSE(lamp.node().activeSelf());
   EXPECT_EQ(hidden, 1);
@@ -43,7 +51,7 @@ TEST_F(WrapperTest, AnActivateableHiddenAfterRegistrationIsSavedOnlyOnceShown) {
 TEST_F(WrapperTest, TogglingAnActivateableTwiceBringsItBackToItsDefault) {
   int shown = 0;
   auto& door = Spawn<RegisteredActivateable>(world, "Door", [&](RegisteredActivateable& a) {
-    a.onActivate += engine::Delegate<void()>([&] { ++shown; });
+    a.onActivate.AddListener(engine::Delegate<void()>([&] { ++shown; }));
   });
   door.ToggleActiveState();
   EXPECT_FALSE(door.currentState);
@@ -194,12 +202,79 @@ TEST_F(DirectorTest, PauseStopsTheTimelineOnlyWhilePlaying) {
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
 }
 
+TEST_F(DirectorTest, ACutsceneWithoutADirectorSaysSoAndCallsBackAtOnce) {
+  auto& lonely = Spawn<RegisteredDirector>(world, "EmptyDirector");
+  ASSERT_FALSE(lonely.director);
+  lonely.PlayCutscene(cutscene, engine::Delegate<void()>([this] { ++finished; }));
+  EXPECT_EQ(finished, 1);
+  EXPECT_FALSE(lonely.isPlaying);
+  EXPECT_EQ(world.log().Matching("[RegisteredDirector] EmptyDirector has no director").size(), 1u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
+}
+
 TEST_F(DirectorTest, ADestroyedWrapperIsNotCalledByItsDirector) {
   wrapper->PlayCutscene(cutscene, engine::Delegate<void()>([this] { ++finished; }));
   engine::Object::Destroy(wrapper);
   wrapper->director->Stop();  // the director still lives on its own node
   EXPECT_EQ(finished, 0);
   EXPECT_EQ(videoAborts, 0);
+}
+
+// --- scene files ---
+
+template <class T>
+T& Registered(std::string_view name) {
+  T* found = SceneObjectRegistry::FindAsset<T>(name).Get();
+  if (!found) throw std::runtime_error("nothing registered as " + std::string(name));
+  return *found;
+}
+
+TEST_F(WrapperTest, ASceneFilePlacesEveryWrapperWithItsFieldsAndThePausableOnesPause) {
+  engine::RegisterEngineTypes();
+  RegisterInteractionTypes();
+  engine::Content content(world.world(), ROADMOOR_TEST_DATA_DIR "/content");
+  engine::SceneManager::LoadScene("Wrappers", engine::LoadSceneMode::Additive);
+  world.Step();
+
+  auto& lamp = Registered<RegisteredActivateable>("Lamp");
+  EXPECT_TRUE(lamp.node().activeSelf());
+  EXPECT_FALSE(lamp.target().activeSelf());                        // its target, switched off
+  ASSERT_EQ(lamp.node().childCount(), 2u);
+  EXPECT_FALSE(lamp.node().GetChild(1)->activeSelf());  // "Glow", by its wired event
+  EXPECT_FALSE(lamp.requiresSerialization());
+  auto& fan = Registered<RegisteredAnimateable>("Fan");
+  ASSERT_TRUE(fan.myAnimator);
+  EXPECT_TRUE(fan.myAnimator->enabled());
+  auto& subtitles = Registered<RegisteredDirector>("SubtitleDirector");
+  ASSERT_TRUE(subtitles.director);
+  EXPECT_EQ(&subtitles.director->node(), engine::SceneManager::Find("/SubtitleDirector/Timeline"));
+  EXPECT_NE(subtitles.director->state(), engine::PlayState::Playing);
+  EXPECT_EQ(subtitles.director->extrapolationMode, engine::DirectorWrapMode::None);
+  auto& exhaust = Registered<RegisteredParticleEmitter>("Exhaust");
+  ASSERT_TRUE(exhaust.particleSys);
+  EXPECT_TRUE(exhaust.particleSys->isPlaying());
+  EXPECT_EQ(exhaust.particleSys->rateOverTime, 4.0f);
+  EXPECT_FALSE(Registered<RegisteredTweenable>("Mirror").node().activeSelf());
+  auto& window = Registered<RegisteredInteractable>("Window");
+  EXPECT_TRUE(window.HasInteraction("Open") && window.HasInteraction("Close"));
+  EXPECT_EQ(window.node().GetComponent<engine::Animation>()->wrapMode, engine::WrapMode::Loop);
+  EXPECT_FALSE(window.node().GetComponent<engine::Animation>()->playAutomatically);
+  EXPECT_FALSE(SceneObjectRegistry::FindAsset<RegisteredTransform>("DriverSeat"));  // in its first frame
+  world.Step();
+  EXPECT_EQ(Registered<RegisteredTransform>("DriverSeat").scope(), RegisterScope::START_DESTROY);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
+
+  // Only the animator, the director and the particle system pause, in registration order.
+  ASSERT_EQ(root.pauseManager.all, (std::vector<IPausable*>{&fan, &subtitles, &exhaust}));
+  subtitles.Play(std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Subtitles", 60.0}));
+  root.pauseManager.EnterPause();
+  EXPECT_EQ(fan.myAnimator->speed(), 0.0f);
+  EXPECT_DOUBLE_EQ(subtitles.director->playableGraph().GetRootPlayable(0).GetSpeed(), 0.0);
+  EXPECT_TRUE(exhaust.particleSys->isPaused());
+  root.pauseManager.ExitPause();
+  EXPECT_EQ(fan.myAnimator->speed(), 1.0f);
+  EXPECT_DOUBLE_EQ(subtitles.director->playableGraph().GetRootPlayable(0).GetSpeed(), 1.0);
+  EXPECT_TRUE(exhaust.particleSys->isPlaying());
 }
 
 // --- transform references ---

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "RideRoot.h"
+#include "flow/GameManager.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredInteractable.h"
@@ -169,6 +170,33 @@ TEST_F(RegistryTest, ListsHandedOutStayAsTheyWereWhileTheCallerChangesTheRegistr
   EXPECT_EQ(posts->size(), 3u);
   EXPECT_EQ(SceneObjectRegistry::GetRegisteredAssetsCount<RegisteredTransform>(), 3);
   EXPECT_EQ(SceneObjectRegistry::FindAssets<RegisteredTransform>("Post")->size(), 3u);
+}
+
+TEST_F(RegistryTest, TheNaturalLoopOverAListJustLookedUpWalksItAsItWas) {
+  std::vector<RegisteredTransform*> posts;
+  for (int i = 0; i < 3; ++i) posts.push_back(&Spawn<RegisteredTransform>(world, "Post"));
+  // Each pass registers two and destroys the one it visits.
+  const auto walk = [&](auto&& visit) {
+    std::vector<RegisteredTransform*> visited;
+    visit([&](const engine::Ref<RegisteredTransform>& post) {
+      visited.push_back(post.Get());
+      Spawn<RegisteredTransform>(world, "Post");
+      Spawn<RegisteredTransform>(world, "Post");
+      if (post) engine::Object::Destroy(&post->node());
+    });
+    return visited;
+  };
+  EXPECT_EQ(walk([](auto&& body) {
+              for (const auto& post : *GameManager::GetEnumerableAssets<RegisteredTransform>()) body(post);
+            }),
+            posts);
+  posts.clear();
+  for (const auto& post : *GameManager::FindAssets<RegisteredTransform>("Post")) posts.push_back(post.Get());
+  EXPECT_EQ(walk([](auto&& body) {
+              for (const auto& post : *GameManager::FindAssets<RegisteredTransform>("Post")) body(post);
+            }),
+            posts);
+  EXPECT_EQ(GameManager::GetRegisteredAssetsCount<RegisteredTransform>(), 12);
 }
 
 TEST_F(RegistryTest, TheIntegrityCheckSeesEveryLoadedSceneAndInactiveNodesWithoutTouchingTheLiveRegistry) {

@@ -75,12 +75,17 @@ TEST(InterruptionHandler, NestedEntriesResumeInnermostFirst) {
   EXPECT_THAT(r.calls, ElementsAre("low:yes", "high:yes", "low:resumed", "main:resumed"));
 }
 
-TEST(InterruptionHandler, TheSmallestPriorityIsStillTaken) {
+TEST(InterruptionHandler, ARequestOfTheSmallestPriorityIsNeverTakenAndStaysPending) {
   Handler handler;
   Recorder r;
   handler.RequestInterruption(INT_MIN, r.Answer("min"));
-  EXPECT_TRUE(handler.OfferInterruptionPoint(r.Resume("main")));
-  EXPECT_THAT(r.calls, ElementsAre("min:yes"));
+  EXPECT_EQ(handler.GetHighestPriorityRequest(), nullptr);
+  EXPECT_FALSE(handler.OfferInterruptionPoint(r.Resume("main")));
+  handler.RequestInterruption(INT_MIN + 1, r.Answer("next"));  // dropped: one is pending
+  EXPECT_FALSE(handler.OfferInterruptionPoint(r.Resume("main")));
+  EXPECT_TRUE(r.calls.empty());
+  EXPECT_EQ(handler.interruptionRequests.size(), 1u);
+  EXPECT_TRUE(handler.interruptionStack.empty());
 }
 
 }  // namespace

@@ -7,12 +7,12 @@
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/SceneObjectRegistry.h"
 #include "narrative/nodes/IntegrityCheckedNodeBase.h"
-#include "ui/localization/LocalizationPackage.h"
+#include "engine/loc/LocalizationPackage.h"
 
 namespace Roadmoor::testing {
 namespace {
 
-using Localization::LocalizationPackage;
+using engine::loc::LocalizationPackage;
 using Messages = std::vector<std::string>;
 
 class KeyChecked : public IntegrityCheckedNodeBase {

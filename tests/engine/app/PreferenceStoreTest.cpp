@@ -88,7 +88,8 @@ TEST_F(PreferenceStoreTest, FailedRenameKeepsThePreviousFileAndReportsWhy) {
 
 TEST_F(PreferenceStoreTest, DamagedFileIsReportedOnceAndTheStoreStartsEmpty) {
   const char* damaged[] = {"", "{\"chapter\": 3", "[1, 2]", "{\"chapter\": [3]}",
-                           "{\"chapter\": 99999999999}"};
+                           "{\"chapter\": 99999999999}", "{\"chapter\": 18446744073709551615}",
+                           "{\"chapter\": 1e999}"};
   for (const char* text : damaged) {
     SCOPED_TRACE(text);
     log.Clear();

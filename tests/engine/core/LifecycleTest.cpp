@@ -50,6 +50,35 @@ TEST(Lifecycle, DestroyDuringUpdateSkipsTheVictimAndFreesMemoryAtEndOfFrame) {
   EXPECT_THAT(trace, ElementsAre("a.Update", "b.OnDisable", "b.OnDestroy", "a.LateUpdate"));
 }
 
+// Build tooling destroys nodes before any frame runs: the memory goes at once, and the
+// components made this frame (still waiting for Start) are never reached again.
+TEST(Lifecycle, DestroyImmediateReleasesTheSubtreeBeforeReturning) {
+  struct Counted : Component {
+    explicit Counted(int& alive) : alive_(alive) { ++alive_; }
+    ~Counted() override { --alive_; }
+    int& alive_;
+  };
+  Trace trace;  // outlives the world, whose teardown still records
+  HeadlessWorld w;
+  int alive = 0;
+  auto& parent = w.CreateNode("parent");
+  auto& child = w.CreateNode("child", &parent);
+  parent.AddComponent<Counted>(alive);
+  child.AddComponent<Counted>(alive);
+  auto& kept = w.CreateWith<Recorder>("kept", trace, "kept");
+  Ref<Node> childRef = &child;
+  trace.clear();
+
+  Object::DestroyImmediate(&parent);
+
+  EXPECT_EQ(alive, 0);
+  EXPECT_FALSE(childRef);
+  EXPECT_EQ(w.world().activeScene().rootCount(), 1u);
+  w.Step();
+  EXPECT_THAT(trace, ElementsAre("kept.Start", "kept.Update", "kept.LateUpdate"));
+  EXPECT_TRUE(kept.IsAlive());
+}
+
 TEST(Lifecycle, DestroyingAComponentLeavesItsNode) {
   Trace trace;  // outlives the world, whose teardown still records
   HeadlessWorld w;

@@ -37,7 +37,7 @@ TEST(Blackboard, EveryTypeRoundTripsThroughStableText) {
   EXPECT_EQ(restored.GetValue<Vector3>("v3"), Vector3(1e-5f, 3.4e38f, 0.0f));
 }
 
-TEST(Blackboard, TextOfAnotherGraphRestoresWhatMatchesAndKeepsTheRest) {
+TEST(Blackboard, RestoringKeepsTheTypesTheStoreHoldsAndAddsWhatItLacks) {
   GraphBlackboard other;
   other.SetValue("CarSpeed", 20.0f);
   other.SetValue("onlyThere", 1);
@@ -52,16 +52,49 @@ TEST(Blackboard, TextOfAnotherGraphRestoresWhatMatchesAndKeepsTheRest) {
   EXPECT_EQ(store.GetValue<float>("CarSpeed"), 20.0f);
   EXPECT_EQ(store.GetValue<int>("count"), 4);
   EXPECT_TRUE(store.GetValue<bool>("onlyHere"));
-  EXPECT_FALSE(store.HasVariable("onlyThere"));
-  EXPECT_TRUE(log.Contains("kept variable 'count'"));
+  ASSERT_NE(store.GetVariable("onlyThere"), nullptr);
+  EXPECT_EQ(std::get<int>(*store.GetVariable("onlyThere")), 1);
+  EXPECT_EQ(log.Matching("kept variable 'count'").size(), 1u);
+  EXPECT_EQ(log.entries.size(), 1u);
 
-  // A number no float holds would come back as infinity and be written as null: kept instead.
-  ASSERT_TRUE(store.FromJson(R"({"variables":[{"name":"CarSpeed","type":"float","value":1e39}]})"));
-  EXPECT_EQ(store.GetValue<float>("CarSpeed"), 20.0f);
+  // A number no float holds would come back as infinity and be written as null, and one past
+  // the int64 range would wrap round into the int range: both kept instead.
+  for (const char* text : {R"({"variables":[{"name":"CarSpeed","type":"float","value":1e39}]})",
+                           R"({"variables":[{"name":"onlyThere","type":"int","value":18446744071562067968}]})"}) {
+    SCOPED_TRACE(text);
+    log.Clear();
+    ASSERT_TRUE(store.FromJson(text));
+    EXPECT_EQ(store.GetValue<float>("CarSpeed"), 20.0f);
+    EXPECT_EQ(store.GetValue<int>("onlyThere"), 1);
+    EXPECT_EQ(log.entries.size(), 1u);
+  }
+}
+
+TEST(Blackboard, ACheckpointRestoresIntoAFreshStoreTheVariablesAddedWhilePlaying) {
+  const auto declared = [] {
+    GraphBlackboard store;
+    store.SetValue("CarSpeed", 0.0f);
+    return store;
+  };
+  GraphBlackboard playing = declared();
+  playing.SetValue("CarSpeed", 30.0f);
+  playing.SetValue<std::string>("heardEvent", "Radio.TurnOn");
+  playing.SetValue("laps", 3);
+  const std::string checkpoint = playing.ToJson();
+
+  GraphBlackboard restored = declared();
+  CaptureSink log;
+  ASSERT_TRUE(restored.FromJson(checkpoint));
+  EXPECT_EQ(restored.GetValue<std::string>("heardEvent"), "Radio.TurnOn");
+  EXPECT_EQ(restored.GetValue<int>("laps"), 3);
+  EXPECT_EQ(restored.GetValue<float>("CarSpeed"), 30.0f);
+  EXPECT_EQ(restored.ToJson(), checkpoint);
+  EXPECT_TRUE(log.entries.empty());
 }
 
 TEST(Blackboard, UnreadableTextChangesNothingAndSaysSoOnce) {
-  for (const char* text : {"", "{", "[]", "{\"variables\":{}}", "null", "{\"variables\":[{\"name\":1}]}"}) {
+  for (const char* text : {"", "{", "[]", "{\"variables\":{}}", "null", "{\"variables\":[{\"name\":1}]}",
+                           R"({"variables":[{"name":"CarSpeed","type":"float","value":1e999}]})"}) {
     SCOPED_TRACE(text);
     GraphBlackboard store = EveryType();
     CaptureSink log;

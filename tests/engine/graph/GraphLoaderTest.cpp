@@ -165,19 +165,23 @@ TEST_F(GraphFiles, EachFaultGivesOneErrorAndTheRestLoads) {
        "node 9: unknown node type 'NoSuchNode'", 2},
       {"id used twice", R"({"id": 2, "type": "tests.TraceNode"})", "", "node 2: the id is used twice", 2},
       {"no id", R"({"type": "tests.TraceNode"})", "", "has no id", 2},
+      {"an id past the int range", R"({"id": 4294967299, "type": "tests.TraceNode"})", "", "has no id", 2},
       {"dangling connection", "", R"({"from": 2, "out": "Out", "to": 7, "in": "In"})", "there is no node 7", 2},
       {"unknown port", "", R"({"from": 2, "out": "Later", "to": 1, "in": "In"})", "node 2 has no output 'Later'", 2},
       {"flow to value", "", R"({"from": 1, "out": "Out", "to": 2, "in": "Speed"})", "a flow output cannot feed a value input", 2},
       {"value types differ", R"({"id": 3, "type": "tests.IntSourceNode"})",
        R"({"from": 3, "out": "Value", "to": 2, "in": "Speed"})", "the output gives int, the input takes float", 3},
       {"field of the wrong type", R"({"id": 3, "type": "tests.TraceNode", "fields": {"tag": 5}})", "",
-       "/nodes/2/fields/tag: expected a string", 3},
+       "node 3: /nodes/2/fields/tag: expected a string", 3},
       {"input of the wrong type", R"({"id": 3, "type": "tests.TraceNode", "inputs": {"Speed": "fast"}})", "",
-       "/nodes/2/inputs/Speed: expected a finite number", 3},
+       "node 3: /nodes/2/inputs/Speed: expected a finite number", 3},
       {"input that does not exist", R"({"id": 3, "type": "tests.TraceNode", "inputs": {"Pace": 1}})", "",
        "node 3: has no value input 'Pace'", 3},
       {"macro nesting itself", R"({"id": 3, "type": "engine.graph.MacroNode", "fields": {"macro": "Graphs/Case.json"}})",
        R"({"from": 2, "out": "Out", "to": 3, "in": "Go"})", "node 3: macro 'Graphs/Case.json' nests itself", 3},
+      {"macro file missing", R"({"id": 3, "type": "engine.graph.MacroNode", "fields": {"macro": "Graphs/Gone.json"}})",
+       R"({"from": 2, "out": "Out", "to": 3, "in": "Go"})",
+       "node 3: macro 'Graphs/Gone.json': the graph file cannot be read", 3},
       {"a connection that is no object", "", R"(17)", "a connection is not an object", 2},
   };
   for (const Broken& c : cases) {
@@ -200,7 +204,7 @@ TEST_F(GraphFiles, EachFaultGivesOneErrorAndTheRestLoads) {
 }
 
 TEST_F(GraphFiles, AFileThatIsNoGraphGivesNoGraphAndOneError) {
-  for (const char* text : {"", "{", "[1, 2]", "\"graph\"", "{\"nodes\": 3}"}) {
+  for (const char* text : {"", "{", "[1, 2]", "\"graph\"", "{\"nodes\": 3}", "{\"nodes\": [{\"id\": 1e999}]}"}) {
     SCOPED_TRACE(text);
     files = {{"Graphs/Bad.json", text}};
     log.Clear();

@@ -3,6 +3,7 @@
 
 #include "interaction/RegisteredAssetBase.h"
 #include "tests/flow/ride/RideFixture.h"
+#include "tests/ride/CarTestSupport.h"
 
 namespace Roadmoor::testing {
 namespace {
@@ -22,6 +23,8 @@ class PauseTest : public RideFixture {
  protected:
   void SetUp() override {
     LoadRide();
+    Spline& road = roads.Straight("Road", Vector3(0), Vector3(0, 0, 10), 20);
+    car = roads.SpawnCar("Car", Roads::Config(), &Roads::Mark(Roads::At(road, 0), "Start"));
     sound.hardPauser._hardPauseSnapshotEvent = "snapshot:/HardPause";
     sound.softPauser._softPauseSnapshotEvent = "snapshot:/SoftPause";
     videoController.Play();
@@ -35,7 +38,7 @@ class PauseTest : public RideFixture {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_FALSE(RideBusPaused());
     EXPECT_TRUE(PlayingSounds().empty());
-    EXPECT_FALSE(root().CarManager()->AreCarsHeld());
+    EXPECT_EQ(car.spline->CurrentPlayState(), CarSplineController::PlayState::Playing);
     EXPECT_TRUE(NarrativeSystemUpdater::Instance()->enabled());
     EXPECT_TRUE(updateManager.enabled());
     EXPECT_TRUE(root().globalIsInteractablesEnabled());
@@ -45,6 +48,8 @@ class PauseTest : public RideFixture {
     EXPECT_FALSE(videoController.IsPaused());
   }
 
+  Roads roads{w};
+  Roads::Car car{};
   int generalTicks = 0;
   int narrativeTicks = 0;
 };
@@ -66,7 +71,8 @@ TEST_F(PauseTest, HardPauseStopsEverythingSoftPauseOnlyTheNarrativeAndTheSound) 
     w.Step(3);
     EXPECT_EQ(pause().CurrentPauseMode(), c.mode);
     EXPECT_EQ(engine::Time::timeScale(), c.timeScale);
-    EXPECT_EQ(root().CarManager()->AreCarsHeld(), c.carsHeld);
+    EXPECT_EQ(car.spline->CurrentPlayState(),
+              c.carsHeld ? CarSplineController::PlayState::Paused : CarSplineController::PlayState::Playing);
     EXPECT_EQ(RideBusPaused(), c.busesPaused);
     if (c.snapshot) {
       EXPECT_EQ(PlayingSounds(), std::vector<std::string>{c.snapshot});

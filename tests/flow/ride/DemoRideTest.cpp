@@ -1,6 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneManager.h"
+#include "engine/splines/Spline.h"
+#include "ride/RegisteredCarController.h"
+#include "interaction/RegisteredActivateable.h"
+#include "interaction/RegisteredAnimateable.h"
+#include "interaction/RegisteredDirector.h"
+#include "interaction/RegisteredInteractable.h"
+#include "interaction/RegisteredParticleEmitter.h"
+#include "interaction/RegisteredTransform.h"
+#include "interaction/RegisteredTweenable.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -28,6 +37,32 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_TRUE(root().isRideRunning);
   EXPECT_EQ(root().environmentManager.initialEnvironment, "OpenRoad");
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/DemoRide.json");
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredDirector>("SubtitleDirector"));
+  EXPECT_TRUE(GameManager::FindInteractable("Window"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredActivateable>("Radio"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredAnimateable>("Wipers"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredParticleEmitter>("Exhaust"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredTransform>("DriverSeat"));
+  EXPECT_TRUE(GameManager::FindAsset<RegisteredTweenable>("RearViewMirror"));
+
+  // The player's car drives the road and takes the farm track at the crossing.
+  Car::RegisteredCarController* car = root().CarManager()->GetCar();
+  ASSERT_TRUE(car);
+  int farm = 0;
+  root().NarrativeSystemManager()->eventSystem.RegisterAction(
+      "SplineMarker.Farm", EventCallback([&farm](const std::string&) { ++farm; }));
+  w.StepSeconds(2.0);
+  EXPECT_EQ(farm, 1);
+  EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
+  EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
+
+  // The window glass slides down when the graph hears the window open.
+  engine::Node* glass = engine::SceneManager::Find("WindowGlass");
+  ASSERT_TRUE(glass);
+  const float closed = glass->position().y;
+  root().NarrativeSystemManager()->eventSystem.SendEvent("Window.Open");
+  w.StepSeconds(2.0);
+  EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
 
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));

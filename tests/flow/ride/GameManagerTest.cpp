@@ -3,7 +3,9 @@
 
 #include "engine/data/SceneManager.h"
 #include "engine/timeline/PlayableDirector.h"
+#include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
+#include "interaction/RegisteredTransform.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -37,6 +39,20 @@ TEST_F(RideRootTest, TheRideScenesFirstFrameRunsTheStartOrder) {
   EXPECT_TRUE(pause().IsRegistered(&sound.hardPauser, PauseManager::PauseMode::HardPause));
   EXPECT_EQ(RideRoot::NarrativeHub(), root().NarrativeSystemManager());
   EXPECT_EQ(RideRoot::CurrentRideSerializationName(), "Ride");
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
+}
+
+// The ride root's own scene wakes before the root's first frame installs the registry: its
+// registered objects join the registry then, in the order they woke, pausable ones the pause
+// model too.
+TEST_F(RideRootTest, ObjectsOfTheRideRootsSceneThatWakeFirstAreRegisteredInItsFirstFrame) {
+  LoadRide();
+  std::vector<std::string> transforms;
+  for (const auto& t : *GameManager::GetEnumerableAssets<RegisteredTransform>()) transforms.push_back(t->node().name());
+  EXPECT_THAT(transforms, ElementsAre("Seat", "Dashboard"));
+  const auto fan = GameManager::FindAsset<RegisteredAnimateable>("Fan");
+  ASSERT_TRUE(fan);
+  EXPECT_TRUE(pause().IsRegistered(fan.Get(), PauseManager::PauseMode::All));
   EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
 }
 

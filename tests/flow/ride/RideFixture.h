@@ -13,13 +13,16 @@
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
+#include "interaction/InteractionTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/audio/SoundService.h"
@@ -63,12 +66,15 @@ class RecordingCarManager : public Car::CarManager {
 inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::splines::RegisterSplineTypes();
   Tarnwick::Services::RegisterSceneTypes();
+  RegisterInteractionTypes();
   RegisterNarrativeTypes();
   UI::RegisterUITypes();
   RegisterPresentationTypes();
   RegisterRideTypes();
   RegisterRideRootTypes();
+  RegisterInteractionTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager");

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/data/Content.h"
+#include "engine/data/Resources.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace {
@@ -57,11 +59,18 @@ TEST(Performance, SilentCases) {
   EXPECT_THAT(world.log().entries[0].message, ContainsRegex("^Time elapsed total 00.00 s - 0 ms\n$"));
 }
 
-TEST(Performance, CleanUpAnnouncesItself) {
+TEST(Performance, CleanUpAnnouncesItselfAndUnloadsWhatNothingHolds) {
   engine::testing::HeadlessWorld world;
+  engine::Content content(world.world(), ROADMOOR_TEST_DATA_DIR "/../engine/data/content");
+  auto held = engine::Resources::Load<engine::TextAsset>("Text/plain");
+  std::weak_ptr<engine::TextAsset> dropped = engine::Resources::Load<engine::TextAsset>("Text/utf8bom");
+  ASSERT_TRUE(held && !dropped.expired());
+
   Performance::CleanUp();
   ASSERT_EQ(world.log().entries.size(), 1u);
   EXPECT_EQ(world.log().entries[0].message, "Cleaning Up");
+  EXPECT_TRUE(dropped.expired());
+  EXPECT_EQ(engine::Resources::Load<engine::TextAsset>("Text/plain"), held);
 }
 
 }  // namespace

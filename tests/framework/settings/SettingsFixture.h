@@ -16,7 +16,7 @@
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/settings/SettingsService.h"
-#include "ui/localization/LocalizationPackage.h"
+#include "engine/loc/LocalizationPackage.h"
 #include "vr/OXR.h"
 
 namespace settings_testing {
@@ -35,8 +35,8 @@ class SettingsTest : public ::testing::Test {
     engine::Shader::SetGlobalMaximumLOD(0);
     engine::Display::ResetToDefaults();
     Roadmoor::VR::OXR::enabled = false;
-    Roadmoor::Localization::LocalizationPackage::SetLanguages({{"English", "en"}, {"German", "de"}});
-    Roadmoor::Localization::LocalizationPackage::SetLanguageAndCode("English", "en", true);
+    engine::loc::LocalizationPackage::SetLanguages({{"English", "en"}, {"German", "de"}});
+    engine::loc::LocalizationPackage::SetLanguageAndCode("English", "en", true);
   }
   ~SettingsTest() override {
     Roadmoor::VR::OXR::enabled = false;

@@ -9,7 +9,7 @@ namespace {
 
 using Tarnwick::Persistence::QualityConfig;
 using Level = Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings;
-using Roadmoor::Localization::LocalizationPackage;
+using engine::loc::LocalizationPackage;
 using ::testing::ElementsAre;
 
 // A stored record with the given quality level and font index for the 1920x1080 screen.

@@ -1,0 +1,102 @@
+#include "engine/splines/SplineFollower.h"
+
+#include <cmath>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/splines/JunctionSelector.h"
+#include "engine/splines/Spline.h"
+#include "engine/splines/SplineControlPoint.h"
+#include "engine/splines/SplineJunction.h"
+
+namespace engine::splines {
+
+void SplineFollower::SetSpeed(float speed) { _speed = std::fabs(speed); }
+
+void SplineFollower::Advance(float deltaTime) { Advance(_speed * deltaTime, _direction); }
+
+void SplineFollower::Advance(float distance, MovementDirection direction) {
+  Spline* spline = _spline.Get();
+  if (!spline || spline->ControlPointCount() < 2 || !(distance > 0.0f)) return;
+  const bool forward = direction == MovementDirection::Forward;
+  float remaining = distance;
+  while (true) {
+    SplineControlPoint* next =
+        forward ? spline->ControlPointAfter(_position) : spline->ControlPointBefore(_position);
+    if (!next) {
+      _position = forward ? spline->Length() : 0.0f;
+      break;
+    }
+    const float gap = std::fabs(next->Distance() - _position);
+    if (remaining < gap) {
+      _position += forward ? remaining : -remaining;
+      break;
+    }
+    remaining -= gap;
+    _position = next->Distance();
+    Raise(*next);
+    // A listener may have put the follower elsewhere; it goes on from there.
+    if (_spline.Get() == spline && _position == next->Distance()) {
+      if (SplineJunction* junction = next->Junction()) {
+        SplineControlPoint* target = SelectAt(*junction, *next);
+        if (target && target != next && target->GetSpline()) {
+          _spline = target->GetSpline();
+          _position = target->Distance();
+          Raise(*target);
+        }
+      }
+    }
+    spline = _spline.Get();
+    if (!spline || spline->ControlPointCount() < 2 || remaining <= 0.0f) break;
+  }
+  Refresh();
+}
+
+SplineControlPoint* SplineFollower::SelectAt(SplineJunction& junction, SplineControlPoint& point) {
+  JunctionSelector* selector = _customSelector.Get();
+  if (_junctionBehaviour == JunctionBehaviour::Custom && selector)
+    return selector->SelectConnectedControlPoint(*this, junction, point);
+  return FollowUp(junction, point);
+}
+
+SplineControlPoint* SplineFollower::FollowUp(SplineJunction& junction, SplineControlPoint& point) const {
+  const bool forward = _direction == MovementDirection::Forward;
+  if (!(forward ? point.IsLastControlPoint() : point.IsFirstControlPoint())) return &point;
+  for (SplineControlPoint* other : junction.ControlPoints()) {
+    if (other == &point || !other->GetSpline()) continue;
+    if (!(forward ? other->IsLastControlPoint() : other->IsFirstControlPoint())) return other;
+  }
+  return &point;
+}
+
+void SplineFollower::Raise(SplineControlPoint& point) {
+  onControlPointReached.Invoke(ControlPointReachedArgs{*this, point});
+}
+
+void SplineFollower::Refresh() {
+  Spline* spline = _spline.Get();
+  if (!spline) return;
+  const Vector3 way =
+      spline->TangentAt(_position) * (_direction == MovementDirection::Forward ? 1.0f : -1.0f);
+  node().SetPosition(spline->PositionAt(_position));
+  // Facing straight up or down leaves the rotation as it was.
+  const Vector3 up(0.0f, 1.0f, 0.0f);
+  if (glm::length(glm::cross(way, up)) > 1e-6f) node().SetRotation(glm::quatLookAtLH(way, up));
+}
+
+void SplineFollower::Update() {
+  if (_playing) Advance(Time::deltaTime());
+}
+
+void SplineFollower::Describe(TypeBuilder<SplineFollower>& t) {
+  t.Field("_spline", &SplineFollower::_spline)
+      .Field("_position", &SplineFollower::_position, 0.0f)
+      .Field("_speed", &SplineFollower::_speed, 0.0f)
+      .Field("_direction", &SplineFollower::_direction, MovementDirection::Forward)
+      .Field("_playing", &SplineFollower::_playing, true)
+      .Field("_junctionBehaviour", &SplineFollower::_junctionBehaviour, JunctionBehaviour::FollowUp)
+      .Field("_customSelector", &SplineFollower::_customSelector);
+}
+
+}  // namespace engine::splines

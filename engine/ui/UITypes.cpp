@@ -1,0 +1,10 @@
+#include "engine/ui/UITypes.h"
+
+#include "engine/data/Reflection.h"
+#include "engine/ui/Image.h"
+
+namespace engine {
+
+void RegisterUITypes() { Reflect<Image>("engine.Image"); }
+
+}  // namespace engine

@@ -1,0 +1,6 @@
+#pragma once
+// The user-interface stand-in's types that content names: "engine.Image". Call once at
+// start, with the other Register...Types().
+namespace engine {
+void RegisterUITypes();
+}

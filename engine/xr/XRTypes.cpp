@@ -1,0 +1,15 @@
+#include "engine/xr/XRTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "engine/xr/HeadsetColorSpace.h"
+
+namespace engine::xr {
+
+void RegisterXRTypes() {
+  RegisterEnum<HeadsetColorSpace>("engine.xr.HeadsetColorSpace", {{"Unmanaged", HeadsetColorSpace::Unmanaged},
+                                                                  {"Rec709", HeadsetColorSpace::Rec709},
+                                                                  {"Rec2020", HeadsetColorSpace::Rec2020},
+                                                                  {"P3", HeadsetColorSpace::P3}});
+}
+
+}  // namespace engine::xr

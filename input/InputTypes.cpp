@@ -1,0 +1,69 @@
+#include "input/InputTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "input/GameInputMode.h"
+#include "input/InputDeviceClass.h"
+#include "input/InputDeviceStyle.h"
+#include "input/InputService.h"
+#include "input/InputSource.h"
+
+namespace Roadmoor {
+
+void RegisterInputTypes() {
+  engine::RegisterEnum<GameInputMode>("Roadmoor.GameInputMode", {{"Menu", GameInputMode::Menu},
+                                                                 {"LookAt", GameInputMode::LookAt},
+                                                                 {"Gameplay", GameInputMode::Gameplay},
+                                                                 {"None", GameInputMode::None}});
+  engine::RegisterEnum<InputSource>("Roadmoor.InputSource", {{"Unknown", InputSource::Unknown},
+                                                             {"Keyboard", InputSource::Keyboard},
+                                                             {"Gamepad", InputSource::Gamepad},
+                                                             {"Mouse", InputSource::Mouse},
+                                                             {"Touch", InputSource::Touch},
+                                                             {"XRController", InputSource::XRController}});
+  using C = InputDeviceClass;
+  engine::RegisterEnum<C>("Roadmoor.InputDeviceClass", {{"Unknown", C::Unknown},
+                                                        {"Keyboard", C::Keyboard},
+                                                        {"Mouse", C::Mouse},
+                                                        {"Controller", C::Controller},
+                                                        {"Remote", C::Remote},
+                                                        {"FlightStick", C::FlightStick},
+                                                        {"TouchScreen", C::TouchScreen},
+                                                        {"XRController", C::XRController}});
+  using S = InputDeviceStyle;
+  engine::RegisterEnum<S>("Roadmoor.InputDeviceStyle", {{"Unknown", S::Unknown},
+                                                        {"Xbox360", S::Xbox360},
+                                                        {"XboxOne", S::XboxOne},
+                                                        {"PlayStation2", S::PlayStation2},
+                                                        {"PlayStation3", S::PlayStation3},
+                                                        {"PlayStation4", S::PlayStation4},
+                                                        {"PlayStationVita", S::PlayStationVita},
+                                                        {"PlayStationMove", S::PlayStationMove},
+                                                        {"Ouya", S::Ouya},
+                                                        {"Steam", S::Steam},
+                                                        {"AppleMFi", S::AppleMFi},
+                                                        {"AmazonFireTV", S::AmazonFireTV},
+                                                        {"NVIDIAShield", S::NVIDIAShield},
+                                                        {"NintendoNES", S::NintendoNES},
+                                                        {"NintendoSNES", S::NintendoSNES},
+                                                        {"Nintendo64", S::Nintendo64},
+                                                        {"NintendoGameCube", S::NintendoGameCube},
+                                                        {"NintendoWii", S::NintendoWii},
+                                                        {"NintendoWiiU", S::NintendoWiiU},
+                                                        {"NintendoSwitch", S::NintendoSwitch},
+                                                        {"GoogleStadia", S::GoogleStadia},
+                                                        {"Vive", S::Vive},
+                                                        {"Oculus", S::Oculus}});
+  using P = GameInputPlatform;
+  engine::RegisterEnum<P>("Roadmoor.GameInputPlatform", {{"Auto", P::Auto},
+                                                         {"MouseKeyboardGamepad", P::MouseKeyboardGamepad},
+                                                         {"Gamepad", P::Gamepad},
+                                                         {"GamepadKeyboard", P::GamepadKeyboard},
+                                                         {"Touch", P::Touch},
+                                                         {"TouchGamepad", P::TouchGamepad},
+                                                         {"AppleTV", P::AppleTV},
+                                                         {"Oculus", P::Oculus}});
+  engine::Reflect<InputService>("Roadmoor.InputService")
+      .Field("_gameInputPlatform", &InputService::_gameInputPlatform, P::Auto);
+}
+
+}  // namespace Roadmoor

@@ -1,0 +1,43 @@
+#include "platform/PlatformTypes.h"
+
+#include "engine/data/Reflection.h"
+#include "platform/AssetBundleConfig.h"
+#include "platform/BuildTimeSceneNode.h"
+#include "platform/DisableOnDevice.h"
+#include "platform/InPlaymodeDisabler.h"
+#include "platform/Platform.h"
+#include "platform/SetActiveOnPlatform.h"
+
+namespace Roadmoor {
+
+void RegisterPlatformTypes() {
+  engine::RegisterEnum<Platform>("Roadmoor.Platform",
+                                 {{"None", Platform::None},
+                                  {"Windows", Platform::Windows},
+                                  {"MacOS", Platform::MacOS},
+                                  {"Linux", Platform::Linux},
+                                  {"iOS", Platform::iOS},
+                                  {"tvOS", Platform::tvOS},
+                                  {"Android", Platform::Android},
+                                  {"Playstation", Platform::Playstation},
+                                  {"Xbox", Platform::Xbox},
+                                  {"NintendoSwitch", Platform::NintendoSwitch},
+                                  {"Desktop", Platform::Desktop},
+                                  {"Apple", Platform::Apple},
+                                  {"Consoles", Platform::Consoles},
+                                  {"Any", Platform::Any},
+                                  {"EngineEditorOverride", Platform::EngineEditorOverride}});
+  engine::RegisterEnum<AssetBundleType>("Roadmoor.AssetBundleType",
+                                        {{"RideSceneSet", AssetBundleType::RideSceneSet},
+                                         {"RideVideo", AssetBundleType::RideVideo},
+                                         {"SharedScene", AssetBundleType::SharedScene},
+                                         {"SharedAudio", AssetBundleType::SharedAudio}});
+  engine::Reflect<AssetBundleConfig::BundleNamePrefixes>("Roadmoor.AssetBundleConfig.BundleNamePrefixes");
+  engine::Reflect<AssetBundleConfig>("Roadmoor.AssetBundleConfig");
+  engine::Reflect<SetActiveOnPlatform>("Roadmoor.SetActiveOnPlatform");
+  engine::Reflect<Cindervale::BuildTimeSceneNode>("Cindervale.BuildTimeSceneNode");
+  engine::Reflect<InPlaymodeDisabler>("Roadmoor.InPlaymodeDisabler");
+  engine::Reflect<DisableOnDevice>("Roadmoor.DisableOnDevice");
+}
+
+}  // namespace Roadmoor

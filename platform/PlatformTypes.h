@@ -1,0 +1,7 @@
+#pragma once
+// The platform services' types that content names.
+namespace Roadmoor {
+
+void RegisterPlatformTypes();
+
+}  // namespace Roadmoor
