@@ -126,8 +126,8 @@ void DemoScript::DriveRide() {
   if (framesInRide_ == LEAVE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();
-      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") + "', window opened: " +
-           (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
+      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
+           "', window opened: " + (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
     } else {
       Note("demo: the ride has no narrative graph");
     }

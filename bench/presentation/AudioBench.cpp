@@ -37,8 +37,8 @@ void Report(benchmark::State& state, std::size_t allocationsBefore, double calls
   const double calls = static_cast<double>(state.iterations()) * callsPerIteration;
   state.counters["allocs/call"] =
       benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) / calls);
-  state.counters["per call"] = benchmark::Counter(callsPerIteration, benchmark::Counter::kIsIterationInvariantRate |
-                                                                         benchmark::Counter::kInvert);
+  state.counters["per call"] = benchmark::Counter(
+      callsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 std::vector<std::string> Names(const char* prefix, int count) {
@@ -54,12 +54,14 @@ void BM_TriggerEventPlayTwoCombinedParameters(benchmark::State& state) {
   auto& emitter = world.CreateWith<SoundEventEmitter>("Car");
   const std::vector<AudioParameter> parameters = {{"RPM", 2400.0f}, {"Load", 0.5f}};
   const std::string eventName = "event:/SFX/Car/Engine";
-  Roadmoor::SoundEventEmitterExtensions::TriggerEvent(&emitter, false, SoundService::EventMode::Play, eventName,
-                                                      SoundService::ParameterMode::Combine, &parameters);
+  Roadmoor::SoundEventEmitterExtensions::TriggerEvent(&emitter, false, SoundService::EventMode::Play,
+                                                      eventName, SoundService::ParameterMode::Combine,
+                                                      &parameters);
   const auto allocations = bench::AllocationCount();
   for (auto _ : state) {
     benchmark::DoNotOptimize(Roadmoor::SoundEventEmitterExtensions::TriggerEvent(
-        &emitter, false, SoundService::EventMode::Play, eventName, SoundService::ParameterMode::Combine, &parameters));
+        &emitter, false, SoundService::EventMode::Play, eventName, SoundService::ParameterMode::Combine,
+        &parameters));
   }
   Report(state, allocations);
 }

@@ -1,8 +1,8 @@
 #include "engine/audio/AudioRuntime.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/app/Application.h"
 #include "engine/core/Node.h"
@@ -72,7 +72,9 @@ void AudioRuntime::LoadBank(const std::string& name, bool /*loadSamples*/) {
   LoadBankFromText(name, *text);
 }
 
-void AudioRuntime::LoadBank(const TextAsset& asset, bool /*loadSamples*/) { LoadBankFromText(asset.name(), asset.bytes()); }
+void AudioRuntime::LoadBank(const TextAsset& asset, bool /*loadSamples*/) {
+  LoadBankFromText(asset.name(), asset.bytes());
+}
 
 void AudioRuntime::LoadBankFromText(const std::string& name, std::string_view text) {
   ThrowIfFailing("AudioRuntime.LoadBank", name);
@@ -86,11 +88,12 @@ void AudioRuntime::LoadBankFromText(const std::string& name, std::string_view te
 void AudioRuntime::AddBank(const std::string& name, BankDescription description) {
   for (const EventData& event : description.events)
     if (auto it = events_.find(event.path); it != events_.end())
-      ThrowLoadError(Result::ERR_INVALID_PARAM, "event '" + event.path + "' is in bank '" + it->second->bank + "' already");
+      ThrowLoadError(Result::ERR_INVALID_PARAM,
+                     "event '" + event.path + "' is in bank '" + it->second->bank + "' already");
   for (const ParameterDescription& parameter : description.globalParameters)
     if (auto it = globals_.find(parameter.name); it != globals_.end())
-      ThrowLoadError(Result::ERR_INVALID_PARAM,
-                     "global parameter '" + parameter.name + "' is in bank '" + it->second.bank + "' already");
+      ThrowLoadError(Result::ERR_INVALID_PARAM, "global parameter '" + parameter.name + "' is in bank '" +
+                                                    it->second.bank + "' already");
 
   for (const std::string& path : description.buses) {
     auto& bus = buses_[path];
@@ -104,14 +107,16 @@ void AudioRuntime::AddBank(const std::string& name, BankDescription description)
   }
   for (EventData& event : description.events) {
     std::string path = event.path;
-    events_.emplace(std::move(path), std::make_shared<detail::EventState>(detail::EventState{this, std::move(event), name}));
+    events_.emplace(std::move(path),
+                    std::make_shared<detail::EventState>(detail::EventState{this, std::move(event), name}));
   }
   for (ParameterDescription& parameter : description.globalParameters) {
     const float value = parameter.defaultValue;
     std::string key = parameter.name;
     globals_.emplace(std::move(key), GlobalParameter{std::move(parameter), name, value});
   }
-  banks_.emplace(name, std::make_shared<detail::BankState>(detail::BankState{this, name, std::move(description.buses), std::move(description.vcas)}));
+  banks_.emplace(name, std::make_shared<detail::BankState>(detail::BankState{
+                           this, name, std::move(description.buses), std::move(description.vcas)}));
 }
 
 bool AudioRuntime::HasBankLoaded(std::string_view name) const { return banks_.find(name) != banks_.end(); }
@@ -199,7 +204,8 @@ Result AudioRuntime::SetParameterByName(std::string_view name, float value, bool
 
 // ----- instances -----
 
-std::shared_ptr<detail::InstanceState> AudioRuntime::CreateInstance(std::shared_ptr<detail::EventState> event) {
+std::shared_ptr<detail::InstanceState> AudioRuntime::CreateInstance(
+    std::shared_ptr<detail::EventState> event) {
   auto instance = std::make_shared<detail::InstanceState>(detail::InstanceState{this, std::move(event), {}});
   for (const ParameterDescription& parameter : instance->event->data.parameters)
     instance->values.push_back(parameter.defaultValue);

@@ -52,25 +52,27 @@ class AudioRuntime : public Component {
   BankImport importType = BankImport::TextAssets;
 
   // --- banks ---
-  void LoadBank(const std::string& name, bool loadSamples);        // "AudioRuntime.LoadBank"
-  void LoadBank(const TextAsset& asset, bool loadSamples);         // "AudioRuntime.LoadBank"
+  void LoadBank(const std::string& name, bool loadSamples);  // "AudioRuntime.LoadBank"
+  void LoadBank(const TextAsset& asset, bool loadSamples);   // "AudioRuntime.LoadBank"
   // From a description's text, under the given name.
   void LoadBankFromText(const std::string& name, std::string_view text);  // "AudioRuntime.LoadBank"
   [[nodiscard]] bool HasBankLoaded(std::string_view name) const;
   // Stops the bank's event instances; throws NotFoundException when it is not loaded.
-  void UnloadBank(std::string_view name);                          // "AudioRuntime.UnloadBank"
+  void UnloadBank(std::string_view name);  // "AudioRuntime.UnloadBank"
   // The bank "bank:/" + name.
-  Result GetBank(std::string_view path, Bank& bank);                // "AudioRuntime.getBank"
+  Result GetBank(std::string_view path, Bank& bank);  // "AudioRuntime.getBank"
 
   // --- look-ups by path; NotFoundException when no loaded bank has it ---
-  [[nodiscard]] EventDescription GetEventDescription(std::string_view path);  // "AudioRuntime.GetEventDescription"
-  [[nodiscard]] Bus GetBus(std::string_view path);                            // "AudioRuntime.GetBus"
-  [[nodiscard]] VCA GetVCA(std::string_view path);                            // "AudioRuntime.GetVCA"
+  [[nodiscard]] EventDescription GetEventDescription(
+      std::string_view path);                       // "AudioRuntime.GetEventDescription"
+  [[nodiscard]] Bus GetBus(std::string_view path);  // "AudioRuntime.GetBus"
+  [[nodiscard]] VCA GetVCA(std::string_view path);  // "AudioRuntime.GetVCA"
 
   // --- global parameters; ERR_EVENT_NOTFOUND for a name no loaded bank has ---
   Result GetParameterByName(std::string_view name, float& value) const;  // "AudioRuntime.getParameterByName"
   // The value is kept within the parameter's range.
-  Result SetParameterByName(std::string_view name, float value, bool ignoreSeekSpeed = false);  // "AudioRuntime.setParameterByName"
+  Result SetParameterByName(std::string_view name, float value,
+                            bool ignoreSeekSpeed = false);  // "AudioRuntime.setParameterByName"
 
   // --- what tests look at ---
   // Paths of the events playing now, paused ones included, in the order they started.

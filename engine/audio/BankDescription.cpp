@@ -2,9 +2,8 @@
 
 #include <cmath>
 #include <limits>
-#include <set>
-
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace engine::audio {
 namespace {
@@ -46,7 +45,8 @@ float Number(const Json& object, const char* key, float fallback, const std::str
 }
 
 void RequirePrefix(const std::string& path, std::string_view prefix, const std::string& where) {
-  if (!path.starts_with(prefix)) Fail(where + "'" + path + "' does not begin with '" + std::string(prefix) + "'");
+  if (!path.starts_with(prefix))
+    Fail(where + "'" + path + "' does not begin with '" + std::string(prefix) + "'");
 }
 
 std::vector<std::string> Paths(const Json& root, const char* key, std::string_view prefix) {
@@ -79,7 +79,8 @@ std::vector<ParameterDescription> Parameters(const Json& owner, const char* key,
     p.maximum = Number(entry, "max", 1.0f, at);
     if (p.minimum > p.maximum) Fail(at + "its minimum lies above its maximum");
     p.defaultValue = Number(entry, "value", p.minimum, at);
-    if (p.defaultValue < p.minimum || p.defaultValue > p.maximum) Fail(at + "its value lies outside its range");
+    if (p.defaultValue < p.minimum || p.defaultValue > p.maximum)
+      Fail(at + "its value lies outside its range");
     if (!seen.insert(p.name).second) Fail(at + "it is listed twice");
     parameters.push_back(std::move(p));
   }

@@ -89,13 +89,15 @@ Result EventDescription::GetPath(std::string& path) const {
 Result EventDescription::GetLength(int& lengthMs) const {
   auto event = state_.lock();
   if (!event) return Result::ERR_INVALID_HANDLE;
-  if (Result code = event->runtime->Answer("EventDescription.getLength", event->data.path); code != Result::OK)
+  if (Result code = event->runtime->Answer("EventDescription.getLength", event->data.path);
+      code != Result::OK)
     return code;
   lengthMs = event->data.lengthMs;
   return Result::OK;
 }
 
-Result EventDescription::GetParameterDescriptionByName(std::string_view name, ParameterDescription& parameter) const {
+Result EventDescription::GetParameterDescriptionByName(std::string_view name,
+                                                       ParameterDescription& parameter) const {
   auto event = state_.lock();
   if (!event) return Result::ERR_INVALID_HANDLE;
   const auto& all = event->data.parameters;
@@ -134,7 +136,8 @@ Result EventInstance::GetPaused(bool& paused) const {
 Result EventInstance::GetTimelinePosition(int& positionMs) const {
   auto instance = state_.lock();
   if (!instance) return Result::ERR_INVALID_HANDLE;
-  if (Result code = instance->runtime->Answer("EventInstance.getTimelinePosition", instance->event->data.path);
+  if (Result code =
+          instance->runtime->Answer("EventInstance.getTimelinePosition", instance->event->data.path);
       code != Result::OK)
     return code;
   positionMs = static_cast<int>(instance->positionMs);
@@ -144,7 +147,8 @@ Result EventInstance::GetTimelinePosition(int& positionMs) const {
 Result EventInstance::SetTimelinePosition(int positionMs) const {
   auto instance = state_.lock();
   if (!instance) return Result::ERR_INVALID_HANDLE;
-  if (Result code = instance->runtime->Answer("EventInstance.setTimelinePosition", instance->event->data.path);
+  if (Result code =
+          instance->runtime->Answer("EventInstance.setTimelinePosition", instance->event->data.path);
       code != Result::OK)
     return code;
   const int length = instance->event->data.lengthMs;

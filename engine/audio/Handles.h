@@ -61,11 +61,11 @@ struct BankState {
 class Bus {
  public:
   [[nodiscard]] bool IsValid() const { return !state_.expired(); }
-  Result GetPath(std::string& path) const;                // "Bus.getPath"
-  Result SetPaused(bool paused) const;                    // "Bus.setPaused"
+  Result GetPath(std::string& path) const;  // "Bus.getPath"
+  Result SetPaused(bool paused) const;      // "Bus.setPaused"
   Result GetPaused(bool& paused) const;
   // Stops every event on this bus and the buses below it.
-  Result StopAllEvents(StopMode mode) const;              // "Bus.stopAllEvents"
+  Result StopAllEvents(StopMode mode) const;  // "Bus.stopAllEvents"
 
  private:
   friend class AudioRuntime;
@@ -88,7 +88,7 @@ class VCA {
 class Bank {
  public:
   [[nodiscard]] bool IsValid() const { return !state_.expired(); }
-  Result GetBusCount(int& count) const;          // "Bank.getBusCount"
+  Result GetBusCount(int& count) const;              // "Bank.getBusCount"
   Result GetBusList(std::vector<Bus>& buses) const;  // "Bank.getBusList"
 
  private:

@@ -1,9 +1,9 @@
 #pragma once
 // Result: what an audio call that reports by code returns. Codes print as their names
 // ("ERR_INVALID_HANDLE") in log lines, through fmt and the game's composite formats.
-#include <string_view>
-
 #include <fmt/format.h>
+
+#include <string_view>
 
 namespace engine::audio {
 

@@ -36,14 +36,16 @@ void SoundEventEmitter::Play() {
   const auto& all = instance->event->data.parameters;
   for (std::size_t i = 0; i < all.size(); ++i) instance->values[i] = all[i].defaultValue;
   for (const ParamRef& parameter : parameters)
-    if (int index = IndexOf(*instance->event, parameter.name); index >= 0) SetValue(*instance, index, parameter.value);
+    if (int index = IndexOf(*instance->event, parameter.name); index >= 0)
+      SetValue(*instance, index, parameter.value);
   instance->positionMs = 0.0;
   instance->playing = true;
 }
 
 void SoundEventEmitter::Stop() {
   auto instance = instance_.state_.lock();
-  (instance ? *instance->runtime : AudioRuntime::Instance()).ThrowIfFailing("SoundEventEmitter.Stop", node().name());
+  (instance ? *instance->runtime : AudioRuntime::Instance())
+      .ThrowIfFailing("SoundEventEmitter.Stop", node().name());
   if (instance) instance->playing = false;
 }
 
@@ -62,7 +64,8 @@ void SoundEventEmitter::SetParameter(std::string_view name, float value, bool /*
   if (event && index < 0)
     throw NotFoundException("Parameter '" + std::string(name) + "' not found in event '" + eventPath + "'");
 
-  auto listed = std::find_if(parameters.begin(), parameters.end(), [name](const auto& p) { return p.name == name; });
+  auto listed =
+      std::find_if(parameters.begin(), parameters.end(), [name](const auto& p) { return p.name == name; });
   if (listed != parameters.end()) {
     listed->value = value;
   } else {

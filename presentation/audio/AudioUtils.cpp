@@ -15,7 +15,8 @@ bool AudioUtils::GetEventLength(std::string_view eventName, float& eventLength) 
   eventLength = 0.0f;
   try {
     int lengthMs = 0;
-    if (AudioRuntime::Instance().GetEventDescription(eventName).GetLength(lengthMs) != Result::OK) return false;
+    if (AudioRuntime::Instance().GetEventDescription(eventName).GetLength(lengthMs) != Result::OK)
+      return false;
     eventLength = static_cast<float>(lengthMs) / 1000.0f;
     return true;
   } catch (const std::exception&) {
@@ -71,4 +72,3 @@ bool AudioUtils::GetBus(std::string_view busName, engine::audio::Bus& bus) {
 }
 
 }  // namespace Roadmoor
-

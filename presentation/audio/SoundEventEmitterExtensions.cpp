@@ -20,7 +20,8 @@ void Play(SoundEventEmitter& emitter) {
     emitter.Instance().SetPaused(false);
     emitter.Play();
   } catch (const std::exception& e) {
-    Dbg::LogError("[Sound] Failed to play emitter <i>'" + emitter.node().name() + "'</i>: " + e.what(), &emitter.node());
+    Dbg::LogError("[Sound] Failed to play emitter <i>'" + emitter.node().name() + "'</i>: " + e.what(),
+                  &emitter.node());
   }
 }
 
@@ -29,7 +30,8 @@ void Stop(SoundEventEmitter& emitter) {
   try {
     emitter.Stop();
   } catch (const std::exception& e) {
-    Dbg::LogError("[Sound] Failed to stop emitter <i>'" + emitter.node().name() + "'</i>: " + e.what(), &emitter.node());
+    Dbg::LogError("[Sound] Failed to stop emitter <i>'" + emitter.node().name() + "'</i>: " + e.what(),
+                  &emitter.node());
   }
 }
 
@@ -78,7 +80,8 @@ bool SoundEventEmitterExtensions::TriggerEvent(SoundEventEmitter* emitter, bool 
       try {
         emitter->SetParameter(parameter.name, parameter.value);
       } catch (const std::exception& e) {
-        Dbg::LogError("[Sound] Failed to set parameter for emitter <i>'" + emitter->node().name() + "'</i>: " + e.what(),
+        Dbg::LogError("[Sound] Failed to set parameter for emitter <i>'" + emitter->node().name() +
+                          "'</i>: " + e.what(),
                       &emitter->node());
       }
     }
@@ -86,14 +89,16 @@ bool SoundEventEmitterExtensions::TriggerEvent(SoundEventEmitter* emitter, bool 
   return true;
 }
 
-void SoundEventEmitterExtensions::PlayEvent(SoundEventEmitter* emitter, std::string_view eventName, bool /*enableLog*/) {
+void SoundEventEmitterExtensions::PlayEvent(SoundEventEmitter* emitter, std::string_view eventName,
+                                            bool /*enableLog*/) {
   if (eventName.empty()) return;
   TriggerEvent(emitter, false, SoundService::EventMode::Play, eventName, SoundService::ParameterMode::Combine,
                &NO_PARAMETERS);
 }
 
 void SoundEventEmitterExtensions::StopEvent(SoundEventEmitter* emitter, bool /*enableLog*/) {
-  TriggerEvent(emitter, false, SoundService::EventMode::Stop, {}, SoundService::ParameterMode::Combine, &NO_PARAMETERS);
+  TriggerEvent(emitter, false, SoundService::EventMode::Stop, {}, SoundService::ParameterMode::Combine,
+               &NO_PARAMETERS);
 }
 
 void SoundEventEmitterExtensions::MoveToAndPlayUIEvent(SoundEventEmitter* emitter, const engine::Node* target,

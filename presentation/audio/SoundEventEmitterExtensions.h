@@ -22,11 +22,13 @@ namespace Roadmoor {
 class SoundEventEmitterExtensions {
  public:
   // False when the emitter is null; true otherwise, whatever the middleware did.
-  static bool TriggerEvent(engine::audio::SoundEventEmitter* emitter, bool enableLog, SoundService::EventMode eventMode,
-                           std::string_view eventName, SoundService::ParameterMode parameterMode,
+  static bool TriggerEvent(engine::audio::SoundEventEmitter* emitter, bool enableLog,
+                           SoundService::EventMode eventMode, std::string_view eventName,
+                           SoundService::ParameterMode parameterMode,
                            const std::vector<AudioParameter>* parameters);
   // Makes the event the emitter's and starts it from its beginning; nothing for an empty name.
-  static void PlayEvent(engine::audio::SoundEventEmitter* emitter, std::string_view eventName, bool enableLog = false);
+  static void PlayEvent(engine::audio::SoundEventEmitter* emitter, std::string_view eventName,
+                        bool enableLog = false);
   // The emitter keeps its event path.
   static void StopEvent(engine::audio::SoundEventEmitter* emitter, bool enableLog = false);
   // Puts the emitter's node at the target's position (a null target leaves it) and plays a

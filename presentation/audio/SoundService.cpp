@@ -79,7 +79,8 @@ void SoundService::Close() {
   Banks.allowUnloadingPreloadedBanks = true;
   Banks.UnloadAllBanks();
   Banks.allowUnloadingPreloadedBanks = false;
-  if (settings_) settings_->OnApplyVolumeSettings.RemoveListener({this, &SoundService::OnApplyVolumeSettings});
+  if (settings_)
+    settings_->OnApplyVolumeSettings.RemoveListener({this, &SoundService::OnApplyVolumeSettings});
   settings_.reset();
 }
 
@@ -87,7 +88,8 @@ void SoundService::AfterAllInitialized() {
   auto* locator = Tarnwick::Services::ServiceLocator::Instance();
   auto* settingsService = locator ? locator->GetService<Tarnwick::Persistence::SettingsService>() : nullptr;
   if (!settingsService || !settingsService->Settings()) return;
-  if (settings_) settings_->OnApplyVolumeSettings.RemoveListener({this, &SoundService::OnApplyVolumeSettings});
+  if (settings_)
+    settings_->OnApplyVolumeSettings.RemoveListener({this, &SoundService::OnApplyVolumeSettings});
   settings_ = settingsService->Settings();
   settings_->OnApplyVolumeSettings.AddListener({this, &SoundService::OnApplyVolumeSettings});
   settings_->ApplyVolumeSettings();
@@ -117,7 +119,8 @@ void SoundService::OnSceneSetAction(SceneSet* set) {
 void SoundService::OnSceneSetLoading(SceneSet& set) {
   Banks.LoadBanks(set.rideBanks, false);
   if (!set.musicSoundEvent.empty()) SoundEventEmitterExtensions::PlayEvent(Music(), set.musicSoundEvent);
-  if (!set.ambienceSoundEvent.empty()) SoundEventEmitterExtensions::PlayEvent(Ambience(), set.ambienceSoundEvent);
+  if (!set.ambienceSoundEvent.empty())
+    SoundEventEmitterExtensions::PlayEvent(Ambience(), set.ambienceSoundEvent);
 }
 
 void SoundService::OnSceneSetUnloading(SceneSet& set) {
@@ -129,7 +132,8 @@ void SoundService::OnSceneSetUnloading(SceneSet& set) {
 // ----- buses -----
 
 void SoundService::StopAllSound(bool allowFadeOut) {
-  _masterBus.StopAllEvents(allowFadeOut ? engine::audio::StopMode::AllowFadeOut : engine::audio::StopMode::Immediate);
+  _masterBus.StopAllEvents(allowFadeOut ? engine::audio::StopMode::AllowFadeOut
+                                        : engine::audio::StopMode::Immediate);
 }
 
 void SoundService::PauseAllSound(bool state) { _masterBus.SetPaused(state); }
@@ -156,13 +160,14 @@ void SoundService::PauseIngameSound(bool state) {
     for (std::size_t i = 0; i < buses.size(); ++i) {
       std::string path;
       if (Result result = buses[i].GetPath(path); result != Result::OK) {
-        Dbg::LogErrorFormat("[Sound] Unable to retrieve path of bus #{0} in bank <i>'{1}'</i>: {2}", i, name, result);
+        Dbg::LogErrorFormat("[Sound] Unable to retrieve path of bus #{0} in bank <i>'{1}'</i>: {2}", i, name,
+                            result);
         continue;
       }
       if (_unpausableBusNameLookup.contains(path) || path == masterBusName) continue;
       if (Result result = buses[i].SetPaused(state); result != Result::OK && _dumpAllPausedBusses)
-        Dbg::LogErrorFormat("[Sound] Failed to set pause state of bus <i>'{0}'</i> of bank <i>'{1}'</i>: {2}", path,
-                            name, result);
+        Dbg::LogErrorFormat("[Sound] Failed to set pause state of bus <i>'{0}'</i> of bank <i>'{1}'</i>: {2}",
+                            path, name, result);
     }
   }
 }
@@ -199,7 +204,8 @@ void SoundService::IntegrityCheckTriggerEvent(const std::function<void(const std
                 "'</i> does not exist!");
     } else if (parameter.value < range.minimum || parameter.value > range.maximum) {
       errorFunc(Tarnwick::FormatComposite(
-          "{0} [Sound] Audio event <i>'{1}'</i>: Parameter <i>'{2}'</i> with value <i>'{3}'</i> is out of bounds "
+          "{0} [Sound] Audio event <i>'{1}'</i>: Parameter <i>'{2}'</i> with value <i>'{3}'</i> is out of "
+          "bounds "
           "(<i>'{4}'</i> to <i>'{5}'</i>)",
           prefix, event, parameter.name, parameter.value, range.minimum, range.maximum));
     }

@@ -44,7 +44,14 @@ class SoundService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
  public:
   enum class EventMode { None = 0, Play = 1, Stop = 2, Toggle = 3, PlayIfStopped = 4 };
   enum class ParameterMode { Combine = 0, Overwrite = 1 };
-  enum class PreloadedEvent { None = 0, UIConfirm = 1, UICancel = 2, UIHover = 3, PlayerChoice = 4, NewTask = 5 };
+  enum class PreloadedEvent {
+    None = 0,
+    UIConfirm = 1,
+    UICancel = 2,
+    UIHover = 3,
+    PlayerChoice = 4,
+    NewTask = 5
+  };
 
   SoundService();
   ~SoundService() override;
@@ -71,8 +78,9 @@ class SoundService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   bool IntegrityCheckGlobalParameter(std::string_view parameter);
   // Hands each problem of an authored trigger to errorFunc as one line.
   void IntegrityCheckTriggerEvent(const std::function<void(const std::string&)>& errorFunc,
-                                  std::string_view logPrefix, std::string_view emitterName, EventMode eventMode,
-                                  std::string_view eventName, const std::vector<AudioParameter>* parameters);
+                                  std::string_view logPrefix, std::string_view emitterName,
+                                  EventMode eventMode, std::string_view eventName,
+                                  const std::vector<AudioParameter>* parameters);
 
   [[nodiscard]] bool DumpAllTriggerEventCalls() const { return _dumpAllTriggerEventCalls; }
   [[nodiscard]] SoundService_EmitterConfig& Emitters();

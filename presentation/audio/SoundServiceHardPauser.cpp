@@ -19,7 +19,8 @@ void SoundServiceHardPauser::OnResume() {
 }
 
 void SoundServiceHardPauser::Describe(engine::TypeBuilder<SoundServiceHardPauser>& t) {
-  t.Field("_hardPauseSnapshotEvent", &SoundServiceHardPauser::_hardPauseSnapshotEvent, "event:/ui/hard_pause");
+  t.Field("_hardPauseSnapshotEvent", &SoundServiceHardPauser::_hardPauseSnapshotEvent,
+          "event:/ui/hard_pause");
 }
 
 }  // namespace Roadmoor

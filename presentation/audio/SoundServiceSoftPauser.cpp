@@ -21,7 +21,8 @@ void SoundServiceSoftPauser::OnPause() {
     emitter->Instance().GetTimelinePosition(_lastDriverSpeechPosition);
   }
   if (HasSoftPauseSoundEvent()) {
-    if (soundService) SoundEventEmitterExtensions::PlayEvent(soundService->PauseSnapshot(), _softPauseSnapshotEvent);
+    if (soundService)
+      SoundEventEmitterExtensions::PlayEvent(soundService->PauseSnapshot(), _softPauseSnapshotEvent);
   } else if (emitter) {
     emitter->Instance().SetPaused(true);
   }
@@ -31,7 +32,8 @@ void SoundServiceSoftPauser::OnResume() {
   SoundEventEmitter* emitter = LastDriverSpeechEmitter();
   if (HasSoftPauseSoundEvent()) {
     if (soundService) SoundEventEmitterExtensions::StopEvent(soundService->PauseSnapshot());
-    if (emitter && _lastDriverSpeechPosition != -1) SoundEventEmitterExtensions::PlayEvent(emitter, emitter->eventPath);
+    if (emitter && _lastDriverSpeechPosition != -1)
+      SoundEventEmitterExtensions::PlayEvent(emitter, emitter->eventPath);
   } else if (emitter) {
     emitter->Instance().SetPaused(false);
   }
@@ -42,7 +44,8 @@ void SoundServiceSoftPauser::OnResume() {
 }
 
 void SoundServiceSoftPauser::Describe(engine::TypeBuilder<SoundServiceSoftPauser>& t) {
-  t.Field("_softPauseSnapshotEvent", &SoundServiceSoftPauser::_softPauseSnapshotEvent, "event:/ui/soft_pause");
+  t.Field("_softPauseSnapshotEvent", &SoundServiceSoftPauser::_softPauseSnapshotEvent,
+          "event:/ui/soft_pause");
 }
 
 }  // namespace Roadmoor

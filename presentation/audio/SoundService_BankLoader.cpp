@@ -17,7 +17,8 @@ void SoundService_BankLoader::SetUp(const std::vector<std::string>& preloadedBan
   _preloadedBanks = {preloadedBanks.begin(), preloadedBanks.end()};
 }
 
-engine::Routine SoundService_BankLoader::InitRoutine(std::vector<std::string> preloadedBanks, bool disableBankLoading) {
+engine::Routine SoundService_BankLoader::InitRoutine(std::vector<std::string> preloadedBanks,
+                                                     bool disableBankLoading) {
   SetUp(preloadedBanks, disableBankLoading);
   for (const std::string& name : preloadedBanks) {
     LoadBank(name, false);

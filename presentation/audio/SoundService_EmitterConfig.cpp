@@ -21,11 +21,13 @@ SoundEventEmitter* SoundService_EmitterConfig::GetHierarchyEmitter(std::string_v
 SoundEventEmitter* SoundService_EmitterConfig::GetRegisteredEmitter(std::string_view name) {
   if (name.empty()) return nullptr;
   // Without a ride root the registry finds nothing.
-  engine::Ref<RegisteredSoundEmitter> registered = GameManager::FindAsset<RegisteredSoundEmitter>(name, false);
+  engine::Ref<RegisteredSoundEmitter> registered =
+      GameManager::FindAsset<RegisteredSoundEmitter>(name, false);
   return registered ? registered->SoundEmitter() : nullptr;
 }
 
-SoundEventEmitter* SoundService_EmitterConfig::GetEmitter(std::string_view name, bool checkHierarchyEmitters) const {
+SoundEventEmitter* SoundService_EmitterConfig::GetEmitter(std::string_view name,
+                                                          bool checkHierarchyEmitters) const {
   if (checkHierarchyEmitters)
     if (SoundEventEmitter* own = GetHierarchyEmitter(name)) return own;
   return GetRegisteredEmitter(name);

@@ -27,7 +27,8 @@ class SoundService_EmitterConfig : public engine::ConfigAsset {
   // The emitter of the RegisteredSoundEmitter registered under the name; null for an empty
   // name, without a ride, or when none is registered.
   [[nodiscard]] static engine::audio::SoundEventEmitter* GetRegisteredEmitter(std::string_view name);
-  [[nodiscard]] engine::audio::SoundEventEmitter* GetEmitter(std::string_view name, bool checkHierarchyEmitters) const;
+  [[nodiscard]] engine::audio::SoundEventEmitter* GetEmitter(std::string_view name,
+                                                             bool checkHierarchyEmitters) const;
 
   static void Describe(engine::TypeBuilder<SoundService_EmitterConfig>& t);
 

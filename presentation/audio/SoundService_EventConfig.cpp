@@ -5,12 +5,18 @@ namespace Roadmoor {
 std::string SoundService_EventConfig::GetUIEvent(SoundService::PreloadedEvent e) const {
   using Event = SoundService::PreloadedEvent;
   switch (e) {
-    case Event::UIConfirm: return uiConfirmSound;
-    case Event::UICancel: return uiCancelSound;
-    case Event::UIHover: return uiHoverSound;
-    case Event::PlayerChoice: return uiPlayerChoiceSound;
-    case Event::NewTask: return uiNewTaskSound;
-    case Event::None: break;
+    case Event::UIConfirm:
+      return uiConfirmSound;
+    case Event::UICancel:
+      return uiCancelSound;
+    case Event::UIHover:
+      return uiHoverSound;
+    case Event::PlayerChoice:
+      return uiPlayerChoiceSound;
+    case Event::NewTask:
+      return uiNewTaskSound;
+    case Event::None:
+      break;
   }
   return {};
 }

@@ -29,8 +29,9 @@ void TweenableMarker(engine::testing::HeadlessWorld& world) {
 
 // RegisteredInteractable.HasInteraction: by exact name.
 void InteractionByExactName(engine::testing::HeadlessWorld& world) {
-  auto& window = Spawn<RegisteredInteractable>(
-      world, "Window", [](RegisteredInteractable& i) { i._interactions = {{"Open"}, {"Close"}}; });
+  auto& window = Spawn<RegisteredInteractable>(world, "Window", [](RegisteredInteractable& i) {
+    i._interactions = {{"Open"}, {"Close"}};
+  });
   EXPECT_TRUE(window.HasInteraction("Close"));
   EXPECT_FALSE(window.HasInteraction("close"));
   EXPECT_FALSE(window.HasInteraction(""));
@@ -56,7 +57,9 @@ TEST_P(InteractionContract, Holds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lines, InteractionContract, ::testing::ValuesIn(LINES),
-                         [](const ::testing::TestParamInfo<Line>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Line>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace Roadmoor::testing

@@ -50,12 +50,13 @@ void EnterLine(DriverSpeechNarrativeNode& line) { line.GetFlowIn("In")->Call({})
 void EventSystemExactNamesAndDrops() {
   Ride ride;
   std::vector<std::string> heard;
-  ride.hub.eventSystem.RegisterAction("Door.Open",
-                                      EventCallback([&heard](const std::string& name) { heard.push_back(name); }));
-  for (const char* name : {"Door", "Door.Open", "door.open", "Radio.On"}) ride.hub.eventSystem.SendEvent(name);
+  ride.hub.eventSystem.RegisterAction(
+      "Door.Open", EventCallback([&heard](const std::string& name) { heard.push_back(name); }));
+  for (const char* name : {"Door", "Door.Open", "door.open", "Radio.On"})
+    ride.hub.eventSystem.SendEvent(name);
   ride.world.Step();
-  ride.hub.eventSystem.RegisterAction("Radio.On",
-                                      EventCallback([&heard](const std::string& name) { heard.push_back(name); }));
+  ride.hub.eventSystem.RegisterAction(
+      "Radio.On", EventCallback([&heard](const std::string& name) { heard.push_back(name); }));
   ride.world.Step();
   EXPECT_THAT(heard, ElementsAre("Door.Open"));
   EXPECT_EQ(ride.hub.eventSystem.QueuedCount(), 0u);
@@ -99,8 +100,10 @@ void EventWaitFirstEvent() {
 void DriverSpeechLastEnteredNode() {
   Ride ride;
   auto graph = std::make_unique<engine::graph::Graph>();
-  auto& first = static_cast<DriverSpeechNarrativeNode&>(graph->AddNode(std::make_unique<DriverSpeechNarrativeNode>()));
-  auto& second = static_cast<DriverSpeechNarrativeNode&>(graph->AddNode(std::make_unique<DriverSpeechNarrativeNode>()));
+  auto& first =
+      static_cast<DriverSpeechNarrativeNode&>(graph->AddNode(std::make_unique<DriverSpeechNarrativeNode>()));
+  auto& second =
+      static_cast<DriverSpeechNarrativeNode&>(graph->AddNode(std::make_unique<DriverSpeechNarrativeNode>()));
   graph->Begin();
   EXPECT_EQ(first.Data.SoundEventEmitter, nullptr);
   EnterLine(first);
@@ -129,7 +132,9 @@ class NarrativeContract : public ::testing::TestWithParam<Line> {};
 TEST_P(NarrativeContract, Holds) { GetParam().check(); }
 
 INSTANTIATE_TEST_SUITE_P(Lines, NarrativeContract, ::testing::ValuesIn(LINES),
-                         [](const ::testing::TestParamInfo<Line>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Line>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace Roadmoor::testing

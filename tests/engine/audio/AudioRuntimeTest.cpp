@@ -53,7 +53,8 @@ TEST_F(AudioRuntimeTest, ABankThatCannotLoadThrowsAndChangesNothing) {
   const Case cases[] = {
       {"Test", "{}", "ERR_INVALID_PARAM: bank 'Test' is already loaded"},
       {"Broken", R"({"buses": ["bus:/Extra"], "events": [)", "ERR_FILE_BAD: the description is not JSON"},
-      {"Clash", R"({"buses": ["bus:/Extra", "bus:/UI"], "events": [{"path": "event:/ui/hover", "bus": "bus:/UI"}]})",
+      {"Clash",
+       R"({"buses": ["bus:/Extra", "bus:/UI"], "events": [{"path": "event:/ui/hover", "bus": "bus:/UI"}]})",
        "ERR_INVALID_PARAM: event 'event:/ui/hover' is in bank 'Test' already"},
       {"Clash", R"({"buses": ["bus:/Extra"], "globalParameters": [{"name": "CarSpeed"}]})",
        "ERR_INVALID_PARAM: global parameter 'CarSpeed' is in bank 'Test' already"},

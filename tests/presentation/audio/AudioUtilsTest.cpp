@@ -62,9 +62,10 @@ TEST_F(AudioTest, QueriesAnswerQuietlyAndOnlyMissingChannelsAndBusesAreLogged) {
   EXPECT_FALSE(vca.IsValid());
   engine::audio::Bus bus;
   EXPECT_FALSE(AudioUtils::GetBus("bus:/Nowhere", bus));
-  EXPECT_THAT(Errors(), ElementsAre("[Sound] Global parameter <i>'Rain'</i> does not exist!",
-                                    "Audio VCA <i>'vca:/Ambience'</i> does not exist: VCA not found: 'vca:/Ambience'",
-                                    "Audio bus <i>'bus:/Nowhere'</i> does not exist: Bus not found: 'bus:/Nowhere'"));
+  EXPECT_THAT(Errors(),
+              ElementsAre("[Sound] Global parameter <i>'Rain'</i> does not exist!",
+                          "Audio VCA <i>'vca:/Ambience'</i> does not exist: VCA not found: 'vca:/Ambience'",
+                          "Audio bus <i>'bus:/Nowhere'</i> does not exist: Bus not found: 'bus:/Nowhere'"));
 }
 
 TEST_F(AudioTest, StopAllSoundSilencesEverythingInterfaceSoundsToo) {
@@ -86,18 +87,21 @@ TEST_F(AudioTest, AnAuthoredTriggerIsCheckedLineByLine) {
   std::vector<std::string> lines;
   const auto collect = [&lines](const std::string& line) { lines.push_back(line); };
   const std::vector<AudioParameter> parameters = {{"Gear", 1.0f}, {"RPM", 9000.5f}, {"Load", 1.0f}};
-  sound.IntegrityCheckTriggerEvent(collect, "[Node 7]", "Trunk", SoundService::EventMode::Play, "event:/Car/Engine",
-                                   &parameters);
-  EXPECT_THAT(lines, ElementsAre("[Node 7] [Sound] Sound emitter <i>'Trunk'</i> does not exist!",
-                                 "[Node 7] [Sound] Audio event <i>'event:/Car/Engine'</i>: Parameter <i>'Gear'</i> does "
-                                 "not exist!",
-                                 "[Node 7] [Sound] Audio event <i>'event:/Car/Engine'</i>: Parameter <i>'RPM'</i> with "
-                                 "value <i>'9000.5'</i> is out of bounds (<i>'0'</i> to <i>'7000'</i>)"));
+  sound.IntegrityCheckTriggerEvent(collect, "[Node 7]", "Trunk", SoundService::EventMode::Play,
+                                   "event:/Car/Engine", &parameters);
+  EXPECT_THAT(
+      lines,
+      ElementsAre("[Node 7] [Sound] Sound emitter <i>'Trunk'</i> does not exist!",
+                  "[Node 7] [Sound] Audio event <i>'event:/Car/Engine'</i>: Parameter <i>'Gear'</i> does "
+                  "not exist!",
+                  "[Node 7] [Sound] Audio event <i>'event:/Car/Engine'</i>: Parameter <i>'RPM'</i> with "
+                  "value <i>'9000.5'</i> is out of bounds (<i>'0'</i> to <i>'7000'</i>)"));
   lines.clear();
-  sound.IntegrityCheckTriggerEvent(collect, "[Node 8]", "Music", SoundService::EventMode::Toggle, "event:/Car/Horn",
-                                   &parameters);
-  EXPECT_THAT(lines, ElementsAre("[Node 8] [Sound] Audio event <i>'event:/Car/Horn'</i> does not exist: Event not "
-                                 "found: 'event:/Car/Horn'"));
+  sound.IntegrityCheckTriggerEvent(collect, "[Node 8]", "Music", SoundService::EventMode::Toggle,
+                                   "event:/Car/Horn", &parameters);
+  EXPECT_THAT(lines,
+              ElementsAre("[Node 8] [Sound] Audio event <i>'event:/Car/Horn'</i> does not exist: Event not "
+                          "found: 'event:/Car/Horn'"));
   lines.clear();
   sound.IntegrityCheckTriggerEvent(collect, "[Node 9]", "Music", SoundService::EventMode::PlayIfStopped,
                                    "event:/Car/Horn", &parameters);

@@ -7,9 +7,9 @@ namespace Roadmoor::testing {
 namespace {
 
 using engine::audio::Result;
+using Tarnwick::Services::SceneSet;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Tarnwick::Services::SceneSet;
 
 TEST_F(AudioTest, EachBankLoadThatFailsSaysWhyInOneLine) {
   struct Case {
@@ -22,14 +22,17 @@ TEST_F(AudioTest, EachBankLoadThatFailsSaysWhyInOneLine) {
   const Case cases[] = {
       {"empty name", "", false, nullptr, false},
       {"already loaded", "Master", false, "[Sound] Bank <i>'Master'</i> is already loaded!", false},
-      {"loading disabled", "Ride", true, "[Sound] Can't load bank <i>'Ride'</i>: bank loading is disabled!", false},
-      {"missing resource", "Nowhere", false, "[Sound] Failed to load bank <i>'Nowhere'</i> from TextAsset", false},
+      {"loading disabled", "Ride", true, "[Sound] Can't load bank <i>'Ride'</i>: bank loading is disabled!",
+       false},
+      {"missing resource", "Nowhere", false, "[Sound] Failed to load bank <i>'Nowhere'</i> from TextAsset",
+       false},
       {"bad description", "Broken", false,
-       "[Sound] Failed to load bank <i>'Broken'</i>: ERR_FILE_BAD: event 'event:/Broken': its bus 'bus:/Elsewhere' is "
+       "[Sound] Failed to load bank <i>'Broken'</i>: ERR_FILE_BAD: event 'event:/Broken': its bus "
+       "'bus:/Elsewhere' is "
        "not listed by the bank",
        false},
-      {"failing load", "Extra", false, "[Sound] Failed to load bank <i>'Extra'</i>: AudioRuntime.LoadBank failed: ERR_INTERNAL",
-       false},
+      {"failing load", "Extra", false,
+       "[Sound] Failed to load bank <i>'Extra'</i>: AudioRuntime.LoadBank failed: ERR_INTERNAL", false},
       {"success", "Ride", false, nullptr, true},
   };
   Runtime().LoadBankFromText("Master", "{}");
@@ -55,7 +58,8 @@ TEST_F(AudioTest, EachBankLoadThatFailsSaysWhyInOneLine) {
   SoundService_BankLoader files;
   EXPECT_FALSE(files.LoadBank("Extra2", false));
   ASSERT_EQ(Errors().size(), 1u);
-  EXPECT_THAT(Errors()[0], ::testing::StartsWith("[Sound] Failed to load bank <i>'Extra2'</i>: ERR_FILE_NOTFOUND: "));
+  EXPECT_THAT(Errors()[0],
+              ::testing::StartsWith("[Sound] Failed to load bank <i>'Extra2'</i>: ERR_FILE_NOTFOUND: "));
 }
 
 TEST_F(AudioTest, UnloadingASetUnloadsEveryBankButThePreloadedOnes) {
@@ -73,8 +77,9 @@ TEST_F(AudioTest, UnloadingASetUnloadsEveryBankButThePreloadedOnes) {
   Runtime().FailCall("AudioRuntime.UnloadBank", Result::ERR_INTERNAL, "Ride");
   second->onSceneSetUnloading.Invoke(*second);
   EXPECT_THAT(sound.Banks.LoadedBanks(), ElementsAre("Master", "Ride"));  // a failed unload keeps its name
-  EXPECT_THAT(Errors(), ElementsAre("[Sound] Failed to unload bank <i>'Ride'</i>: AudioRuntime.UnloadBank failed: "
-                                    "ERR_INTERNAL"));
+  EXPECT_THAT(Errors(),
+              ElementsAre("[Sound] Failed to unload bank <i>'Ride'</i>: AudioRuntime.UnloadBank failed: "
+                          "ERR_INTERNAL"));
   Runtime().ClearFailures();
   EXPECT_TRUE(sound.Banks.UnloadAllBanks());
   EXPECT_THAT(sound.Banks.LoadedBanks(), ElementsAre("Master"));

@@ -23,14 +23,16 @@ TEST(ContentBanksTest, TheGamesBanksLoadAndHoldTheDefaultPaths) {
   for (const std::string* path : {&events.uiConfirmSound, &events.uiCancelSound, &events.uiHoverSound,
                                   &events.uiPlayerChoiceSound, &events.uiNewTaskSound})
     EXPECT_TRUE(AudioUtils::CheckEventName(*path)) << *path;
-  for (const char* path : {"event:/ui/hard_pause", "event:/ui/soft_pause", "event:/Music/MainMenu",
-                           "event:/Ambience/OpenRoad"})
+  for (const char* path :
+       {"event:/ui/hard_pause", "event:/ui/soft_pause", "event:/Music/MainMenu", "event:/Ambience/OpenRoad"})
     EXPECT_TRUE(AudioUtils::CheckEventName(path)) << path;
   engine::audio::VCA vca;
-  for (const std::string* path : {&events.masterVCAName, &events.musicVCAName, &events.soundVCAName, &events.voiceVCAName})
+  for (const std::string* path :
+       {&events.masterVCAName, &events.musicVCAName, &events.soundVCAName, &events.voiceVCAName})
     EXPECT_TRUE(AudioUtils::GetVCA(*path, vca)) << *path;
   engine::audio::Bus bus;
-  for (const std::string& path : events.unpausableBusNames) EXPECT_TRUE(AudioUtils::GetBus(path, bus)) << path;
+  for (const std::string& path : events.unpausableBusNames)
+    EXPECT_TRUE(AudioUtils::GetBus(path, bus)) << path;
   EXPECT_TRUE(AudioUtils::HasGlobalParameter("CarSpeed"));
 }
 

@@ -69,7 +69,8 @@ TEST_F(TriggerTest, EachModeActsOnThePlayingStateAndANewNameBecomesThePath) {
       EXPECT_EQ(Position(), before);
     }
   }
-  EXPECT_FALSE(Extensions::TriggerEvent(nullptr, false, Mode::Play, "event:/Car/Engine", Parameters::Combine, nullptr));
+  EXPECT_FALSE(Extensions::TriggerEvent(nullptr, false, Mode::Play, "event:/Car/Engine", Parameters::Combine,
+                                        nullptr));
   EXPECT_THAT(Errors(), IsEmpty());
 }
 
@@ -87,8 +88,9 @@ TEST_F(TriggerTest, OverwriteShapesOnlyThisStartAndCombineSetsEachParameterItCan
   const std::vector<AudioParameter> combined = {{"Gear", 2.0f}, {"Load", 0.75f}};
   Extensions::TriggerEvent(&car, false, Mode::None, "", Parameters::Combine, &combined);
   EXPECT_EQ(Value("Load"), 0.75f);
-  EXPECT_THAT(Errors(), ElementsAre("[Sound] Failed to set parameter for emitter <i>'Car'</i>: Parameter 'Gear' not "
-                                    "found in event 'event:/Car/Engine'"));
+  EXPECT_THAT(Errors(),
+              ElementsAre("[Sound] Failed to set parameter for emitter <i>'Car'</i>: Parameter 'Gear' not "
+                          "found in event 'event:/Car/Engine'"));
   EXPECT_EQ(w.log().Matching("Failed to set parameter")[0].context, "Car");
 }
 
@@ -105,9 +107,12 @@ TEST_F(TriggerTest, AFailingStopOrPlayIsLoggedAndTheTriggerGoesOn) {
   Runtime().FailCall("SoundEventEmitter.Play", Result::ERR_INTERNAL, "Car");
   EXPECT_NO_THROW(Extensions::PlayEvent(&car, "event:/Car/Engine"));
   EXPECT_FALSE(car.IsPlaying());
-  EXPECT_THAT(Errors(), ElementsAre("[Sound] Failed to stop emitter <i>'Car'</i>: SoundEventEmitter.Stop failed: ERR_INTERNAL",
-                                    "[Sound] Failed to stop emitter <i>'Car'</i>: SoundEventEmitter.Stop failed: ERR_INTERNAL",
-                                    "[Sound] Failed to play emitter <i>'Car'</i>: SoundEventEmitter.Play failed: ERR_INTERNAL"));
+  EXPECT_THAT(
+      Errors(),
+      ElementsAre(
+          "[Sound] Failed to stop emitter <i>'Car'</i>: SoundEventEmitter.Stop failed: ERR_INTERNAL",
+          "[Sound] Failed to stop emitter <i>'Car'</i>: SoundEventEmitter.Stop failed: ERR_INTERNAL",
+          "[Sound] Failed to play emitter <i>'Car'</i>: SoundEventEmitter.Play failed: ERR_INTERNAL"));
 }
 
 TEST_F(TriggerTest, PlayUnpausesStopKeepsThePathAndAnEmptyNameDoesNothing) {

@@ -9,9 +9,9 @@
 namespace Roadmoor::testing {
 namespace {
 
+using Tarnwick::Services::SceneSet;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-using Tarnwick::Services::SceneSet;
 
 TEST_F(AudioTest, StartUpTakesOneFramePerStepAndPreloadedBankThenLinksTheEmitters) {
   sound._preloadedBanks = {"Master", "Ride", "Extra"};
@@ -124,7 +124,8 @@ TEST_F(AudioTest, CloseUnloadsThePreloadedBanksToo) {
   EXPECT_FALSE(sound.Banks.UnloadBank("Extra"));
   EXPECT_TRUE(sound.Banks.UnloadAllBanks());
   EXPECT_THAT(sound.Banks.LoadedBanks(), ElementsAre("Master", "Extra"));
-  EXPECT_THAT(Errors(), ElementsAre("[Sound] Bank <i>'Extra'</i> is a preloaded bank and should not be unloaded!"));
+  EXPECT_THAT(Errors(),
+              ElementsAre("[Sound] Bank <i>'Extra'</i> is a preloaded bank and should not be unloaded!"));
   sound.Close();
   EXPECT_THAT(sound.Banks.LoadedBanks(), IsEmpty());
   EXPECT_FALSE(Runtime().HasBankLoaded("Master"));
