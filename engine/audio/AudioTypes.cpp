@@ -1,5 +1,6 @@
 #include "engine/audio/AudioTypes.h"
 
+#include "engine/audio/ParamRef.h"
 #include "engine/audio/SoundEventEmitter.h"
 
 namespace engine::audio {

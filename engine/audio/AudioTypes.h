@@ -1,5 +1,6 @@
 #pragma once
-// The audio types that content names: the event emitter. Call once at start.
+// The audio middleware's types that content names: "engine.audio.SoundEventEmitter" and its
+// parameter entries. Call once at start, like any Register...Types().
 namespace engine::audio {
 void RegisterAudioTypes();
 }

@@ -1,100 +1,144 @@
 #include "engine/audio/BankDescription.h"
 
-#include <fmt/format.h>
-
-#include <algorithm>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace engine::audio {
 namespace {
 
 using Json = nlohmann::json;
 
-// Reads the optional member `key` of `object` with `read`; false with an error otherwise.
-template <class F>
-bool Optional(const Json& object, const char* key, std::string& error, F&& read) {
-  const auto it = object.find(key);
-  if (it == object.end()) return true;
-  return read(*it) || (error.empty() && (error = fmt::format("'{}' has a value of the wrong kind", key), false));
+// Thrown inside the reader only, to leave at the first problem.
+struct Malformed {
+  std::string reason;
+};
+
+[[noreturn]] void Fail(std::string reason) { throw Malformed{std::move(reason)}; }
+
+const Json* Member(const Json& object, const char* key, Json::value_t kind, const char* kindName,
+                   const std::string& where) {
+  auto it = object.find(key);
+  if (it == object.end()) return nullptr;
+  const bool fits = kind == Json::value_t::number_float ? it->is_number() : it->type() == kind;
+  if (!fits) Fail(where + "'" + key + "' is not " + kindName);
+  return &*it;
 }
 
-bool ReadNumber(const Json& json, float& value) {
-  if (!json.is_number()) return false;
-  value = json.get<float>();
-  return true;
+const Json* List(const Json& object, const char* key, const std::string& where) {
+  return Member(object, key, Json::value_t::array, "a list", where);
 }
 
-bool ReadParameters(const Json& json, std::vector<ParameterDescription>& list, std::string& error) {
-  if (!json.is_array()) return false;
-  for (const Json& entry : json) {
-    if (!entry.is_object() || !entry.contains("name") || !entry["name"].is_string()) {
-      error = "a parameter needs a name";
-      return false;
-    }
+std::string Text(const Json& value, const std::string& where) {
+  if (!value.is_string()) Fail(where + "is not a text");
+  return value.get<std::string>();
+}
+
+float Number(const Json& object, const char* key, float fallback, const std::string& where) {
+  const Json* value = Member(object, key, Json::value_t::number_float, "a number", where);
+  if (!value) return fallback;
+  const double number = value->get<double>();
+  if (!std::isfinite(number) || std::fabs(number) > std::numeric_limits<float>::max())
+    Fail(where + "'" + key + "' is out of range");
+  return static_cast<float>(number);
+}
+
+void RequirePrefix(const std::string& path, std::string_view prefix, const std::string& where) {
+  if (!path.starts_with(prefix))
+    Fail(where + "'" + path + "' does not begin with '" + std::string(prefix) + "'");
+}
+
+std::vector<std::string> Paths(const Json& root, const char* key, std::string_view prefix) {
+  std::vector<std::string> paths;
+  const Json* list = List(root, key, "");
+  if (!list) return paths;
+  std::set<std::string, std::less<>> seen;
+  for (const Json& entry : *list) {
+    std::string path = Text(entry, std::string("an entry of '") + key + "' ");
+    RequirePrefix(path, prefix, std::string(key) + ": ");
+    if (!seen.insert(path).second) Fail(std::string(key) + ": '" + path + "' is listed twice");
+    paths.push_back(std::move(path));
+  }
+  return paths;
+}
+
+std::vector<ParameterDescription> Parameters(const Json& owner, const char* key, const std::string& where) {
+  std::vector<ParameterDescription> parameters;
+  const Json* list = List(owner, key, where);
+  if (!list) return parameters;
+  std::set<std::string, std::less<>> seen;
+  for (const Json& entry : *list) {
+    if (!entry.is_object()) Fail(where + "a parameter is not an object");
+    const Json* name = Member(entry, "name", Json::value_t::string, "a text", where + "a parameter's ");
+    if (!name || name->get_ref<const std::string&>().empty()) Fail(where + "a parameter has no name");
     ParameterDescription p;
-    p.name = entry["name"].get<std::string>();
-    bool hasValue = false;
-    if (!Optional(entry, "min", error, [&](const Json& j) { return ReadNumber(j, p.minimum); }) ||
-        !Optional(entry, "max", error, [&](const Json& j) { return ReadNumber(j, p.maximum); }) ||
-        !Optional(entry, "value", error, [&](const Json& j) { return hasValue = true, ReadNumber(j, p.defaultValue); }))
-      return false;
-    if (!hasValue) p.defaultValue = p.minimum;
-    if (!(p.minimum <= p.maximum) || !(p.defaultValue >= p.minimum && p.defaultValue <= p.maximum)) {
-      error = fmt::format("parameter '{}' has a start value outside its range", p.name);
-      return false;
-    }
-    if (std::ranges::any_of(list, [&](const ParameterDescription& q) { return q.name == p.name; })) {
-      error = fmt::format("parameter '{}' is listed twice", p.name);
-      return false;
-    }
-    list.push_back(std::move(p));
+    p.name = name->get<std::string>();
+    const std::string at = where + "parameter '" + p.name + "': ";
+    p.minimum = Number(entry, "min", 0.0f, at);
+    p.maximum = Number(entry, "max", 1.0f, at);
+    if (p.minimum > p.maximum) Fail(at + "its minimum lies above its maximum");
+    p.defaultValue = Number(entry, "value", p.minimum, at);
+    if (p.defaultValue < p.minimum || p.defaultValue > p.maximum)
+      Fail(at + "its value lies outside its range");
+    if (!seen.insert(p.name).second) Fail(at + "it is listed twice");
+    parameters.push_back(std::move(p));
   }
-  return true;
+  return parameters;
 }
 
-bool ReadEvents(const Json& json, std::vector<EventData>& events, std::string& error) {
-  if (!json.is_array()) return false;
-  for (const Json& entry : json) {
-    if (!entry.is_object() || !entry.contains("path") || !entry["path"].is_string()) {
-      error = "an event needs a path";
-      return false;
-    }
-    EventData e;
-    e.path = entry["path"].get<std::string>();
-    if (!e.path.starts_with("event:/") && !e.path.starts_with("snapshot:/")) {
-      error = fmt::format("event path '{}' starts with neither event:/ nor snapshot:/", e.path);
-      return false;
-    }
-    if (!Optional(entry, "length", error,
-                  [&](const Json& j) { return j.is_number_integer() && (e.lengthMs = j.get<int>(), true); }) ||
-        !Optional(entry, "parameters", error, [&](const Json& j) { return ReadParameters(j, e.parameters, error); }))
-      return false;
-    if (e.lengthMs < 0) {
-      error = fmt::format("event '{}' has a negative length", e.path);
-      return false;
-    }
-    if (std::ranges::any_of(events, [&](const EventData& f) { return f.path == e.path; })) {
-      error = fmt::format("event '{}' is listed twice", e.path);
-      return false;
-    }
-    events.push_back(std::move(e));
+EventData Event(const Json& entry, const std::set<std::string, std::less<>>& buses) {
+  if (!entry.is_object()) Fail("an event is not an object");
+  const Json* path = Member(entry, "path", Json::value_t::string, "a text", "an event's ");
+  if (!path) Fail("an event has no path");
+  EventData event;
+  event.path = path->get<std::string>();
+  const std::string at = "event '" + event.path + "': ";
+  if (!event.path.starts_with("event:/") && !event.path.starts_with("snapshot:/"))
+    Fail(at + "its path begins with neither 'event:/' nor 'snapshot:/'");
+  const Json* bus = Member(entry, "bus", Json::value_t::string, "a text", at);
+  if (!bus) Fail(at + "it names no bus");
+  event.bus = bus->get<std::string>();
+  if (!buses.contains(event.bus)) Fail(at + "its bus '" + event.bus + "' is not listed by the bank");
+  if (auto it = entry.find("length"); it != entry.end()) {
+    if (!it->is_number_integer() || (it->is_number_unsigned() && it->get<std::uint64_t>() > INT32_MAX) ||
+        (!it->is_number_unsigned() && (it->get<std::int64_t>() < 0 || it->get<std::int64_t>() > INT32_MAX)))
+      Fail(at + "'length' is not a whole number of milliseconds from 0");
+    event.lengthMs = it->get<int>();
   }
-  return true;
+  event.parameters = Parameters(entry, "parameters", at);
+  return event;
 }
 
 }  // namespace
 
 bool ReadBankDescription(std::string_view text, BankDescription& bank, std::string& error) {
-  bank = {};
-  error.clear();
-  const Json json = Json::parse(text.begin(), text.end(), nullptr, false);
-  if (json.is_discarded() || !json.is_object()) {
-    error = "not a JSON object";
+  const Json root = Json::parse(text, nullptr, false);
+  if (root.is_discarded()) {
+    error = "the description is not JSON";
     return false;
   }
-  return Optional(json, "events", error, [&](const Json& j) { return ReadEvents(j, bank.events, error); }) &&
-         Optional(json, "globalParameters", error,
-                  [&](const Json& j) { return ReadParameters(j, bank.globalParameters, error); });
+  try {
+    if (!root.is_object()) Fail("the description is not an object");
+    BankDescription read;
+    read.buses = Paths(root, "buses", "bus:/");
+    read.vcas = Paths(root, "vcas", "vca:/");
+    const std::set<std::string, std::less<>> buses(read.buses.begin(), read.buses.end());
+    if (const Json* events = List(root, "events", "")) {
+      std::set<std::string, std::less<>> seen;
+      for (const Json& entry : *events) {
+        EventData event = Event(entry, buses);
+        if (!seen.insert(event.path).second) Fail("event '" + event.path + "' is listed twice");
+        read.events.push_back(std::move(event));
+      }
+    }
+    read.globalParameters = Parameters(root, "globalParameters", "global ");
+    bank = std::move(read);
+    return true;
+  } catch (const Malformed& malformed) {
+    error = malformed.reason;
+    return false;
+  }
 }
 
 }  // namespace engine::audio

@@ -11,7 +11,9 @@ struct ParamRef {
   float value = 0.0f;
 
   friend bool operator==(const ParamRef&, const ParamRef&) = default;
-  static void Describe(TypeBuilder<ParamRef>& t) { t.Field("name", &ParamRef::name).Field("value", &ParamRef::value); }
+  static void Describe(TypeBuilder<ParamRef>& t) {
+    t.Field("name", &ParamRef::name).Field("value", &ParamRef::value);
+  }
 };
 
 }  // namespace engine::audio

@@ -1,6 +1,6 @@
 #pragma once
 // AudioParameter: a named float handed to an emitter trigger; the middleware's parameter
-// reference.
+// reference, authored as arrays on nodes and puzzle data.
 #include "engine/audio/ParamRef.h"
 
 namespace Roadmoor {

@@ -28,7 +28,8 @@ void RegisteredSoundEmitter::OnDisable() {
 void RegisteredSoundEmitter::Describe(engine::TypeBuilder<RegisteredSoundEmitter>& t) {
   t.Field<RegisterScope>("registrationLifetime", &RegisteredSoundEmitter::registrationLifetime,
                          RegisterScope::CREATION_DESTROY)
-      .Field<bool>("setInactiveAfterRegistration", &RegisteredSoundEmitter::setInactiveAfterRegistration, false)
+      .Field<bool>("setInactiveAfterRegistration", &RegisteredSoundEmitter::setInactiveAfterRegistration,
+                   false)
       .Field("_soundEventEmitter", &RegisteredSoundEmitter::_soundEventEmitter)
       .Field("_autoPlayWhileEnabled", &RegisteredSoundEmitter::_autoPlayWhileEnabled, false);
 }

@@ -1,8 +1,9 @@
 #pragma once
-// RegisteredSoundEmitter: a ride's emitter found by name in the scene-object registry. Its
-// emitter is the one set in the editor, else the one on its own node, taken at creation (an
-// error when there is none). With _autoPlayWhileEnabled it plays its emitter's own event
-// each time it is enabled and stops it each time it is disabled.
+// RegisteredSoundEmitter: a ride's emitter found by name in the scene-object registry (the
+// audio service falls back to these for names that are not its own emitters). Its emitter
+// is the one set in the editor, else the one on its own node, taken at creation (an error
+// when there is none). With _autoPlayWhileEnabled it plays its emitter's own event each
+// time it is enabled and stops it each time it is disabled.
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"

@@ -32,9 +32,10 @@ inline engine::AnimationClipPtr Clip(std::string name, float length = 1.25f) {
 }
 
 inline constexpr const char* WINDOW_BANK = R"({
-  "events": [{"path": "event:/car/window_open"}, {"path": "event:/car/window_close"},
-             {"path": "event:/car/window_look", "length": 200},
-             {"path": "event:/car/crank", "parameters": [{"name": "Progress"}]}],
+  "buses": ["bus:/"],
+  "events": [{"path": "event:/car/window_open", "bus": "bus:/"}, {"path": "event:/car/window_close", "bus": "bus:/"},
+             {"path": "event:/car/window_look", "bus": "bus:/", "length": 200},
+             {"path": "event:/car/crank", "bus": "bus:/", "parameters": [{"name": "Progress"}]}],
   "globalParameters": [{"name": "Crank"}]})";
 
 class InteractableRide : public ::testing::Test {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/World.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace engine {
@@ -74,6 +79,52 @@ TEST(AnimationComponent, PlaysItsDefaultClipAtTheFirstFrame) {
   node.SetActive(true);
   world.Step();
   EXPECT_TRUE(animation.IsPlaying("Spin"));
+}
+
+// Notes in Update and in LateUpdate what the door's clip says.
+class Watcher : public Component {
+ public:
+  Animation* door = nullptr;
+  std::vector<std::string> seen;
+
+ protected:
+  void Update() override { seen.push_back("update " + std::to_string(door->IsPlaying("Open"))); }
+  void LateUpdate() override { seen.push_back("late " + std::to_string(door->IsPlaying("Open"))); }
+};
+
+TEST(AnimationStep, ClipsAdvanceAfterTheUpdatesAndRoutinesWhateverWasMadeFirst) {
+  for (const bool watcherFirst : {true, false}) {
+    testing::HeadlessWorld world{{.headlessStep = 0.25}};
+    Watcher* watcher = watcherFirst ? &world.CreateWith<Watcher>("Watcher") : nullptr;
+    auto& door = world.CreateWith<Animation>("Door");
+    if (!watcher) watcher = &world.CreateWith<Watcher>("Watcher");
+    watcher->door = &door;
+    door.AddClip(Clip("Open", 0.5f), "Open");
+    door.Play("Open");
+    world.Step(3);
+    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"update 1", "late 1", "update 1", "late 0", "update 0",
+                                                        "late 0"}))
+        << (watcherFirst ? "watcher first" : "door first");
+  }
+}
+
+TEST(AnimationStep, StandsStillOnInactiveNodesAndForDisabledComponents) {
+  testing::HeadlessWorld world{{.headlessStep = 0.25}};
+  auto& door = world.CreateWith<Animation>("Door");
+  door.AddClip(Clip("Open", 2.0f), "Open");
+  door.Play("Open");
+  door.SetEnabled(false);
+  world.Step();
+  EXPECT_FLOAT_EQ(door["Open"]->time(), 0.0f);
+  door.SetEnabled(true);
+  door.node().SetActive(false);
+  world.Step();
+  EXPECT_FLOAT_EQ(door["Open"]->time(), 0.0f);
+  door.node().SetActive(true);
+  world.Step();
+  EXPECT_FLOAT_EQ(door["Open"]->time(), 0.25f);
+  Object::Destroy(&door.node());
+  world.Step(2);  // a destroyed component leaves the step
 }
 
 }  // namespace
