@@ -121,7 +121,7 @@ void DemoScript::DriveRide() {
     Note(std::string("demo: narrative event '") + event + "'");
     hub->eventSystem.SendEvent(event);
   };
-  if (framesInRide_ == WINDOW_FRAME) send("Window.Open");
+  if (framesInRide_ == WINDOW_FRAME) send("Driver.TooWarm");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
   if (framesInRide_ == LEAVE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {

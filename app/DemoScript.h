@@ -2,8 +2,9 @@
 // DemoScript: the headless front end's scripted play of the demo content, standing in for the
 // boot sequence and the player. It starts the services a ride reaches (the audio service over
 // frames, with its bank "Master" and its emitters, then following the scene sets), loads the first ride
-// of Config/GameConfig.json behind its loading screen, sends the ride's narrative graph the
-// events a player's interactions would send, goes back to the main menu, and quits once the
+// of Config/GameConfig.json behind its loading screen, sends the ride's narrative hub a few
+// cues (the driver's "Driver.TooWarm" has the window opened through an interaction invoker;
+// the graph waits for the end of its clip), goes back to the main menu, and quits once the
 // menu has loaded. Each step is written to the transcript (standard output).
 #include <cstdio>
 #include <string>
