@@ -4,7 +4,8 @@
 
 namespace Roadmoor {
 
-std::shared_ptr<engine::Sprite> InteractionIconList::FindIconSprite(const Cindervale::LocaKey& locaKey) const {
+std::shared_ptr<engine::Sprite> InteractionIconList::FindIconSprite(
+    const Cindervale::LocaKey& locaKey) const {
   const std::string_view key = locaKey.key;
   const std::size_t dot = key.rfind('.');
   const std::string_view name = dot == std::string_view::npos ? key : key.substr(dot + 1);

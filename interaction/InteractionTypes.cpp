@@ -3,11 +3,11 @@
 #include <string>
 
 #include "engine/data/Reflection.h"
+#include "interaction/InteractionIconList.h"
+#include "interaction/InteractionInvoker.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
-#include "interaction/InteractionIconList.h"
-#include "interaction/InteractionInvoker.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/RegisteredParticleEmitter.h"
 #include "interaction/RegisteredTransform.h"
@@ -43,7 +43,8 @@ namespace {
 template <class T>
 engine::TypeBuilder<T>& ReflectRegistered(std::string name) {
   return engine::Reflect<T>(std::move(name))
-      .template Field<RegisterScope>("registrationLifetime", &T::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .template Field<RegisterScope>("registrationLifetime", &T::registrationLifetime,
+                                     RegisterScope::CREATION_DESTROY)
       .template Field<bool>("setInactiveAfterRegistration", &T::setInactiveAfterRegistration, false);
 }
 
@@ -210,7 +211,8 @@ void RegisterInteractableTypes() {
   engine::Reflect<InteractableExtensionState>("Roadmoor.InteractableExtensionState")
       .Field<std::vector<Entry>>("_extensionAnimations", &InteractableExtensionState::_extensionAnimations)
       .Field("_activateInteractionName", &InteractableExtensionState::_activateInteractionName, "Activate")
-      .Field("_deactivateInteractionName", &InteractableExtensionState::_deactivateInteractionName, "Deactivate")
+      .Field("_deactivateInteractionName", &InteractableExtensionState::_deactivateInteractionName,
+             "Deactivate")
       .Field("onToggle", &InteractableExtensionState::onToggle);
   using V = InteractableExtensionValue;
   engine::Reflect<V>("Roadmoor.InteractableExtensionValue")

@@ -68,9 +68,11 @@ void RegisteredInteractable::Awake() {
   if (!_animation) _animation = node().GetComponent<engine::Animation>();
   localizationKey_ = node().name();
   for (auto& interaction : _interactions) interaction.Init(localizationKey_ + "." + interaction.name, *this);
-  if (!_inventoryInteractionName.empty() && !TryGetInteraction(_inventoryInteractionName, _inventoryInteraction))
-    engine::Log::Error(fmt::format("Inventory interaction <i>'{0}'</i> could not be found!", _inventoryInteractionName),
-                       this);
+  if (!_inventoryInteractionName.empty() &&
+      !TryGetInteraction(_inventoryInteractionName, _inventoryInteraction))
+    engine::Log::Error(
+        fmt::format("Inventory interaction <i>'{0}'</i> could not be found!", _inventoryInteractionName),
+        this);
   if (isInventoryOpener() && !node().GetComponent<VR::BackpackInteractable>()) {
     node().AddComponent<VR::BackpackInteractable>();
   } else {
@@ -106,7 +108,8 @@ void RegisteredInteractable::OnDestroy() {
 // ----- properties -----
 
 bool RegisteredInteractable::IsInteractable() const {
-  const bool global = !GameManager::IsInstantiated() || GameManager::Instance()->globalIsInteractablesEnabled();
+  const bool global =
+      !GameManager::IsInstantiated() || GameManager::Instance()->globalIsInteractablesEnabled();
   return _localIsInteractable && global && !currentlyHiddenThroughDistance;
 }
 
@@ -148,7 +151,8 @@ bool RegisteredInteractable::isInventoryOpener() const {
 }
 
 bool RegisteredInteractable::canOpenInventory() const {
-  return isInventoryOpener() && (_inventoryInteractionName.empty() || (_inventoryInteraction && _inventoryInteraction->Enabled));
+  return isInventoryOpener() &&
+         (_inventoryInteractionName.empty() || (_inventoryInteraction && _inventoryInteraction->Enabled));
 }
 
 // ----- interactions by name -----
@@ -187,8 +191,9 @@ void RegisteredInteractable::SetInteractionUnskippable(std::string_view name, bo
     interaction->unskipable = value;
     return;
   }
-  engine::Log::Error(value ? fmt::format("Cannot set interaction <i>'{0}'</i> unskippable: invalid name!", name)
-                           : fmt::format("Cannot set interaction <i>'{0}'</i> skippable: invalid name!", name),
+  engine::Log::Error(value
+                         ? fmt::format("Cannot set interaction <i>'{0}'</i> unskippable: invalid name!", name)
+                         : fmt::format("Cannot set interaction <i>'{0}'</i> skippable: invalid name!", name),
                      this);
 }
 
@@ -234,7 +239,8 @@ void RegisteredInteractable::OnClicked() {
 
 Cindervale::LocaKey RegisteredInteractable::GetCurrentInteractionKey() {
   const auto enabled = FilterInteractions(true);
-  if (Roadmoor::Interaction::AnyRequiresLookat(enabled) || enabled.size() != 1 || _lookAtMode == LookAtMode::Always)
+  if (Roadmoor::Interaction::AnyRequiresLookat(enabled) || enabled.size() != 1 ||
+      _lookAtMode == LookAtMode::Always)
     return Cindervale::LocaKey::Create("Inspect");
   return enabled.front()->locaKey();
 }
@@ -261,8 +267,9 @@ void RegisteredInteractable::EndHighlight() {
   if (UI::UIInteractable* marker = MarkerOf(*this)) {
     marker->ForcePanelVisible(false);
   } else {
-    engine::Log::Error("[Interactable] FAILED Stop forcing interactable '" + node().name() + "', uiInteractable is NULL.",
-                       this);
+    engine::Log::Error(
+        "[Interactable] FAILED Stop forcing interactable '" + node().name() + "', uiInteractable is NULL.",
+        this);
   }
 }
 
@@ -274,15 +281,16 @@ void RegisteredInteractable::OnInteraction(Roadmoor::Interaction& interaction) {
   SetState(interaction.name, progress, true, true, true);
 }
 
-bool RegisteredInteractable::SetState(std::string_view interactionName, float progress, bool triggerSoundEvents,
-                                      bool triggerStateEvent, bool trackAnimation) {
+bool RegisteredInteractable::SetState(std::string_view interactionName, float progress,
+                                      bool triggerSoundEvents, bool triggerStateEvent, bool trackAnimation) {
   Roadmoor::Interaction* interaction = nullptr;
   if (!TryGetInteraction(interactionName, interaction)) return false;
   return SetState(interaction, progress, triggerSoundEvents, triggerStateEvent, trackAnimation);
 }
 
-bool RegisteredInteractable::SetState(Roadmoor::Interaction* interaction, float progress, bool triggerSoundEvents,
-                                      bool /*triggerStateEvent*/, bool trackAnimation) {
+bool RegisteredInteractable::SetState(Roadmoor::Interaction* interaction, float progress,
+                                      bool triggerSoundEvents, bool /*triggerStateEvent*/,
+                                      bool trackAnimation) {
   if (!interaction) return false;
   if (_animationMode == AnimationMode::WaitUntilFinished && duringAnimation_) return false;
   interaction_ = interaction;
@@ -309,7 +317,8 @@ bool RegisteredInteractable::SetState(Roadmoor::Interaction* interaction, float 
   if (triggerSoundEvents && HasSoundEmitter()) {
     if (interaction->soundSync == Roadmoor::Interaction::SoundSyncMode::SyncWithState)
       SoundEventEmitterExtensions::StopEvent(SoundEmitter());
-    if (interaction->hasValidSoundEvent()) SoundEventEmitterExtensions::PlayEvent(SoundEmitter(), interaction->soundEvent);
+    if (interaction->hasValidSoundEvent())
+      SoundEventEmitterExtensions::PlayEvent(SoundEmitter(), interaction->soundEvent);
   }
 
   onStateChanged.Invoke();
@@ -348,7 +357,8 @@ void RegisteredInteractable::TrackAnimation() {
 }
 
 void RegisteredInteractable::StopTracking() {
-  if (UpdateManager* hub = trackingOn_.Get()) hub->onUpdate.Remove({this, &RegisteredInteractable::TrackAnimation});
+  if (UpdateManager* hub = trackingOn_.Get())
+    hub->onUpdate.Remove({this, &RegisteredInteractable::TrackAnimation});
   trackingOn_ = nullptr;
 }
 
@@ -379,10 +389,11 @@ bool RegisteredInteractable::SetStateFromSavegame(std::string_view interactionNa
   // An edited save may hold anything here.
   if (std::isnan(progress) || progress < 0.0f || progress > 1.0f) {
     const float fixed = std::isnan(progress) ? 1.0f : std::clamp(progress, 0.0f, 1.0f);
-    engine::Log::Warning(fmt::format("[Interactable] Saved progress {0} of interactable <i>'{1}'</i> is not between 0 "
-                                     "and 1; restored at {2}.",
-                                     progress, node().name(), fixed),
-                         this);
+    engine::Log::Warning(
+        fmt::format("[Interactable] Saved progress {0} of interactable <i>'{1}'</i> is not between 0 "
+                    "and 1; restored at {2}.",
+                    progress, node().name(), fixed),
+        this);
     progress = fixed;
   }
   return SetState(interactionName, progress, progress != 1.0f, false, true);
@@ -411,21 +422,19 @@ void RegisteredInteractable::RemoveAfterInventoryPickup() {
     activateable->SetActiveState(false);
     return;
   }
-  engine::Log::Error("Interactable " + node().name() +
-                         " is picked up to inventory and needs to be disabled. But no Activateable is found on the "
-                         "same SceneNode, so this might cause it to reappear when reloading after this point!",
-                     this);
+  engine::Log::Error(
+      "Interactable " + node().name() +
+          " is picked up to inventory and needs to be disabled. But no Activateable is found on the "
+          "same SceneNode, so this might cause it to reappear when reloading after this point!",
+      this);
   node().SetActive(false);
 }
 
-void RegisteredInteractable::SetSqrDistanceToPlayer(float d) {
-  sqrDistanceToPlayer = d;
-  if (disableIfFarAway && sqrDistanceAtWhichToHide > 0.0f) currentlyHiddenThroughDistance = d > sqrDistanceAtWhichToHide;
-}
-
-void RegisteredInteractable::TriggerLookAtSound(LookAtEvent lookAtEvent, const Roadmoor::Interaction* triggeredInteraction) {
+void RegisteredInteractable::TriggerLookAtSound(LookAtEvent lookAtEvent,
+                                                const Roadmoor::Interaction* triggeredInteraction) {
   if (triggeredInteraction && triggeredInteraction->hasValidSoundEvent()) return;
-  const std::string& path = lookAtEvent == LookAtEvent::Enter ? _enterLookAtSoundEvent : _exitLookAtSoundEvent;
+  const std::string& path =
+      lookAtEvent == LookAtEvent::Enter ? _enterLookAtSoundEvent : _exitLookAtSoundEvent;
   if (!path.empty()) SoundEventEmitterExtensions::PlayEvent(SoundEmitter(), path);
 }
 

@@ -59,7 +59,8 @@ struct Interaction {
   };
 
   Interaction() = default;
-  Interaction(std::string interactionName) : name(std::move(interactionName)) {}  // NOLINT: a name reads as one
+  Interaction(std::string interactionName)
+      : name(std::move(interactionName)) {}  // NOLINT: a name reads as one
 
   // Set in the editor.
   std::string name;
@@ -77,7 +78,9 @@ struct Interaction {
   engine::Ref<RegisteredInteractable> Interactable;
   bool Enabled = true;
 
-  [[nodiscard]] Cindervale::LocaKey locaKey() const { return Cindervale::LocaKey::Interaction(LocalizationKey); }
+  [[nodiscard]] Cindervale::LocaKey locaKey() const {
+    return Cindervale::LocaKey::Interaction(LocalizationKey);
+  }
   [[nodiscard]] bool hasValidSoundEvent() const { return !soundEvent.empty(); }
 
   void Init(std::string localizationKey, RegisteredInteractable& interactable);
@@ -100,7 +103,7 @@ class RegisteredInteractable : public RegisteredAssetBase<RegisteredInteractable
 
   // Set in the editor.
   std::shared_ptr<InventoryItem> _inventoryItem;
-  std::string _inventoryInteractionName;                   // played at a pickup; empty for none
+  std::string _inventoryInteractionName;                      // played at a pickup; empty for none
   engine::Ref<RegisteredActivateable> inventoryActivateable;  // empty: the one on this node
   bool _localIsInteractable = true;
   bool showInteractableMarker = true;
@@ -112,8 +115,8 @@ class RegisteredInteractable : public RegisteredAssetBase<RegisteredInteractable
   std::shared_ptr<engine::NodeTemplate> _lookAtModel;
   std::string _enterLookAtSoundEvent;
   std::string _exitLookAtSoundEvent;
-  engine::Ref<engine::Animation> _animation;             // empty: the one on this node
-  engine::Ref<RegisteredSoundEmitter> _soundEmitter;     // empty: the one on this node
+  engine::Ref<engine::Animation> _animation;          // empty: the one on this node
+  engine::Ref<RegisteredSoundEmitter> _soundEmitter;  // empty: the one on this node
   std::string _startInteraction;
   AnimationMode _animationMode = AnimationMode::WaitUntilFinished;
   std::vector<Roadmoor::Interaction> _interactions;
@@ -154,7 +157,9 @@ class RegisteredInteractable : public RegisteredAssetBase<RegisteredInteractable
   // Its item is the user interface's menu-opener item.
   [[nodiscard]] bool isInventoryOpener() const;
   [[nodiscard]] bool canOpenInventory() const;
-  [[nodiscard]] Cindervale::LocaKey locaKey() const { return Cindervale::LocaKey::Interactable(LocalizationKey()); }
+  [[nodiscard]] Cindervale::LocaKey locaKey() const {
+    return Cindervale::LocaKey::Interactable(LocalizationKey());
+  }
   [[nodiscard]] Cindervale::LocaKey GetCurrentInteractableKey() const { return locaKey(); }
   [[nodiscard]] const std::shared_ptr<engine::NodeTemplate>& LookAtModel() const { return _lookAtModel; }
   [[nodiscard]] const std::string& LocalizationKey() const { return localizationKey_; }
@@ -186,10 +191,10 @@ class RegisteredInteractable : public RegisteredAssetBase<RegisteredInteractable
   [[nodiscard]] Cindervale::LocaKey GetCurrentInteractionKey();
 
   // --- state ---
-  bool SetState(std::string_view interactionName, float progress, bool triggerSoundEvents, bool triggerStateEvent,
-                bool trackAnimation);
-  bool SetState(Roadmoor::Interaction* interaction, float progress, bool triggerSoundEvents, bool triggerStateEvent,
-                bool trackAnimation);
+  bool SetState(std::string_view interactionName, float progress, bool triggerSoundEvents,
+                bool triggerStateEvent, bool trackAnimation);
+  bool SetState(Roadmoor::Interaction* interaction, float progress, bool triggerSoundEvents,
+                bool triggerStateEvent, bool trackAnimation);
   bool SetStateFromGameplay(std::string_view interactionName, float progress) {
     return SetState(interactionName, progress, true, true, true);
   }
@@ -204,7 +209,12 @@ class RegisteredInteractable : public RegisteredAssetBase<RegisteredInteractable
   void OnAddedToInventory();
   void RemoveAfterInventoryPickup();
 
-  void SetSqrDistanceToPlayer(float d);
+  // Called by the user interface each frame for every marker.
+  void SetSqrDistanceToPlayer(float d) {
+    sqrDistanceToPlayer = d;
+    if (disableIfFarAway && sqrDistanceAtWhichToHide > 0.0f)
+      currentlyHiddenThroughDistance = d > sqrDistanceAtWhichToHide;
+  }
   void TriggerLookAtSound(LookAtEvent lookAtEvent, const Roadmoor::Interaction* triggeredInteraction);
 
  protected:

@@ -14,8 +14,10 @@ const std::type_index INTERACTABLE = typeid(RegisteredInteractable);
 UIInteractable::UIInteractable(RegisteredInteractable& owner) : interactable(&owner) {}
 
 void UIInteractableController::Init() {
-  SceneObjectRegistry::onRegisteredAssetOfType[INTERACTABLE] = {this, &UIInteractableController::OnRegistered};
-  SceneObjectRegistry::onDeregisteredAssetOfType[INTERACTABLE] = {this, &UIInteractableController::OnDeregistered};
+  SceneObjectRegistry::onRegisteredAssetOfType[INTERACTABLE] = {this,
+                                                                &UIInteractableController::OnRegistered};
+  SceneObjectRegistry::onDeregisteredAssetOfType[INTERACTABLE] = {this,
+                                                                  &UIInteractableController::OnDeregistered};
   records_.clear();
   for (const auto& interactable : *SceneObjectRegistry::GetEnumerableAssets<RegisteredInteractable>())
     if (interactable) records_.push_back(std::make_unique<UIInteractable>(*interactable.Get()));
@@ -32,7 +34,8 @@ void UIInteractableController::OnDestroy() {
 
 UIInteractable* UIInteractableController::GetUIInteractableForInteractable(
     const RegisteredInteractable& interactable) const {
-  const auto it = std::ranges::find_if(records_, [&](const auto& r) { return r->interactable.Get() == &interactable; });
+  const auto it =
+      std::ranges::find_if(records_, [&](const auto& r) { return r->interactable.Get() == &interactable; });
   return it == records_.end() ? nullptr : it->get();
 }
 

@@ -17,7 +17,8 @@ class UIInteractableController : public engine::Component {
  public:
   void Init();
   // The marker record of a registered interactable, or null.
-  [[nodiscard]] UIInteractable* GetUIInteractableForInteractable(const RegisteredInteractable& interactable) const;
+  [[nodiscard]] UIInteractable* GetUIInteractableForInteractable(
+      const RegisteredInteractable& interactable) const;
 
  protected:
   void OnDestroy() override;

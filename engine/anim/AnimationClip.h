@@ -16,7 +16,8 @@ enum class WrapMode { Default = 0, Once = 1, Loop = 2, ClampForever = 8 };
 class AnimationClip : public ConfigAsset {
  public:
   AnimationClip() = default;
-  AnimationClip(std::string clipName, float clipLength, WrapMode mode = WrapMode::Default, bool isLegacy = false)
+  AnimationClip(std::string clipName, float clipLength, WrapMode mode = WrapMode::Default,
+                bool isLegacy = false)
       : name(std::move(clipName)), length(clipLength), wrapMode(mode), legacy(isLegacy) {}
 
   std::string name;

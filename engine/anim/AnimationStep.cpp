@@ -25,7 +25,8 @@ std::vector<Registered> registry;
 AnimationStep& AnimationStep::ForCurrentWorld() {
   std::erase_if(registry, [](const Registered& r) { return r.step.expired(); });
   World& world = World::Current();
-  const auto it = std::find_if(registry.begin(), registry.end(), [&](const Registered& r) { return r.world == &world; });
+  const auto it =
+      std::find_if(registry.begin(), registry.end(), [&](const Registered& r) { return r.world == &world; });
   if (it != registry.end()) return *it->step.lock();
   auto step = std::make_shared<AnimationStep>();
   world.AddPhaseHook(FramePhase::Animate, Delegate<void()>([step] { step->Advance(); }));

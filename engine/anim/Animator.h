@@ -1,9 +1,10 @@
 #pragma once
 // Animator: runs an AnimatorController. Each layer is in one state whose time advances by
 // the scaled frame time × speed × the state's speed in the frame's animation step
-// (AnimationStep.h), while the animator is enabled on an active node; then the first transition whose conditions hold is
-// taken (triggers it tests are used up). Parameters are set by name; a name the controller
-// does not declare with that type logs a warning and changes nothing.
+// (AnimationStep.h), while the animator is enabled on an active node; then the first
+// transition whose conditions hold is taken (triggers it tests are used up). Parameters are
+// set by name; a name the controller does not declare with that type logs a warning and
+// changes nothing.
 // What this stand-in cannot do: blending, root motion, inverse kinematics.
 #include <limits>
 #include <string>

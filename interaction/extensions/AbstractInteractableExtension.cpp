@@ -15,7 +15,8 @@ engine::audio::SoundEventEmitter* AbstractInteractableExtension::ExtensionAnimat
 
 void AbstractInteractableExtension::Init(RegisteredInteractable& interactable) {
   using Tarnwick::Services::ServiceLocator;
-  if (ServiceLocator::IsInstantiated()) _soundService = ServiceLocator::Instance()->GetService<SoundService>();
+  if (ServiceLocator::IsInstantiated())
+    _soundService = ServiceLocator::Instance()->GetService<SoundService>();
   Interactable = &interactable;
   InitState();
   for (auto& entry : _extensionAnimations) {
@@ -27,20 +28,8 @@ void AbstractInteractableExtension::Init(RegisteredInteractable& interactable) {
   UpdateExtensionAnimations(Playback::Play, Playback::PlayAsync, Playback::PlayAsync);
 }
 
-bool AbstractInteractableExtension::Applies(Playback playback, bool sync) {
-  switch (playback) {
-    case Playback::Play:
-    case Playback::Stop: return true;
-    case Playback::PlaySync:
-    case Playback::StopSync: return sync;
-    case Playback::PlayAsync:
-    case Playback::StopAsync: return !sync;
-    case Playback::None: break;
-  }
-  return false;
-}
-
-void AbstractInteractableExtension::UpdateExtensionAnimations(Playback animationPlayback, Playback soundPlayback,
+void AbstractInteractableExtension::UpdateExtensionAnimations(Playback animationPlayback,
+                                                              Playback soundPlayback,
                                                               Playback soundParamPlayback) {
   const float progress = GetAnimationProgress();
   for (auto& entry : _extensionAnimations) {
@@ -64,7 +53,8 @@ void AbstractInteractableExtension::UpdateExtensionAnimations(Playback animation
     if (!entry.loopedSoundEvent.empty() && Applies(soundPlayback, entry.syncSoundPlayback)) {
       if (!IsStop(soundPlayback)) {
         parameter_.front() = entry.loopSoundParamRef;
-        SoundEventEmitterExtensions::TriggerEvent(emitter, false, SoundService::EventMode::Play, entry.loopedSoundEvent,
+        SoundEventEmitterExtensions::TriggerEvent(emitter, false, SoundService::EventMode::Play,
+                                                  entry.loopedSoundEvent,
                                                   SoundService::ParameterMode::Combine, &parameter_);
         UpdateGlobalParameter(entry);
       } else {
@@ -82,7 +72,8 @@ void AbstractInteractableExtension::UpdateExtensionAnimations(Playback animation
 }
 
 void AbstractInteractableExtension::UpdateGlobalParameter(const ExtensionAnimation& entry) {
-  if (entry.updateGlobalParam) AudioUtils::SetGlobalParameter(entry.loopSoundParamRef.name, entry.loopSoundParamRef.value);
+  if (entry.updateGlobalParam)
+    AudioUtils::SetGlobalParameter(entry.loopSoundParamRef.name, entry.loopSoundParamRef.value);
 }
 
 }  // namespace Roadmoor

@@ -42,14 +42,22 @@ class AbstractInteractableExtension : public engine::Component {
     engine::Ref<RegisteredSoundEmitter> soundEmitter;
     bool syncSoundPlayback = true;
     std::string loopedSoundEvent;
-    std::string loopedSoundParam;  // the event parameter that carries the progress
+    std::string loopedSoundParam;    // the event parameter that carries the progress
     bool updateGlobalParam = false;  // also the global parameter of that name
     AudioParameter loopSoundParamRef;
 
     [[nodiscard]] engine::audio::SoundEventEmitter* SoundEmitter() const;
   };
 
-  enum class Playback { None = 0, Play = 1, PlaySync = 2, PlayAsync = 3, Stop = 4, StopSync = 5, StopAsync = 6 };
+  enum class Playback {
+    None = 0,
+    Play = 1,
+    PlaySync = 2,
+    PlayAsync = 3,
+    Stop = 4,
+    StopSync = 5,
+    StopAsync = 6
+  };
 
   // Set in the editor.
   std::vector<ExtensionAnimation> _extensionAnimations;
@@ -61,15 +69,37 @@ class AbstractInteractableExtension : public engine::Component {
   virtual void InitState() {}
   virtual void Reset() {}
   virtual float GetAnimationProgress() { return 0.0f; }
-  virtual void OnAnimationStart() { UpdateExtensionAnimations(Playback::Play, Playback::PlaySync, Playback::Play); }
-  virtual void OnAnimationStop() { UpdateExtensionAnimations(Playback::StopSync, Playback::StopSync, Playback::None); }
-  virtual void OnAnimationUpdate() { UpdateExtensionAnimations(Playback::PlaySync, Playback::None, Playback::Play); }
+  virtual void OnAnimationStart() {
+    UpdateExtensionAnimations(Playback::Play, Playback::PlaySync, Playback::Play);
+  }
+  virtual void OnAnimationStop() {
+    UpdateExtensionAnimations(Playback::StopSync, Playback::StopSync, Playback::None);
+  }
+  virtual void OnAnimationUpdate() {
+    UpdateExtensionAnimations(Playback::PlaySync, Playback::None, Playback::Play);
+  }
 
   // The progress is read once for the whole pass.
-  void UpdateExtensionAnimations(Playback animationPlayback, Playback soundPlayback, Playback soundParamPlayback);
+  void UpdateExtensionAnimations(Playback animationPlayback, Playback soundPlayback,
+                                 Playback soundParamPlayback);
 
   // Whether a code applies to an entry with that sync flag, and whether it plays or stops.
-  [[nodiscard]] static bool Applies(Playback playback, bool sync);
+  [[nodiscard]] static bool Applies(Playback playback, bool sync) {
+    switch (playback) {
+      case Playback::Play:
+      case Playback::Stop:
+        return true;
+      case Playback::PlaySync:
+      case Playback::StopSync:
+        return sync;
+      case Playback::PlayAsync:
+      case Playback::StopAsync:
+        return !sync;
+      case Playback::None:
+        break;
+    }
+    return false;
+  }
   [[nodiscard]] static bool IsStop(Playback playback) {
     return playback == Playback::Stop || playback == Playback::StopSync || playback == Playback::StopAsync;
   }

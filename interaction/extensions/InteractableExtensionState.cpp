@@ -10,16 +10,18 @@ namespace Roadmoor {
 
 void InteractableExtensionState::InitState() {
   if (!Interactable->TryGetInteraction(_activateInteractionName, ActivateInteraction))
-    engine::Log::Error(fmt::format("Failed to find activate interaction <i>'{0}'</i>!", _activateInteractionName), this);
+    engine::Log::Error(
+        fmt::format("Failed to find activate interaction <i>'{0}'</i>!", _activateInteractionName), this);
   if (!Interactable->TryGetInteraction(_deactivateInteractionName, DeactivateInteraction))
-    engine::Log::Error(fmt::format("Failed to find deactivate interaction <i>'{0}'</i>!", _deactivateInteractionName),
-                       this);
+    engine::Log::Error(
+        fmt::format("Failed to find deactivate interaction <i>'{0}'</i>!", _deactivateInteractionName), this);
   Interactable->onStateChanged.AddListener({this, &InteractableExtensionState::OnStateChanged});
   Reset();
 }
 
 void InteractableExtensionState::OnDestroy() {
-  if (Interactable) Interactable->onStateChanged.RemoveListener({this, &InteractableExtensionState::OnStateChanged});
+  if (Interactable)
+    Interactable->onStateChanged.RemoveListener({this, &InteractableExtensionState::OnStateChanged});
 }
 
 bool InteractableExtensionState::ApplyStateFromInteractable() {
@@ -34,15 +36,17 @@ bool InteractableExtensionState::ApplyStateFromInteractable() {
   }
   const std::string object = Interactable ? Interactable->node().name() : node().name();
   if (current) {
-    engine::Log::Error(fmt::format("Failed to map interactable <i>'{0}'</i> with interaction <i>'{1}'</i> to either "
-                                   "activate interaction (<i>'{2}'</i>) or deactivate interaction (<i>'{3}'</i>)",
-                                   object, current->name, _activateInteractionName, _deactivateInteractionName),
-                       this);
+    engine::Log::Error(
+        fmt::format("Failed to map interactable <i>'{0}'</i> with interaction <i>'{1}'</i> to either "
+                    "activate interaction (<i>'{2}'</i>) or deactivate interaction (<i>'{3}'</i>)",
+                    object, current->name, _activateInteractionName, _deactivateInteractionName),
+        this);
   } else {
-    engine::Log::Error(fmt::format("Failed to map interactable <i>'{0}'</i> with no interaction to either activate "
-                                   "interaction (<i>'{1}'</i>) or deactivate interaction (<i>'{2}'</i>)",
-                                   object, _activateInteractionName, _deactivateInteractionName),
-                       this);
+    engine::Log::Error(
+        fmt::format("Failed to map interactable <i>'{0}'</i> with no interaction to either activate "
+                    "interaction (<i>'{1}'</i>) or deactivate interaction (<i>'{2}'</i>)",
+                    object, _activateInteractionName, _deactivateInteractionName),
+        this);
   }
   return false;
 }

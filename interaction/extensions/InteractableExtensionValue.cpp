@@ -12,12 +12,14 @@ void InteractableExtensionValue::InitState() {
   if (Interactable->TryGetInteraction(_increaseInteractionName, IncreaseInteraction)) {
     IncreaseInteraction->onInteracted.AddListener({this, &InteractableExtensionValue::OnIncrease});
   } else {
-    engine::Log::Error(fmt::format("Failed to find increase interaction <i>'{0}'</i>!", _increaseInteractionName), this);
+    engine::Log::Error(
+        fmt::format("Failed to find increase interaction <i>'{0}'</i>!", _increaseInteractionName), this);
   }
   if (Interactable->TryGetInteraction(_decreaseInteractionName, DecreaseInteraction)) {
     DecreaseInteraction->onInteracted.AddListener({this, &InteractableExtensionValue::OnDecrease});
   } else {
-    engine::Log::Error(fmt::format("Failed to find decrease interaction <i>'{0}'</i>!", _decreaseInteractionName), this);
+    engine::Log::Error(
+        fmt::format("Failed to find decrease interaction <i>'{0}'</i>!", _decreaseInteractionName), this);
   }
   Reset();
 }
@@ -25,8 +27,10 @@ void InteractableExtensionValue::InitState() {
 void InteractableExtensionValue::OnDestroy() {
   // The interactions live in the interactable: only while it does.
   if (!Interactable) return;
-  if (IncreaseInteraction) IncreaseInteraction->onInteracted.RemoveListener({this, &InteractableExtensionValue::OnIncrease});
-  if (DecreaseInteraction) DecreaseInteraction->onInteracted.RemoveListener({this, &InteractableExtensionValue::OnDecrease});
+  if (IncreaseInteraction)
+    IncreaseInteraction->onInteracted.RemoveListener({this, &InteractableExtensionValue::OnIncrease});
+  if (DecreaseInteraction)
+    DecreaseInteraction->onInteracted.RemoveListener({this, &InteractableExtensionValue::OnDecrease});
 }
 
 void InteractableExtensionValue::SetValue(float newValue) {

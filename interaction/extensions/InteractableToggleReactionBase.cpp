@@ -17,9 +17,11 @@ void InteractableToggleReactionBase::OnDisable() {
   // The interactions live in the interactable: only while it does.
   if (!interactable) return;
   if (interactionShow)
-    Trigger(*interactionShow, waitForOnAnimation).RemoveListener({this, &InteractableToggleReactionBase::Show});
+    Trigger(*interactionShow, waitForOnAnimation)
+        .RemoveListener({this, &InteractableToggleReactionBase::Show});
   if (interactionHide)
-    Trigger(*interactionHide, waitForOffAnimation).RemoveListener({this, &InteractableToggleReactionBase::Hide});
+    Trigger(*interactionHide, waitForOffAnimation)
+        .RemoveListener({this, &InteractableToggleReactionBase::Hide});
 }
 
 void InteractableToggleReactionBase::Show() {

@@ -40,7 +40,8 @@ class InteractableToggleReactionBase : public engine::Component {
   void OnDisable() override;
 
  private:
-  [[nodiscard]] static engine::BoundEvent<>& Trigger(Roadmoor::Interaction& interaction, bool waitForAnimation) {
+  [[nodiscard]] static engine::BoundEvent<>& Trigger(Roadmoor::Interaction& interaction,
+                                                     bool waitForAnimation) {
     return waitForAnimation ? interaction.onAnimationEnded : interaction.onInteracted;
   }
 };

@@ -30,13 +30,17 @@ class InventoryItem : public engine::ConfigAsset {
 
   [[nodiscard]] Cindervale::LocaKey itemLocaKey() const { return Cindervale::LocaKey::Interactable(itemKey); }
   // Names the item's model on the look-at display and backs the look-at title.
-  [[nodiscard]] const std::string& preferredKey() const { return saveGameKey.empty() ? itemKey : saveGameKey; }
+  [[nodiscard]] const std::string& preferredKey() const {
+    return saveGameKey.empty() ? itemKey : saveGameKey;
+  }
   [[nodiscard]] bool hasLookAtModelTemplate() const { return lookAtModel != nullptr; }
   // Empty for any other value than Enter and Exit.
   [[nodiscard]] std::string GetSoundEventForLookAt(LookAtEvent lookAtEvent) const {
     switch (lookAtEvent) {
-      case LookAtEvent::Enter: return enterLookAtSoundEvent;
-      case LookAtEvent::Exit: return exitLookAtSoundEvent;
+      case LookAtEvent::Enter:
+        return enterLookAtSoundEvent;
+      case LookAtEvent::Exit:
+        return exitLookAtSoundEvent;
     }
     return {};
   }

@@ -109,7 +109,9 @@ class InteractableRide : public ::testing::Test {
     return engine::audio::AudioRuntime::Instance().PlayingEvents();
   }
   [[nodiscard]] int Frame() const { return engine::Time::frameCount(); }
-  [[nodiscard]] std::string At(int frame, const std::string& event) const { return fmt::format("{} {}", frame, event); }
+  [[nodiscard]] std::string At(int frame, const std::string& event) const {
+    return fmt::format("{} {}", frame, event);
+  }
 
   engine::testing::HeadlessWorld world{{.headlessStep = 0.125}};
   UpdateManager* updates = nullptr;

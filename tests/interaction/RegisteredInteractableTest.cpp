@@ -1,5 +1,3 @@
-#include "interaction/RegisteredInteractable.h"
-
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "interaction/InteractionIconList.h"
+#include "interaction/RegisteredInteractable.h"
 #include "interaction/inventory/InventoryItem.h"
 #include "tests/interaction/InteractableRide.h"
 #include "ui/UIInteractable.h"
@@ -68,13 +67,12 @@ const Cindervale::LocaKey INSPECT = Cindervale::LocaKey::Create("Inspect");
 
 INSTANTIATE_TEST_SUITE_P(
     LookAtModes, Clicks,
-    ::testing::Values(
-        ClickCase{"AutoOnePlain", Mode::Auto, false, false, "Window.Open", false,
-                  Cindervale::LocaKey::Interaction("Window.Open")},
-        ClickCase{"AutoTwo", Mode::Auto, true, false, "", true, INSPECT},
-        ClickCase{"AutoOneOnlyInLookAt", Mode::Auto, false, true, "", true, INSPECT},
-        ClickCase{"AlwaysOne", Mode::Always, false, false, "", true, INSPECT},
-        ClickCase{"NeverTwo", Mode::Never, true, false, "Window.Open", false, INSPECT}),
+    ::testing::Values(ClickCase{"AutoOnePlain", Mode::Auto, false, false, "Window.Open", false,
+                                Cindervale::LocaKey::Interaction("Window.Open")},
+                      ClickCase{"AutoTwo", Mode::Auto, true, false, "", true, INSPECT},
+                      ClickCase{"AutoOneOnlyInLookAt", Mode::Auto, false, true, "", true, INSPECT},
+                      ClickCase{"AlwaysOne", Mode::Always, false, false, "", true, INSPECT},
+                      ClickCase{"NeverTwo", Mode::Never, true, false, "Window.Open", false, INSPECT}),
     [](const auto& info) { return std::string(info.param.what); });
 
 TEST_F(Interactables, InvokeInteractionRunsADisabledInteractionOfAnObjectThatIsNotInteractable) {
@@ -96,9 +94,10 @@ TEST_F(Interactables, HandleClickFiresItsThreeCallbacksInOrderWithTheClickedObje
   std::vector<std::string> order;
   window.onInteracted.Add(engine::Delegate<void()>([&] { order.push_back("interacted"); }));
   window.onClicked.AddListener(engine::Delegate<void()>([&] { order.push_back("clicked"); }));
-  window.onClickedWithContext.Add(engine::Delegate<void(InteractionContext&)>([&](InteractionContext& context) {
-    order.push_back(context.interactable.Get() == &window ? "context" : "wrong context");
-  }));
+  window.onClickedWithContext.Add(
+      engine::Delegate<void(InteractionContext&)>([&](InteractionContext& context) {
+        order.push_back(context.interactable.Get() == &window ? "context" : "wrong context");
+      }));
   window.HandleClick();
   EXPECT_THAT(order, ElementsAre("interacted", "clicked", "context"));
 }
@@ -151,7 +150,9 @@ INSTANTIATE_TEST_SUITE_P(CreationOrder, ClipEnd, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "InteractableFirst" : "HubFirst"; });
 
 TEST_F(Interactables, PlayMirroredStartsTheNewClipWhereTheOldOneWouldMeetIt) {
-  auto& window = Window([](RegisteredInteractable& w) { w._animationMode = RegisteredInteractable::AnimationMode::PlayMirrored; });
+  auto& window = Window([](RegisteredInteractable& w) {
+    w._animationMode = RegisteredInteractable::AnimationMode::PlayMirrored;
+  });
   window.InvokeInteraction("Open");
   world.Step(3);
   EXPECT_NEAR(window.AnimationProgress(), 0.3f, 1e-4f);
@@ -277,13 +278,16 @@ TEST_F(SaveGame, AClipSavedMidWayResumesWithItsSoundAndOneSavedAtItsEndIsSilent)
 }
 
 TEST_F(SaveGame, AProgressOutsideTheClipIsClampedWithOneWarningNamingTheObject) {
-  auto& window = Window([](RegisteredInteractable& w) { w._animationMode = RegisteredInteractable::AnimationMode::PlayFromStart; });
+  auto& window = Window([](RegisteredInteractable& w) {
+    w._animationMode = RegisteredInteractable::AnimationMode::PlayFromStart;
+  });
   struct Case {
     float saved;
     float restored;
   };
-  for (const Case& c : {Case{1.5f, 1.0f}, Case{-2.0f, 0.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 1.0f},
-                        Case{std::numeric_limits<float>::infinity(), 1.0f}}) {
+  for (const Case& c :
+       {Case{1.5f, 1.0f}, Case{-2.0f, 0.0f}, Case{std::numeric_limits<float>::quiet_NaN(), 1.0f},
+        Case{std::numeric_limits<float>::infinity(), 1.0f}}) {
     world.log().Clear();
     emitter->Stop();
     ASSERT_TRUE(window.SetStateFromSavegame("Open", c.saved, {"Open"}));
@@ -307,9 +311,10 @@ TEST_F(SaveGame, APickedUpObjectIsSwitchedOffThroughItsActivateableOrElseItsNode
   auto& bare = mug.AddComponent<RegisteredInteractable>();
   bare.wasAddedToInventory = true;
   EXPECT_FALSE(bare.SetStateFromSavegame("", 1.0f, {}));
-  EXPECT_TRUE(world.log().Contains("Interactable Mug is picked up to inventory and needs to be disabled. But no "
-                                   "Activateable is found on the same SceneNode, so this might cause it to "
-                                   "reappear when reloading after this point!"));
+  EXPECT_TRUE(
+      world.log().Contains("Interactable Mug is picked up to inventory and needs to be disabled. But no "
+                           "Activateable is found on the same SceneNode, so this might cause it to "
+                           "reappear when reloading after this point!"));
   EXPECT_FALSE(mug.activeSelf());
 }
 
@@ -375,7 +380,8 @@ TEST_F(Interactables, HoverWithoutAHighlightForcesTheMarkersPanelAndSaysSo) {
   engine::Object::Destroy(markers);
   world.Step();
   window.EndHighlight();
-  EXPECT_TRUE(world.log().Contains("[Interactable] FAILED Stop forcing interactable 'Window', uiInteractable is NULL."));
+  EXPECT_TRUE(world.log().Contains(
+      "[Interactable] FAILED Stop forcing interactable 'Window', uiInteractable is NULL."));
 }
 
 TEST_F(Interactables, FarAwayMutedOrSwitchedOffObjectsAreNotInteractable) {
@@ -426,13 +432,28 @@ TEST_F(Interactables, CreationKeysTheInteractionsByNodeAndRaisesTheSelectionDist
 }
 
 TEST_F(Interactables, LookAtSoundsPlayUnlessTheTriggeredInteractionHasItsOwn) {
-  auto& window = Window([](RegisteredInteractable& w) { w._enterLookAtSoundEvent = "event:/car/window_look"; });
+  auto& window =
+      Window([](RegisteredInteractable& w) { w._enterLookAtSoundEvent = "event:/car/window_look"; });
   window.TriggerLookAtSound(LookAtEvent::Enter, &window.interactions()[0]);
   EXPECT_THAT(Playing(), IsEmpty());
   window.TriggerLookAtSound(LookAtEvent::Exit, nullptr);
   EXPECT_THAT(Playing(), IsEmpty()) << "no exit sound is set";
   window.TriggerLookAtSound(LookAtEvent::Enter, nullptr);
   EXPECT_THAT(Playing(), ElementsAre("event:/car/window_look"));
+}
+
+TEST_F(Interactables, VisibleMeansInsideTheMainCamerasViewWhateverTheDepth) {
+  auto& window = Window();
+  EXPECT_FALSE(window.IsVisible()) << "no main camera";
+  cameras->_mainCamera = &world.CreateWith<engine::Camera>("Player Camera");
+  struct Case {
+    engine::Vector3 at;
+    bool visible;
+  };
+  for (const Case& c : {Case{{0, 0, 5}, true}, Case{{0, 0, -5}, true}, Case{{50, 0, 5}, false}, Case{{0, -9, 5}, false}}) {
+    window.node().SetPosition(c.at);
+    EXPECT_EQ(window.IsVisible(), c.visible) << c.at.x << " " << c.at.y << " " << c.at.z;
+  }
 }
 
 // ----- icons -----

@@ -102,8 +102,8 @@ TEST(AnimationStep, ClipsAdvanceAfterTheUpdatesAndRoutinesWhateverWasMadeFirst) 
     door.AddClip(Clip("Open", 0.5f), "Open");
     door.Play("Open");
     world.Step(3);
-    EXPECT_EQ(watcher->seen, (std::vector<std::string>{"update 1", "late 1", "update 1", "late 0", "update 0",
-                                                        "late 0"}))
+    EXPECT_EQ(watcher->seen,
+              (std::vector<std::string>{"update 1", "late 1", "update 1", "late 0", "update 0", "late 0"}))
         << (watcherFirst ? "watcher first" : "door first");
   }
 }

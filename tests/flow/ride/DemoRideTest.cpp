@@ -56,13 +56,19 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
-  // The window glass slides down when the graph hears the window open.
+  // The driver's cue opens the window through its invoker; the glass slides down when the
+  // hub hears the window open, and the window's clip ends after a second.
   engine::Node* glass = engine::SceneManager::Find("WindowGlass");
   ASSERT_TRUE(glass);
   const float closed = glass->position().y;
-  root().NarrativeSystemManager()->eventSystem.SendEvent("Window.Open");
+  int ended = 0;
+  root().NarrativeSystemManager()->eventSystem.RegisterAction(
+      "Window.Open.AnimationEnded", EventCallback([&ended](const std::string&) { ++ended; }));
+  root().NarrativeSystemManager()->eventSystem.SendEvent("Driver.TooWarm");
   w.StepSeconds(2.0);
   EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
+  EXPECT_EQ(GameManager::FindInteractable("Window")->Interaction()->name, "Open");
+  EXPECT_EQ(ended, 1);
 
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));

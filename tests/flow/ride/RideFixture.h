@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "engine/audio/AudioRuntime.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameConfig.h"
@@ -65,6 +67,8 @@ class RecordingCarManager : public Car::CarManager {
 
 inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
+  engine::RegisterRenderTypes();
+  engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
   Tarnwick::Services::RegisterSceneTypes();

@@ -122,7 +122,8 @@ TEST_F(TwoState, SyncedSoundsRunWithTheClipAndUnsyncedOnesFromInit) {
     unsynced.loopedSoundParam = "Progress";
   });
   EXPECT_THAT(Playing(), ElementsAre("event:/car/window_open")) << "only the unsynced sound plays from Init";
-  EXPECT_EQ(state._extensionAnimations[1].loopSoundParamRef.name, "") << "an entry without animation names nothing";
+  EXPECT_EQ(state._extensionAnimations[1].loopSoundParamRef.name, "")
+      << "an entry without animation names nothing";
 
   lamp->InvokeInteraction("Activate");
   world.Step(5);
@@ -134,7 +135,8 @@ TEST_F(TwoState, SyncedSoundsRunWithTheClipAndUnsyncedOnesFromInit) {
   for (const auto& p : radioEmitter.SoundEmitter()->parameters) EXPECT_NE(p.name, "Progress");
   world.Step(10);
   EXPECT_FALSE(lamp->DuringAnimation());
-  EXPECT_THAT(Playing(), ElementsAre("event:/car/window_open")) << "StopSync at the clip's end stops the synced one";
+  EXPECT_THAT(Playing(), ElementsAre("event:/car/window_open"))
+      << "StopSync at the clip's end stops the synced one";
 }
 
 TEST_F(TwoState, AGlobalParameterFollowsTheProgressWhenAsked) {
@@ -170,9 +172,10 @@ TEST_F(TwoState, MissingInteractionsAreNamedAtInitAndMappingErrorsShowTheConfigu
   EXPECT_EQ(state.ActivateInteraction, nullptr);
   world.log().Clear();
   lamp->InvokeInteraction("Activate");
-  EXPECT_TRUE(world.log().Contains("Failed to map interactable <i>'Window'</i> with interaction <i>'Activate'</i> to "
-                                   "either activate interaction (<i>'SwitchOn'</i>) or deactivate interaction "
-                                   "(<i>'Deactivate'</i>)"));
+  EXPECT_TRUE(
+      world.log().Contains("Failed to map interactable <i>'Window'</i> with interaction <i>'Activate'</i> to "
+                           "either activate interaction (<i>'SwitchOn'</i>) or deactivate interaction "
+                           "(<i>'Deactivate'</i>)"));
   EXPECT_FALSE(state.State) << "unchanged";
   EXPECT_FALSE(state.DeactivateInteraction->Enabled) << "the found one still follows the state";
 }
@@ -231,7 +234,8 @@ TEST_F(Numeric, ProgressIsTheValueOverTheRangeWidth) {
   struct Case {
     float minimum, maximum, value, progress;
   };
-  for (const Case& c : {Case{0, 2, 1, 0.5f}, Case{0, 1, 0.25f, 0.25f}, Case{1, 3, 2, 1.0f}, Case{2, 2, 2, 0.0f}}) {
+  for (const Case& c :
+       {Case{0, 2, 1, 0.5f}, Case{0, 1, 0.25f, 0.25f}, Case{1, 3, 2, 1.0f}, Case{2, 2, 2, 0.0f}}) {
     auto& value = Crank(c.minimum, c.maximum, c.value);
     EXPECT_EQ(value.GetAnimationProgress(), c.progress) << c.minimum << ".." << c.maximum;
     engine::Object::Destroy(&crank->node());
