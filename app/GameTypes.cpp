@@ -1,9 +1,11 @@
 #include "app/GameTypes.h"
 
 #include "engine/data/EngineTypes.h"
+#include "engine/devtools/DevToolsTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
+#include "engine/ui/UITypes.h"
 #include "engine/xr/XRTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "flow/RideRootTypes.h"
@@ -23,6 +25,8 @@ namespace roadmoor::app {
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::RegisterUITypes();
+  engine::devtools::RegisterDevToolsTypes();
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();
   engine::xr::RegisterXRTypes();

@@ -1,0 +1,40 @@
+#include "ui/text/TextLocalizer.h"
+
+#include "engine/core/Log.h"
+#include "framework/services/ServiceLocator.h"
+#include "ui/localization/LocalizationService.h"
+
+using Tarnwick::Services::LocalizationService;
+using Tarnwick::Services::ServiceLocator;
+
+void TextLocalizer::Awake() {
+  textComponent = GetComponent<engine::text::TextMesh>();
+  if (!textComponent)
+    throw engine::MissingComponentError(
+        "Text component is missing. TextLocalizer component requires a Text component on the same scene "
+        "node.");
+}
+
+void TextLocalizer::Start() {
+  FindService();
+  if (TrySetText()) SetEnabled(false);
+}
+
+void TextLocalizer::Update() {
+  if (TrySetText())
+    SetEnabled(false);
+  else
+    FindService();
+}
+
+void TextLocalizer::FindService() {
+  if (ServiceLocator::IsInstantiated())
+    locaService = ServiceLocator::Instance()->GetService<LocalizationService>();
+}
+
+bool TextLocalizer::TrySetText() {
+  if (!locaService) return false;
+  engine::Log::Info("[Loca] [TextLocalizer] set text for key " + locakey, &node());
+  locaService->SetTextMeshTextByKey(locakey, textComponent.Get(), nullptr);
+  return true;
+}
