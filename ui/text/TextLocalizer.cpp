@@ -20,11 +20,10 @@ void TextLocalizer::Start() {
   if (TrySetText()) SetEnabled(false);
 }
 
+// Looked up before trying, so the text is set in the first frame the service is there.
 void TextLocalizer::Update() {
-  if (TrySetText())
-    SetEnabled(false);
-  else
-    FindService();
+  if (!locaService) FindService();
+  if (TrySetText()) SetEnabled(false);
 }
 
 void TextLocalizer::FindService() {
