@@ -4,10 +4,12 @@
 #include "engine/devtools/DevToolsTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "engine/loc/LocTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "engine/splines/SplineTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "engine/xr/XRTypes.h"
-#include "engine/splines/SplineTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -25,12 +27,14 @@ namespace roadmoor::app {
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
-  engine::RegisterUITypes();
   engine::devtools::RegisterDevToolsTypes();
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();
   engine::xr::RegisterXRTypes();
   engine::splines::RegisterSplineTypes();
+  engine::RegisterRenderTypes();
+  engine::RegisterPhysicsTypes();
+  engine::RegisterUITypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterInteractionTypes();

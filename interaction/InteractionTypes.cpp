@@ -11,6 +11,22 @@
 #include "interaction/RegisteredTransform.h"
 #include "interaction/RegisteredTransformReference.h"
 #include "interaction/RegisteredTweenable.h"
+#include "interaction/behaviours/ActivateOnVisible.h"
+#include "interaction/behaviours/ApplyOnlySceneNode.h"
+#include "interaction/behaviours/ChangeMaterial.h"
+#include "interaction/behaviours/EnableObjects.h"
+#include "interaction/behaviours/EnableOneChild.h"
+#include "interaction/behaviours/EnforceDisabledComponents.h"
+#include "interaction/behaviours/IgnoreCollider.h"
+#include "interaction/behaviours/MassComponentTrigger.h"
+#include "interaction/behaviours/OptionalVisualToggle.h"
+#include "interaction/behaviours/PasteObject.h"
+#include "interaction/behaviours/ReplaceChildrenWithTemplates.h"
+#include "interaction/behaviours/SetParentAtCreation.h"
+#include "interaction/behaviours/ToggleSceneNodes.h"
+#include "interaction/highlight/Highlight.h"
+#include "interaction/movement/MovableObjectsSpawner.h"
+#include "interaction/movement/ObjectMovementEventListener.h"
 
 namespace Roadmoor {
 
@@ -24,9 +40,96 @@ engine::TypeBuilder<T>& ReflectRegistered(std::string name) {
       .template Field<bool>("setInactiveAfterRegistration", &T::setInactiveAfterRegistration, false);
 }
 
+void RegisterBehaviourTypes() {
+  using Nodes = std::vector<engine::Ref<engine::Node>>;
+  using Components = std::vector<engine::Ref<engine::Component>>;
+  engine::RegisterEnum<ActivateOnVisible::TargetingMode>(
+      "Roadmoor.ActivateOnVisible.TargetingMode",
+      {{"sceneNode", ActivateOnVisible::TargetingMode::sceneNode},
+       {"meshRenderer", ActivateOnVisible::TargetingMode::meshRenderer},
+       {"script", ActivateOnVisible::TargetingMode::script}});
+  engine::RegisterEnum<ActivateOnVisible::RepeatMode>(
+      "Roadmoor.ActivateOnVisible.RepeatMode", {{"repeat", ActivateOnVisible::RepeatMode::repeat},
+                                                {"cooldown", ActivateOnVisible::RepeatMode::cooldown},
+                                                {"noRepeat", ActivateOnVisible::RepeatMode::noRepeat}});
+  engine::Reflect<ActivateOnVisible>("Roadmoor.ActivateOnVisible")
+      .Field("targetingMode", &ActivateOnVisible::targetingMode, ActivateOnVisible::TargetingMode::sceneNode)
+      .Field<Components>("targetScripts", &ActivateOnVisible::targetScripts)
+      .Field("meshRenderers", &ActivateOnVisible::meshRenderers)
+      .Field("deactivateOnInvisible", &ActivateOnVisible::deactivateOnInvisible, false)
+      .Field("repeatMode", &ActivateOnVisible::repeatMode, ActivateOnVisible::RepeatMode::repeat)
+      .Field("cooldown", &ActivateOnVisible::cooldown, 0.0f);
+  engine::Reflect<ApplyOnlySceneNode>("Roadmoor.ApplyOnlySceneNode");
+  engine::Reflect<ChangeMaterial::SwapingObject>("Roadmoor.ChangeMaterial.SwapingObject")
+      .Field("renderer", &ChangeMaterial::SwapingObject::renderer)
+      .Field("materials", &ChangeMaterial::SwapingObject::materials);
+  engine::Reflect<ChangeMaterial>("Roadmoor.ChangeMaterial")
+      .Field("swapingObjects", &ChangeMaterial::swapingObjects)
+      .Method("ChanageMaterial", &ChangeMaterial::ChanageMaterial);
+  engine::Reflect<EnableObjects>("Roadmoor.EnableObjects")
+      .Field<Nodes>("objectReferences", &EnableObjects::objectReferences)
+      .Field("enableWhenEnabled", &EnableObjects::enableWhenEnabled, false)
+      .Field("disableWhenEnabled", &EnableObjects::disableWhenEnabled, false)
+      .Field("enableWhenDisabled", &EnableObjects::enableWhenDisabled, false)
+      .Field("disableWhenDisabled", &EnableObjects::disableWhenDisabled, false)
+      .Field("disableAtCreation", &EnableObjects::disableAtCreation, false);
+  engine::Reflect<EnableOneChild>("Roadmoor.EnableOneChild")
+      .Field("enableOnStart", &EnableOneChild::enableOnStart, false)
+      .Field("enableRandomChild", &EnableOneChild::enableRandomChild, false)
+      .Field<Nodes>("orderOfEnabling", &EnableOneChild::orderOfEnabling)
+      .Field("startIndex", &EnableOneChild::startIndex, 0)
+      .Method("Enable", &EnableOneChild::Enable);
+  engine::Reflect<EnforceDisabledComponents>("Roadmoor.EnforceDisabledComponents")
+      .Field("reasonForDisabling", &EnforceDisabledComponents::reasonForDisabling)
+      .Field<Components>("behaviours", &EnforceDisabledComponents::behaviours);
+  engine::Reflect<IgnoreCollider>("Roadmoor.IgnoreCollider")
+      .Field("TargetColliders", &IgnoreCollider::TargetColliders);
+  engine::Reflect<MassComponentTrigger>("Roadmoor.MassComponentTrigger")
+      .Field("targetScript", &MassComponentTrigger::targetScript)
+      .Field("methodName", &MassComponentTrigger::methodName)
+      .Field("onlySpecific", &MassComponentTrigger::onlySpecific, false)
+      .Field<Components>("specificScripts", &MassComponentTrigger::specificScripts);
+  engine::Reflect<OptionalVisualToggle>("Roadmoor.OptionalVisualToggle")
+      .Field("ToggleOffImage", &OptionalVisualToggle::ToggleOffImage)
+      .Method("OnToggleChanged", &OptionalVisualToggle::OnToggleChanged);
+  engine::Reflect<SetParentAtCreation>("Roadmoor.SetParentAtCreation")
+      .Field("parentTransform", &SetParentAtCreation::parentTransform)
+      .Field("resetPosRotAfterReparenting", &SetParentAtCreation::resetPosRotAfterReparenting, false);
+  engine::Reflect<ToggleSceneNodes>("Roadmoor.ToggleSceneNodes")
+      .Field<Nodes>("sceneNodesToToggle", &ToggleSceneNodes::sceneNodesToToggle)
+      .Field("getSceneNodesToToggleFrom", &ToggleSceneNodes::getSceneNodesToToggleFrom)
+      .Method("Toggle", &ToggleSceneNodes::Toggle);
+  engine::RegisterEnum<PasteObject::SpawnSide>("Roadmoor.PasteObject.SpawnSide",
+                                               {{"left", PasteObject::SpawnSide::left},
+                                                {"right", PasteObject::SpawnSide::right},
+                                                {"both", PasteObject::SpawnSide::both}});
+  engine::Reflect<PasteObject>("Roadmoor.PasteObject")
+      .Field("original", &PasteObject::original)
+      .Field("sideToSpawn", &PasteObject::sideToSpawn, PasteObject::SpawnSide::left)
+      .Field("offSet", &PasteObject::offSet)
+      .Field("randomYRotation", &PasteObject::randomYRotation, false)
+      .Field("deleteTargetObjectAfter", &PasteObject::deleteTargetObjectAfter, false);
+  engine::Reflect<ReplaceChildrenWithTemplates>("Roadmoor.ReplaceChildrenWithTemplates")
+      .Field("replacementTemplate", &ReplaceChildrenWithTemplates::replacementTemplate);
+}
+
 }  // namespace
 
 void RegisterInteractionTypes() {
+  engine::Reflect<HighlightAsset>("Roadmoor.HighlightAsset")
+      .Field("duration", &HighlightAsset::duration, 0.2f)
+      .Field("animationCurve", &HighlightAsset::animationCurve, engine::AnimationCurve::Linear(0, 0, 1, 1))
+      .Field("material", &HighlightAsset::material)
+      .Field("shaderPropertyName", &HighlightAsset::shaderPropertyName, "ShaderProp")
+      .Field("startValue", &HighlightAsset::startValue, 0.0f)
+      .Field("endValue", &HighlightAsset::endValue, 1.0f)
+      .Field("canUpscale", &HighlightAsset::canUpscale, true)
+      .Field("scaleMultiplier", &HighlightAsset::scaleMultiplier, 1.0f);
+  engine::Reflect<Highlight>("Roadmoor.Highlight")
+      .Field("highlightAsset", &Highlight::highlightAsset)
+      .Field("sceneNodeOverride", &Highlight::sceneNodeOverride);
+
+  // The anchors that movement content names.
   engine::RegisterEnum<RegisterScope>("Roadmoor.RegisterScope",
                                       {{"CREATION_DESTROY", RegisterScope::CREATION_DESTROY},
                                        {"START_DESTROY", RegisterScope::START_DESTROY},
@@ -50,6 +153,47 @@ void RegisterInteractionTypes() {
   engine::Reflect<Interaction>("Roadmoor.Interaction").Field("name", &Interaction::name);
   ReflectRegistered<RegisteredInteractable>("Roadmoor.RegisteredInteractable")
       .Field("_interactions", &RegisteredInteractable::_interactions);
+
+  const auto linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
+  engine::Reflect<ObjectMover>("Roadmoor.ObjectMover")
+      .Field("secondsToMove", &ObjectMover::secondsToMove, 1.0f)
+      .Field("positionCurve", &ObjectMover::positionCurve, linear)
+      .Field("rotationCurve", &ObjectMover::rotationCurve, linear)
+      .Field("yCurve", &ObjectMover::yCurve, linear)
+      .Field("useYCurve", &ObjectMover::useYCurve, false)
+      .Field("restingTransform", &ObjectMover::restingTransform);
+  engine::Reflect<ObjectMovementSettings>("Roadmoor.ObjectMovementSettings")
+      .Field("secondsToMove", &ObjectMovementSettings::secondsToMove, 1.0f)
+      .Field("keepUpdatingAfterMove", &ObjectMovementSettings::keepUpdatingAfterMove, false)
+      .Field("positionCurve", &ObjectMovementSettings::positionCurve, linear)
+      .Field("rotationCurve", &ObjectMovementSettings::rotationCurve, linear)
+      .Field("useYCurve", &ObjectMovementSettings::useYCurve, false)
+      .Field("yCurve", &ObjectMovementSettings::yCurve, linear)
+      .Field("useScaling", &ObjectMovementSettings::useScaling, false)
+      .Field("scalingCurve", &ObjectMovementSettings::scalingCurve, linear);
+  engine::Reflect<ObjectMovementHandler>("Roadmoor.ObjectMovementHandler");
+  engine::Reflect<ObjectMovementEventListener>("Roadmoor.ObjectMovementEventListener")
+      .Field("movementHandler", &ObjectMovementEventListener::movementHandler)
+      .Field("eventToListenFor", &ObjectMovementEventListener::eventToListenFor)
+      .Field("startTransform", &ObjectMovementEventListener::startTransform)
+      .Field("targetTransform", &ObjectMovementEventListener::targetTransform)
+      .Field("settings", &ObjectMovementEventListener::settings)
+      .Field("onMoveStarted", &ObjectMovementEventListener::onMoveStarted)
+      .Field("onMoveFinished", &ObjectMovementEventListener::onMoveFinished)
+      .Method("ForceMoveNow", &ObjectMovementEventListener::ForceMoveNow);
+  using ObjectToMove = MovableObjectsSpawner::ObjectToMove;
+  engine::Reflect<ObjectToMove>("Roadmoor.MovableObjectsSpawner.ObjectToMove")
+      .Field("obj", &ObjectToMove::obj)
+      .Field("startTransform", &ObjectToMove::startTransform)
+      .Field("moveToStartAtCreation", &ObjectToMove::moveToStartAtCreation, false)
+      .Field("overrideSpawnYCurve", &ObjectToMove::overrideSpawnYCurve, false)
+      .Field("spawnYCurve", &ObjectToMove::spawnYCurve, linear);
+  engine::Reflect<MovableObjectsSpawner>("Roadmoor.MovableObjectsSpawner")
+      .Field("transformSpawn", &MovableObjectsSpawner::transformSpawn)
+      .Field("transformView", &MovableObjectsSpawner::transformView)
+      .Field("objectsToMove", &MovableObjectsSpawner::objectsToMove);
+
+  RegisterBehaviourTypes();
 }
 
 }  // namespace Roadmoor

@@ -1,7 +1,10 @@
 #pragma once
-// AnimationCurve: a curve given by keys of time and value, as content writes it:
-//   {"keys": [{"time": 0, "value": 1}, {"time": 1, "value": 0}]}
-// What this stand-in cannot do yet: it holds its keys only; nothing evaluates it.
+// AnimationCurve: a keyframed curve. Between two keys it is the cubic Hermite segment of
+// their values and tangents; before the first key and after the last it holds their
+// values. No keys evaluates to 0. Keys are kept sorted by time.
+// In content a curve is a list of keys, each [time, value] (flat tangents) or
+// [time, value, inTangent, outTangent]:  "positionCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]
+// What this stand-in cannot do: wrap modes other than clamping, weighted tangents.
 #include <vector>
 
 #include "engine/data/FieldCodec.h"
@@ -11,38 +14,29 @@ namespace engine {
 struct Keyframe {
   float time = 0.0f;
   float value = 0.0f;
+  float inTangent = 0.0f;
+  float outTangent = 0.0f;
 };
 
-struct AnimationCurve {
-  std::vector<Keyframe> keys;
+class AnimationCurve {
+ public:
+  AnimationCurve() = default;
+  explicit AnimationCurve(std::vector<Keyframe> keys);
+
+  // A straight line from (timeStart, valueStart) to (timeEnd, valueEnd).
+  static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
+
+  [[nodiscard]] float Evaluate(float time) const;
+  [[nodiscard]] const std::vector<Keyframe>& keys() const { return keys_; }
+
+ private:
+  std::vector<Keyframe> keys_;
 };
 
 template <>
 struct FieldCodec<AnimationCurve> {
-  static bool Read(const Json& json, AnimationCurve& value, ReadContext& context) {
-    const auto keys = json.is_object() ? json.find("keys") : json.end();
-    if (!json.is_object() || keys == json.end() || !keys->is_array())
-      return context.Expected("a curve {\"keys\": [{\"time\", \"value\"}, ...]}", json);
-    auto at = context.At(std::string_view("keys"));
-    value.keys.clear();
-    for (std::size_t i = 0; i < keys->size(); ++i) {
-      auto item = context.At(i);
-      const Json& key = (*keys)[i];
-      Keyframe read;
-      if (!key.is_object() || !key.contains("time") || !key.contains("value"))
-        return context.Expected("a key {\"time\", \"value\"}", key);
-      if (!FieldCodec<float>::Read(key["time"], read.time, context) ||
-          !FieldCodec<float>::Read(key["value"], read.value, context))
-        return false;
-      value.keys.push_back(read);
-    }
-    return true;
-  }
-  static Json Write(const AnimationCurve& value, WriteContext&) {
-    Json keys = Json::array();
-    for (const Keyframe& key : value.keys) keys.push_back({{"time", key.time}, {"value", key.value}});
-    return {{"keys", keys}};
-  }
+  static bool Read(const Json& json, AnimationCurve& value, ReadContext& context);
+  static Json Write(const AnimationCurve& value, WriteContext& context);
 };
 
 }  // namespace engine

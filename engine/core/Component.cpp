@@ -13,8 +13,9 @@ namespace engine {
 namespace {
 
 const char* HookName(int hook) {
-  static const char* names[] = {"Awake", "OnEnable", "Start", "FixedUpdate", "Update",
-                                "LateUpdate", "OnDisable", "OnDestroy"};
+  static const char* names[] = {"Awake",           "OnEnable",         "Start",     "FixedUpdate",
+                                "Update",          "LateUpdate",       "OnDisable", "OnDestroy",
+                                "OnBecameVisible", "OnBecameInvisible"};
   return names[hook];
 }
 
@@ -46,10 +47,16 @@ void Component::Call(Hook hook) {
       case Hook::LateUpdate: LateUpdate(); break;
       case Hook::OnDisable: OnDisable(); break;
       case Hook::OnDestroy: OnDestroy(); break;
+      case Hook::OnBecameVisible: OnBecameVisible(); break;
+      case Hook::OnBecameInvisible: OnBecameInvisible(); break;
     }
   } catch (...) {
     LogCurrentException(Describe() + " " + HookName(static_cast<int>(hook)));
   }
+}
+
+void Component::NotifyVisibility(bool visible) {
+  if (activeAndEnabled_) Call(visible ? Hook::OnBecameVisible : Hook::OnBecameInvisible);
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -8,6 +8,9 @@
 //   LateUpdate       frame step 6
 //   OnDisable        when disabled, its node deactivated, or before OnDestroy
 //   OnDestroy        when destroyed (only if Awake ran)
+//   OnBecameVisible / OnBecameInvisible   frame step 7, once per change, when a renderer on
+//                    its node became visible to some camera or invisible to all of them
+//                    (engine/render); only enabled components on active nodes hear them
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
 // An exception escaping a hook is logged with its source and the engine goes on.
 // The engine stops calling FixedUpdate, Update and LateUpdate on a component whose class
@@ -48,6 +51,9 @@ class Component : public Object {
   // "TypeName on 'node'" for log lines about this component.
   [[nodiscard]] std::string Describe() const;
 
+  // Runs OnBecameVisible or OnBecameInvisible; the rendering stand-in calls it.
+  void NotifyVisibility(bool visible);
+
  protected:
   virtual void Awake() {}
   virtual void OnEnable() {}
@@ -57,6 +63,8 @@ class Component : public Object {
   virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
+  virtual void OnBecameVisible() {}
+  virtual void OnBecameInvisible() {}
   virtual void OnApplicationFocus(bool /*hasFocus*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationQuit() {}
@@ -70,7 +78,18 @@ class Component : public Object {
 
   // Per-frame hooks, as bits of the world's call mask.
   static constexpr std::uint8_t FIXED_UPDATE_BIT = 1, UPDATE_BIT = 2, LATE_UPDATE_BIT = 4;
-  enum class Hook { Awake, OnEnable, Start, FixedUpdate, Update, LateUpdate, OnDisable, OnDestroy };
+  enum class Hook {
+    Awake,
+    OnEnable,
+    Start,
+    FixedUpdate,
+    Update,
+    LateUpdate,
+    OnDisable,
+    OnDestroy,
+    OnBecameVisible,
+    OnBecameInvisible
+  };
   // Runs one hook, catching and logging whatever escapes it.
   void Call(Hook hook);
   void SetActiveAndEnabled(bool value);

@@ -7,6 +7,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/data/Reflection.h"
+#include "engine/data/SerializationCallbackReceiver.h"
 
 namespace engine {
 
@@ -19,6 +20,22 @@ bool ReadOptional(const Json& object, std::string_view key, V& value, ReadContex
   if (it == object.end() || it->is_null()) return true;
   auto at = context.At(key);
   return FieldCodec<V>::Read(*it, value, context);
+}
+
+void RunBeforeSerialize(const std::vector<Node*>& order) {
+  for (Node* n : order) {
+    // By index: a hook may add components to its node.
+    for (std::size_t i = 0; i < n->components().size(); ++i) {
+      Component* c = n->components()[i].get();
+      auto* receiver = c->IsAlive() ? dynamic_cast<ISerializationCallbackReceiver*>(c) : nullptr;
+      if (!receiver) continue;
+      try {
+        receiver->OnBeforeSerialize();
+      } catch (...) {
+        LogCurrentException(c->Describe() + " OnBeforeSerialize");
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -219,6 +236,7 @@ Json SceneWriter::Write(std::span<Node* const> roots, bool keepOutside) {
     ids_.emplace(n, static_cast<std::int64_t>(order.size()));
     for (std::size_t i = n->childCount(); i-- > 0;) stack.push_back(n->GetChild(i));
   }
+  RunBeforeSerialize(order);
   WriteContext context;
   context.refFor = [&](const Object& object) -> Json {
     const auto* component = dynamic_cast<const Component*>(&object);

@@ -89,7 +89,8 @@ class SceneReader {
 
 class SceneWriter {
  public:
-  // The nodes (with their subtrees) as a scene file. Ids are given in depth-first order
+  // The nodes (with their subtrees) as a scene file. Every component that is an
+  // ISerializationCallbackReceiver is told first. Ids are given in depth-first order
   // from 1. A reference to an object outside these nodes is written as null, or, with
   // `keepOutside`, as a negative id whose object outsideObjects() lists.
   [[nodiscard]] Json Write(std::span<Node* const> roots, bool keepOutside = false);

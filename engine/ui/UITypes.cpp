@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,7 @@ namespace engine {
 void RegisterUITypes() {
   Reflect<RectTransform>("engine.RectTransform");
   Reflect<Canvas>("engine.Canvas");
+  Reflect<Image>("engine.Image");
   Reflect<Text>("engine.Text");
   Reflect<ScrollRect>("engine.ScrollRect");
   Reflect<EventSystem>("engine.EventSystem");

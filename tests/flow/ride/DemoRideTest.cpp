@@ -56,6 +56,14 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
+  // The window glass slides down when the graph hears the window open.
+  engine::Node* glass = engine::SceneManager::Find("WindowGlass");
+  ASSERT_TRUE(glass);
+  const float closed = glass->position().y;
+  root().NarrativeSystemManager()->eventSystem.SendEvent("Window.Open");
+  w.StepSeconds(2.0);
+  EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
+
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));
   EXPECT_FALSE(GameManager::IsInstantiated());

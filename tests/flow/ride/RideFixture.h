@@ -19,6 +19,7 @@
 #include "interaction/InteractionTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/audio/SoundService.h"
@@ -70,6 +71,7 @@ inline void RegisterAllTypes() {
   RegisterPresentationTypes();
   RegisterRideTypes();
   RegisterRideRootTypes();
+  RegisterInteractionTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager");

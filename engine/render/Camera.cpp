@@ -1,0 +1,38 @@
+#include "engine/render/Camera.h"
+
+#include <cmath>
+
+#include "engine/app/Screen.h"
+#include "engine/core/Node.h"
+#include "engine/render/RenderVisibility.h"
+
+namespace engine {
+
+Camera::Camera()
+    : aspect(Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
+                                  : 1.0f) {}
+
+Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
+  const Vector3 view = glm::inverse(node().rotation()) * (position - node().position());
+  // A point in the camera's own plane has no projection: it lands far outside the view.
+  const float depth = std::fabs(view.z) > 1e-6f ? view.z : 1e-6f;
+  const float halfHeight = depth * std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float halfWidth = halfHeight * aspect;
+  const float x = halfWidth != 0.0f ? view.x / halfWidth : 0.0f;
+  const float y = halfHeight != 0.0f ? view.y / halfHeight : 0.0f;
+  return {(x + 1.0f) * 0.5f, (y + 1.0f) * 0.5f, view.z};
+}
+
+bool Camera::Sees(const Vector3& position) const {
+  const Vector3 p = WorldToViewportPoint(position);
+  return p.z >= nearClipPlane && p.z <= farClipPlane && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f &&
+         p.y <= 1.0f;
+}
+
+void Camera::Awake() { RenderVisibility::ForCurrentWorld().Add(*this); }
+
+void Camera::OnDestroy() {
+  if (RenderVisibility* visibility = RenderVisibility::FindForCurrentWorld()) visibility->Remove(*this);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Camera: a perspective camera looking along its node's forward axis (+z), up along +y.
+// Enabled cameras on active nodes decide which renderers are visible (Renderer.h).
+// What this stand-in cannot do: render, orthographic projection, viewport rectangles,
+// depth order, culling masks.
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Camera : public Component {
+ public:
+  Camera();
+
+  float fieldOfView = 60.0f;  // vertical, in degrees
+  float nearClipPlane = 0.3f;
+  float farClipPlane = 1000.0f;
+  float aspect;  // width over height; the screen's when made
+
+  // x and y run from 0 to 1 across the view (0, 0 at the bottom left); z is the distance in
+  // front of the camera along its forward axis, negative behind it.
+  [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
+  // In the view and between the clip planes.
+  [[nodiscard]] bool Sees(const Vector3& position) const;
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override;
+};
+
+}  // namespace engine

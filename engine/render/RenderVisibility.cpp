@@ -1,0 +1,87 @@
+#include "engine/render/RenderVisibility.h"
+
+#include <algorithm>
+#include <memory>
+#include <optional>
+
+#include "engine/core/Delegate.h"
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+namespace {
+
+// Each world's visibility is owned by the hook that runs it, so it dies with the world; the
+// registry only watches it, and an expired entry is a world that has gone.
+struct Registered {
+  World* world;
+  std::weak_ptr<RenderVisibility> visibility;
+};
+std::vector<Registered> registry;
+
+}  // namespace
+
+RenderVisibility* RenderVisibility::FindForCurrentWorld() {
+  std::erase_if(registry, [](const Registered& r) { return r.visibility.expired(); });
+  World* world = World::TryCurrent();
+  const auto it =
+      std::find_if(registry.begin(), registry.end(), [&](const Registered& r) { return r.world == world; });
+  return it == registry.end() ? nullptr : it->visibility.lock().get();
+}
+
+RenderVisibility& RenderVisibility::ForCurrentWorld() {
+  if (RenderVisibility* visibility = FindForCurrentWorld()) return *visibility;
+  World& world = World::Current();
+  auto visibility = std::make_shared<RenderVisibility>();
+  world.AddPhaseHook(FramePhase::Render, Delegate<void()>([visibility] { visibility->Update(); }));
+  registry.push_back({&world, visibility});
+  return *visibility;
+}
+
+void RenderVisibility::Remove(const Renderer& renderer) {
+  if (renderer.isVisible()) --visibleCount_;
+  std::replace(renderers_.begin(), renderers_.end(), const_cast<Renderer*>(&renderer),
+               static_cast<Renderer*>(nullptr));
+}
+
+void RenderVisibility::Remove(const Camera& camera) {
+  std::replace(cameras_.begin(), cameras_.end(), const_cast<Camera*>(&camera), static_cast<Camera*>(nullptr));
+}
+
+bool RenderVisibility::SeenByACamera(const Renderer& renderer) const {
+  // The centre costs a walk up the hierarchy: only worked out for a camera that looks.
+  std::optional<Vector3> centre;
+  for (const Camera* camera : cameras_) {
+    if (!camera || !camera->isActiveAndEnabled()) continue;
+    if (!centre) centre = renderer.boundsCenter();
+    if (camera->Sees(*centre)) return true;
+  }
+  return false;
+}
+
+void RenderVisibility::Update() {
+  std::erase(renderers_, nullptr);
+  std::erase(cameras_, nullptr);
+  // Without a camera that looks only the visible ones can change.
+  const bool looking = std::any_of(cameras_.begin(), cameras_.end(),
+                                   [](const Camera* camera) { return camera->isActiveAndEnabled(); });
+  if (!looking && visibleCount_ == 0) return;
+  // Components told of a change may add or destroy renderers: walk by index, skip holes.
+  const std::size_t count = renderers_.size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Renderer* renderer = renderers_[i];
+    if (!renderer) continue;
+    const bool visible = renderer->isActiveAndEnabled() && SeenByACamera(*renderer);
+    if (visible == renderer->isVisible_) continue;
+    renderer->isVisible_ = visible;
+    visible ? ++visibleCount_ : --visibleCount_;
+    notified_.clear();
+    for (const auto& component : renderer->node().components()) notified_.push_back(component.get());
+    for (Component* component : notified_)
+      if (component->IsAlive()) component->NotifyVisibility(visible);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,38 @@
+#pragma once
+// RenderVisibility: the renderers and cameras of one world, and the frame step that works
+// out which renderers are visible (see Renderer.h). Made and hooked into the world's
+// FramePhase::Render on first use; it lives as long as the world's hook does. A steady
+// frame allocates nothing.
+#include <vector>
+
+namespace engine {
+
+class Camera;
+class Component;
+class Renderer;
+
+class RenderVisibility {
+ public:
+  static RenderVisibility& ForCurrentWorld();
+  // Null when the current world has none.
+  static RenderVisibility* FindForCurrentWorld();
+
+  void Add(Renderer& renderer) { renderers_.push_back(&renderer); }
+  void Add(Camera& camera) { cameras_.push_back(&camera); }
+  void Remove(const Renderer& renderer);
+  void Remove(const Camera& camera);
+
+  // The frame step.
+  void Update();
+
+ private:
+  [[nodiscard]] bool SeenByACamera(const Renderer& renderer) const;
+
+  // Removed entries become null until the next step, which may be walking the lists.
+  std::vector<Renderer*> renderers_;
+  std::vector<Camera*> cameras_;
+  std::vector<Component*> notified_;
+  std::size_t visibleCount_ = 0;
+};
+
+}  // namespace engine
