@@ -8,6 +8,8 @@
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
+#include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/savegame/PlayerService.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeSystemManager.h"
@@ -39,26 +41,44 @@ void DemoScript::Start() {
   auto& video = services.AddComponent<Roadmoor::VideoService>();
   video.fullscreenVideoController = &services.AddComponent<Roadmoor::VideoController>();
   services.AddComponent<Roadmoor::UpdateManager>();
+  // The save game: the device copy in the persistent-data folder, no cloud store.
+  using Tarnwick::Persistence::EachKeyOneFilePersister;
+  engine::Node& saveGame = engine::Node::Create("PlayerService", &services);
+  saveGame.SetActive(false);
+  auto& device = saveGame.AddComponent<EachKeyOneFilePersister>();
+  device.saveToAppFolder = false;
+  auto& cloud = saveGame.AddComponent<EachKeyOneFilePersister>();
+  cloud.saveToAppFolder = false;
+  cloud.fileSystemType = EachKeyOneFilePersister::FileSystemType::NullFileSystem;
+  auto& player = saveGame.AddComponent<Tarnwick::Persistence::PlayerService>();
+  player.stdPersister = &device;
+  player.cloudPersister = &cloud;
+  saveGame.SetActive(true);
   locator.Register(scenes);
   locator.Register(sound);
   locator.Register(video);
+  locator.Register(player);
   scenes.InitService();
   scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
   scenes_ = &scenes;
+  player_ = &player;
 
   auto* content = engine::Content::TryCurrent();
-  auto config = content ? std::dynamic_pointer_cast<GameConfig>(
+  // Kept for the run: the game configuration's current ride names the ride's variables.
+  config_ = content ? std::dynamic_pointer_cast<GameConfig>(
                               content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
                         : nullptr;
-  if (!config) {
+  if (!config_) {
     Note("demo: Config/GameConfig.json is missing; nothing to play");
     engine::World::Current().RequestQuit();
     step_ = Step::Done;
     return;
   }
-  config->SetCurrentRideIndex(0);
-  Note("demo: loading ride 1");
-  scenes.BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+  for (const auto& ride : config_->rides) player._rides.push_back(ride ? ride->sceneSet : nullptr);
+  player.InitService();
+  player.ReadSaveGame();
+  player.OnContinue();
+  Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
 }
 
 void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
@@ -77,6 +97,9 @@ void DemoScript::Update() {
       break;
     case Step::LeavingRide:
       if (finished) {
+        if (auto* player = player_.Get())
+          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()) +
+               ", credits due: " + (player->showCredits ? "yes" : "no"));
         Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
         step_ = Step::Done;
         engine::World::Current().RequestQuit();
@@ -106,9 +129,8 @@ void DemoScript::DriveRide() {
     } else {
       Note("demo: the ride has no narrative graph");
     }
-    Note("demo: back to the main menu");
     step_ = Step::LeavingRide;
-    root->BackToMainMenu();
+    send("Demo.Leave");
   }
 }
 
