@@ -1,5 +1,7 @@
 #include "app/DemoScript.h"
 
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
@@ -14,6 +16,7 @@
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/video/VideoService.h"
 
 namespace roadmoor::app {
@@ -41,6 +44,14 @@ void DemoScript::Start() {
   auto& video = services.AddComponent<Roadmoor::VideoService>();
   video.fullscreenVideoController = &services.AddComponent<Roadmoor::VideoController>();
   services.AddComponent<Roadmoor::UpdateManager>();
+  const Roadmoor::SoundService_EmitterConfig& emitters = sound.Emitters();
+  for (const std::string* name :
+       {&emitters.musicEmitterName, &emitters.ambienceEmitterName, &emitters.uiEmitterName,
+        &emitters.cutsceneEmitterName, &emitters.narrativeEmitterName, &emitters.pauseSnapshotEmitterName,
+        &emitters.cameraSnapshotEmitterName, &emitters.driverEmitterName, &emitters.radioEmitterName,
+        &emitters.waitressEmitterName})
+    engine::Node::Create(*name, &services).AddComponent<engine::audio::SoundEventEmitter>();
+  sound._preloadedBanks = {"Master"};
   // The save game: the device copy in the persistent-data folder, no cloud store.
   using Tarnwick::Persistence::EachKeyOneFilePersister;
   engine::Node& saveGame = engine::Node::Create("PlayerService", &services);
@@ -60,9 +71,17 @@ void DemoScript::Start() {
   locator.Register(player);
   scenes.InitService();
   scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
+  sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
+      [this](Tarnwick::ServiceLoader::INeedInitService*, bool) { soundStarted_ = true; });
+  sound.InitService();
   scenes_ = &scenes;
+  sound_ = &sound;
   player_ = &player;
+}
 
+void DemoScript::LoadFirstRide() {
+  scenes_->onSceneSetAction += engine::Delegate<void(Tarnwick::Services::SceneSet*)>(
+      sound_.Get(), &Roadmoor::SoundService::OnSceneSetAction);
   auto* content = engine::Content::TryCurrent();
   // Kept for the run: the game configuration's current ride names the ride's variables.
   config_ = content ? std::dynamic_pointer_cast<GameConfig>(
@@ -74,9 +93,11 @@ void DemoScript::Start() {
     step_ = Step::Done;
     return;
   }
+  Tarnwick::Persistence::PlayerService& player = *player_;
   for (const auto& ride : config_->rides) player._rides.push_back(ride ? ride->sceneSet : nullptr);
   player.InitService();
   player.ReadSaveGame();
+  step_ = Step::LoadingRide;
   player.OnContinue();
   Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
 }
@@ -86,6 +107,9 @@ void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
 void DemoScript::Update() {
   const bool finished = std::exchange(loaderFinished_, false);
   switch (step_) {
+    case Step::StartingServices:
+      if (soundStarted_ && sound_ && scenes_) LoadFirstRide();
+      break;
     case Step::LoadingRide:
       if (finished && Roadmoor::GameManager::IsInstantiated()) {
         Note("demo: in the ride, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
@@ -101,6 +125,8 @@ void DemoScript::Update() {
           Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()) +
                ", credits due: " + (player->showCredits ? "yes" : "no"));
         Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
+        for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
+          Note("demo: hearing '" + event + "'");
         step_ = Step::Done;
         engine::World::Current().RequestQuit();
       }
@@ -124,8 +150,8 @@ void DemoScript::DriveRide() {
   if (framesInRide_ == LEAVE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();
-      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") + "', window opened: " +
-           (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
+      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
+           "', window opened: " + (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
     } else {
       Note("demo: the ride has no narrative graph");
     }
