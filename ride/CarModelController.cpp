@@ -21,10 +21,11 @@ float SteeringAngle(engine::Vector3 axle, engine::Vector3 rearForward) {
   return angle >= 180.0f ? angle - 360.0f : angle;
 }
 
-// Turns the node to face the target, upright; a target straight above, below or on the node
+// Puts the node at `at` facing `target`, upright; a target straight above, below or at `at`
 // leaves its rotation.
-void LookAt(engine::Node& node, const engine::Vector3& target) {
-  const engine::Vector3 way = target - node.position();
+void PlaceLookingAt(engine::Node& node, const engine::Vector3& at, const engine::Vector3& target) {
+  node.SetPosition(at);
+  const engine::Vector3 way = target - at;
   const engine::Vector3 up(0.0f, 1.0f, 0.0f);
   if (glm::length(glm::cross(way, up)) > 1e-6f) node.SetRotation(glm::quatLookAtLH(glm::normalize(way), up));
 }
@@ -51,8 +52,7 @@ void CarModelController::UpdateSubController(float /*deltaTime*/) {
   const engine::Vector3 rear = spline->RearPosition();
   if (engine::Node* body = _carModel.Get()) {
     const bool frontToRear = config->lootAtDirection == LookAtDirection::FrontToRear;
-    body->SetPosition(frontToRear ? front : rear);
-    LookAt(*body, frontToRear ? rear : front);
+    PlaceLookingAt(*body, frontToRear ? front : rear, frontToRear ? rear : front);
   }
   if (engine::Node* wheel = _steeringWheel.Get()) {
     const float turn = -(SteeringAngle(front - rear, spline->RearForward()) * config->steeringWheelSensitivity);
