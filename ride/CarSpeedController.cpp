@@ -7,6 +7,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/splines/Spline.h"
+#include "presentation/audio/AudioUtils.h"
+#include "presentation/audio/SoundService.h"
 #include "ride/CarSplineController.h"
 #include "ride/RegisteredCarController.h"
 #include "vr/OXR.h"
@@ -48,6 +50,11 @@ void CarSpeedController::InitSubController() {
     Error("has no spline controller; its speed reaches no road");
   }
   ResetOdometer();
+  if (Roadmoor::SoundService* sound = car ? car->SoundService() : nullptr) {
+    sound->IntegrityCheckGlobalParameter(config ? config->globalCarSpeedSoundParam : std::string());
+  } else {
+    Error("finds no audio service; its speed reaches no sound");
+  }
 }
 
 void CarSpeedController::OnDestroy() {
@@ -224,6 +231,12 @@ void CarSpeedController::UpdateSubController(float /*deltaTime*/) {
     AdvanceOdometer(front->GetSpline(), front->Position());
   StepChange();
   WriteSpeed();
+  const CarConfig* config = Config();
+  const RegisteredCarController* car = MasterController();
+  const float relative = currentSpeed_ / configBaseSpeed;
+  // A base speed of 0 gives no ratio to feed.
+  if (config && !config->globalCarSpeedSoundParam.empty() && car && car->SoundService() && std::isfinite(relative))
+    AudioUtils::SetGlobalParameter(config->globalCarSpeedSoundParam, relative);
 }
 
 void CarSpeedController::StepChange() {

@@ -22,6 +22,13 @@ SpeedValue Absolute(float speed) { return {SpeedValueType::Absolute, speed}; }
 
 class CarSpeedTest : public ::testing::Test {
  protected:
+  // Base speed 10, surface factor 1, feeding "CarSpeed".
+  static std::shared_ptr<CarConfig> Config() {
+    auto config = CarRide::Config();
+    config->globalCarSpeedSoundParam = "CarSpeed";
+    return config;
+  }
+
   struct SpeedCar : CarRide::Car {
     CarSpeedController* speed;
   };
@@ -38,7 +45,7 @@ class CarSpeedTest : public ::testing::Test {
         });
     return made;
   }
-  SpeedCar Spawn(std::shared_ptr<CarConfig> config = CarRide::Config()) {
+  SpeedCar Spawn(std::shared_ptr<CarConfig> config = Config()) {
     return Spawn(std::move(config), [](CarRide::Car&) {});
   }
 
@@ -55,6 +62,7 @@ class CarSpeedTest : public ::testing::Test {
   };
 
   engine::testing::HeadlessWorld w{{.headlessStep = 0.05}};
+  CarAudio audio{w};
   CarRide ride{w};
   // Points every 10 units along +z: 0, 10, ... 100.
   Spline& main = ride.Straight("Main", Vector3(0), Vector3(0, 0, 10), 11);
@@ -67,7 +75,7 @@ struct VrOn {
 };
 
 TEST_F(CarSpeedTest, RequestsCountFromTheCurrentAndTheBaseSpeedFixedAtInitialisation) {
-  auto config = CarRide::Config();
+  auto config = Config();
   config->startSpeedValue = SpeedValue();  // RelativeMultiplier 1, counted from 0
   {
     VrOn vr;
@@ -100,7 +108,10 @@ TEST_F(CarSpeedTest, AChangeOverTimeFollowsGameTimeAndEndsOnItsTarget) {
   EXPECT_EQ(speed.Mode(), Mode::ChangeOverTime);
   EXPECT_FLOAT_EQ(speed.TimeDiff(), 2.0f);
 
-  w.StepSeconds(1.0);
+  for (int frame = 0; frame < 20; ++frame) {
+    w.Step();
+    EXPECT_FLOAT_EQ(CarAudio::CarSpeed(), speed.CurrentSpeed() / 10.0f);
+  }
   EXPECT_NEAR(speed.CurrentSpeed(), 5.0f, 1e-3f);
   EXPECT_NEAR(speed.TimeProgress(), 0.5f, 1e-3f);
   EXPECT_NEAR(car.front->Speed(), 5.0f, 1e-3f);
@@ -214,7 +225,7 @@ TEST_F(CarSpeedTest, AChangeOverADistanceFollowsItsCurveAlongTheRoadTravelled) {
   const engine::AnimationCurve dip({{0, 1}, {0.5f, 0.5f}, {1, 1}});
   for (const bool turnOff : {false, true}) {
     SCOPED_TRACE(turnOff);
-    auto config = CarRide::Config();
+    auto config = Config();
     if (turnOff) {
       config->decisionMode = Car::DecisionMode::PopPendingDecision;
       config->decisions = {"Side"};
@@ -240,7 +251,7 @@ TEST_F(CarSpeedTest, AChangeOverADistanceFollowsItsCurveAlongTheRoadTravelled) {
 }
 
 TEST_F(CarSpeedTest, TheFollowersGetTheSpeedTimesTheSurfaceOrOnceTheFastForwardSpeed) {
-  auto config = CarRide::Config();
+  auto config = Config();
   config->startSurface->speedMultiplier = 0.5f;
   const auto car = Spawn(config);
   w.Step();
@@ -290,13 +301,35 @@ TEST_F(CarSpeedTest, NumbersThatAreNotFiniteKeepTheCurrentSpeed) {
   }
 }
 
-TEST_F(CarSpeedTest, WithoutAFrontSurfaceTheSpeedIsNotScaled) {
-  auto config = CarRide::Config();
-  config->startSurface = nullptr;
-  const auto car = Spawn(config);
-  EXPECT_EQ(w.log().Matching("surface").size(), 1u);
-  w.Step();
-  EXPECT_EQ(car.front->Speed(), 10.0f);
+// What the car needs of its scene and its audio, missing: one error each as it starts, and
+// it drives on.
+TEST_F(CarSpeedTest, MissingSurfaceAudioServiceOrGlobalParameterLogOnceAndTheCarDrivesOn) {
+  struct Case {
+    const char* name;
+    void (*spoil)(CarConfig&, CarAudio&);
+    const char* line;
+  };
+  const Case cases[] = {
+      {"surface", [](CarConfig& c, CarAudio&) { c.startSurface = nullptr; },
+       "has no road surface under its front axle"},
+      {"parameter", [](CarConfig& c, CarAudio&) { c.globalCarSpeedSoundParam = "Wind"; },
+       "[Sound] Global parameter <i>'Wind'</i> does not exist!"},
+      {"audio service",
+       [](CarConfig&, CarAudio& a) { Tarnwick::Services::ServiceLocator::Instance()->Deregister(*a.sound); },
+       "finds no audio service"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    auto config = Config();
+    c.spoil(*config, audio);
+    w.log().Clear();
+    const auto car = Spawn(config);
+    w.Step(2);
+    EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(w.log().Contains(c.line));
+    EXPECT_EQ(car.front->Speed(), 10.0f);
+    car.car->node().SetActive(false);
+  }
 }
 
 }  // namespace
