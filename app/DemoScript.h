@@ -3,8 +3,8 @@
 // boot sequence and the player. It starts the services a ride reaches (the audio service over
 // frames, with its bank "Master" and its emitters, then following the scene sets), loads the first ride
 // of Config/GameConfig.json behind its loading screen, sends the ride's narrative graph the
-// events a player's interactions would send, goes back to the main menu, and quits once the
-// menu has loaded. Each step is written to the transcript (standard output).
+// events a player's interactions would send, has the driver ease the car down and slow it to
+// a stop at a marker, goes back to the main menu, and quits once the menu has loaded. Each step is written to the transcript (standard output).
 #include <cstdio>
 #include <string>
 
@@ -17,6 +17,11 @@ class SceneManagementService;
 namespace Roadmoor {
 class SoundService;
 }
+
+namespace Roadmoor::Car {
+class RegisteredCarController;
+class RegisteredSplineMarker;
+}  // namespace Roadmoor::Car
 
 namespace roadmoor::app {
 
@@ -34,6 +39,11 @@ class DemoScript : public engine::Component {
   void OnLoaderFinished();
   void LoadFirstRide();
   void DriveRide();
+  // Speed changes the driver makes; the transcript notes each and its end.
+  void DriveCar();
+  void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
+  void OnSpeedChangeEnded();
+  static Roadmoor::Car::RegisteredCarController* PlayerCar();
 
   std::FILE* transcript_;
   Step step_ = Step::StartingServices;
