@@ -22,7 +22,12 @@
 #include "engine/splines/SplineJunction.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameManager.h"
+#include "framework/services/ServiceLocator.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "ride/RegisteredCarController.h"
 
 namespace {
@@ -130,6 +135,20 @@ void BM_CarSteps(benchmark::State& state) {
   config->decisionMode = Roadmoor::Car::DecisionMode::PopPendingDecision;
   config->baseSpeed = SPEED;
   config->steeringWheelRotationAxis = Vector3(0, 0, 1);
+  config->carEngineEmitterName = "Engine";
+  config->carEngineSoundEvent = "event:/Car/Engine";
+  config->globalCarSpeedSoundParam = "CarSpeed";
+  // The audio service with the engine's emitter and a bank of the engine and the parameter.
+  engine::Node& services = network.world.CreateNode("Services");
+  auto& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
+  auto& sound = services.AddComponent<Roadmoor::SoundService>();
+  sound._emitterConfig = std::make_shared<Roadmoor::SoundService_EmitterConfig>();
+  network.world.CreateNode("Engine", &services).AddComponent<engine::audio::SoundEventEmitter>();
+  sound.Emitters().AddEmittersFromHierarchy(services);
+  locator.Register(sound);
+  engine::audio::AudioRuntime::Instance().LoadBankFromText("Car", R"({"buses": ["bus:/"],
+    "events": [{"path": "event:/Car/Engine", "bus": "bus:/"}],
+    "globalParameters": [{"name": "CarSpeed", "min": 0, "max": 100}]})");
   const auto flat = engine::AnimationCurve::Linear(0, 1, 1, 1);
   std::vector<Roadmoor::Car::RegisteredCarController*> cars;
   for (int i = 0; i < CARS; ++i) {
@@ -150,6 +169,7 @@ void BM_CarSteps(benchmark::State& state) {
     model._steeringWheel = &network.world.CreateNode("SteeringWheel", model._carModel.Get());
     car._carSpeedController = &speed;
     car._carModelController = &model;
+    car._carSoundController = &node.AddComponent<Roadmoor::CarSoundController>();
     spline._frontController = &front;
     spline._rearController = &rear;
     spline._frontBranchSelector = &node.AddComponent<Roadmoor::Car::FrontBranchSelector>();
