@@ -167,7 +167,8 @@ void DemoScript::DriveCar() {
   }
   auto& speed = *car->SpeedController();
   speed.OnSpeedChangeOverTimeEnd += engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
-  speed.OnSpeedChangeOverDistanceToMarkerEnd += engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
+  speed.OnSpeedChangeOverDistanceToMarkerEnd +=
+      engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
   car->SplineController()->OnFrontMarkerReached +=
       engine::Delegate<void(Roadmoor::Car::RegisteredSplineMarker&)>(this, &DemoScript::OnFrontMarkerReached);
   Note(fmt::format("demo: the driver eases down to {:g} units a second", CRUISING_SPEED));
@@ -178,8 +179,8 @@ void DemoScript::OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& mar
   Roadmoor::Car::RegisteredCarController* car = PlayerCar();
   if (marker.MarkerName() != SLOW_DOWN_MARKER || !car || !car->SpeedController()) return;
   Note(std::string("demo: the driver slows to a stop at '") + STOP_MARKER + "'");
-  if (!car->SpeedController()->BeginSpeedChangeOverDistanceToMarker(SpeedValue(SpeedValueType::Absolute, 0.0f),
-                                                                    STOP_MARKER))
+  if (!car->SpeedController()->BeginSpeedChangeOverDistanceToMarker(
+          SpeedValue(SpeedValueType::Absolute, 0.0f), STOP_MARKER))
     Note(std::string("demo: no marker '") + STOP_MARKER + "' lies ahead");
 }
 

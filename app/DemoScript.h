@@ -4,7 +4,8 @@
 // frames, with its bank "Master" and its emitters, then following the scene sets), loads the first ride
 // of Config/GameConfig.json behind its loading screen, sends the ride's narrative graph the
 // events a player's interactions would send, has the driver ease the car down and slow it to
-// a stop at a marker, goes back to the main menu, and quits once the menu has loaded. Each step is written to the transcript (standard output).
+// a stop at a marker, goes back to the main menu, and quits once the menu has loaded. Each step is written to
+// the transcript (standard output).
 #include <cstdio>
 #include <string>
 

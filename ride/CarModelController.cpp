@@ -55,7 +55,8 @@ void CarModelController::UpdateSubController(float /*deltaTime*/) {
     PlaceLookingAt(*body, frontToRear ? front : rear, frontToRear ? rear : front);
   }
   if (engine::Node* wheel = _steeringWheel.Get()) {
-    const float turn = -(SteeringAngle(front - rear, spline->RearForward()) * config->steeringWheelSensitivity);
+    const float turn =
+        -(SteeringAngle(front - rear, spline->RearForward()) * config->steeringWheelSensitivity);
     const engine::Vector3 axis = config->steeringWheelRotationAxis;
     // Without an axis the wheel keeps its base rotation.
     const engine::Quaternion local = glm::length(axis) > 0.0f

@@ -10,7 +10,8 @@ namespace Roadmoor {
 
 void CarSoundController::InitSubController() {
   using Tarnwick::Services::ServiceLocator;
-  _soundService = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<SoundService>() : nullptr;
+  _soundService =
+      ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<SoundService>() : nullptr;
   if (!_soundService) {
     const Car::RegisteredCarController* car = MasterController();
     engine::Log::Error("[CAR] Car <i>'" + (car ? car->node().name() : node().name()) +
@@ -44,7 +45,8 @@ void CarSoundController::StartEngineSound() {
 }
 
 void CarSoundController::StopEngineSound() {
-  if (engine::audio::SoundEventEmitter* emitter = EngineEmitter()) SoundEventEmitterExtensions::StopEvent(emitter);
+  if (engine::audio::SoundEventEmitter* emitter = EngineEmitter())
+    SoundEventEmitterExtensions::StopEvent(emitter);
   _isEnginePlaying = false;
 }
 

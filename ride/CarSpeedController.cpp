@@ -25,8 +25,9 @@ using Listener = CarSplineController::SegmentUpdateEvent::Listener;
 }  // namespace
 
 void CarSpeedController::Error(const std::string& message) const {
-  engine::Log::Error("[CAR] Car <i>'" + (MasterController() ? MasterController()->node().name() : node().name()) +
-                         "'</i> " + message,
+  engine::Log::Error("[CAR] Car <i>'" +
+                         (MasterController() ? MasterController()->node().name() : node().name()) + "'</i> " +
+                         message,
                      this);
 }
 
@@ -34,12 +35,13 @@ void CarSpeedController::InitSubController() {
   const CarConfig* config = Config();
   RegisteredCarController* car = MasterController();
   configBaseSpeed = config ? (VR::OXR::enabled ? config->baseSpeedVR : config->baseSpeed) : 0.0f;
-  if (!std::isfinite(configBaseSpeed)) Error("has a base speed that is not a number; multiples of it are ignored");
+  if (!std::isfinite(configBaseSpeed))
+    Error("has a base speed that is not a number; multiples of it are ignored");
   currentSpeed_ = 0.0f;
   if (config) currentSpeed_ = FiniteSpeedValue(config->startSpeedValue, "start speed");
   speedOverDistanceCurve_ = config ? config->defaultSpeedOverDistanceCurve : engine::AnimationCurve();
-  for (auto* event : {&OnSpeedChangeOverTimeEnd, &OnSpeedChangeOverDistanceToMarkerEnd,
-                      &OnSpeedChangeOverDistanceValueEnd})
+  for (auto* event :
+       {&OnSpeedChangeOverTimeEnd, &OnSpeedChangeOverDistanceToMarkerEnd, &OnSpeedChangeOverDistanceValueEnd})
     event->RemoveAllListeners();
   if (spline_) spline_->OnFrontSegmentUpdated -= Listener(this, &CarSpeedController::OnFrontSegmentUpdated);
   spline_ = car ? car->SplineController() : nullptr;
@@ -156,7 +158,8 @@ void CarSpeedController::BeginSpeedChangeOverDistanceValue(float distance, const
   toDistance_ = odometer_ + distance;
 }
 
-void CarSpeedController::TakeDistanceCurve(const engine::AnimationCurve* curveOverwrite, bool dividesByStart) {
+void CarSpeedController::TakeDistanceCurve(const engine::AnimationCurve* curveOverwrite,
+                                           bool dividesByStart) {
   const CarConfig* config = Config();
   if (curveOverwrite)
     speedOverDistanceCurve_ = *curveOverwrite;
@@ -235,7 +238,8 @@ void CarSpeedController::UpdateSubController(float /*deltaTime*/) {
   const RegisteredCarController* car = MasterController();
   const float relative = currentSpeed_ / configBaseSpeed;
   // A base speed of 0 gives no ratio to feed.
-  if (config && !config->globalCarSpeedSoundParam.empty() && car && car->SoundService() && std::isfinite(relative))
+  if (config && !config->globalCarSpeedSoundParam.empty() && car && car->SoundService() &&
+      std::isfinite(relative))
     AudioUtils::SetGlobalParameter(config->globalCarSpeedSoundParam, relative);
 }
 

@@ -39,7 +39,12 @@ class RegisteredCarController;
 
 class CarSpeedController : public SubController<CarConfig, RegisteredCarController> {
  public:
-  enum class SpeedChangeMode { None = 0, ChangeOverTime = 1, ChangeOverDistanceToMarker = 2, ChangeOverDistanceValue = 3 };
+  enum class SpeedChangeMode {
+    None = 0,
+    ChangeOverTime = 1,
+    ChangeOverDistanceToMarker = 2,
+    ChangeOverDistanceValue = 3
+  };
   using ControlPoint = engine::splines::SplineControlPoint;
   // A request that may be missing: a missing one stands for speed 0.
   using SpeedRequest = std::optional<SpeedValue>;
@@ -87,7 +92,9 @@ class CarSpeedController : public SubController<CarConfig, RegisteredCarControll
   // Before the surface factor.
   [[nodiscard]] float CurrentSpeed() const { return currentSpeed_; }
   void SetCurrentSpeed(float speed) { currentSpeed_ = speed; }
-  [[nodiscard]] const engine::AnimationCurve& SpeedOverDistanceCurve() const { return speedOverDistanceCurve_; }
+  [[nodiscard]] const engine::AnimationCurve& SpeedOverDistanceCurve() const {
+    return speedOverDistanceCurve_;
+  }
   void SetSpeedOverDistanceCurve(const engine::AnimationCurve& curve) { speedOverDistanceCurve_ = curve; }
   [[nodiscard]] bool FastForwardNextFrame() const { return fastForwardNextFrame_; }
   void SetFastForwardNextFrame(bool fastForward) { fastForwardNextFrame_ = fastForward; }
@@ -102,7 +109,8 @@ class CarSpeedController : public SubController<CarConfig, RegisteredCarControll
   [[nodiscard]] float SpeedDiff() const { return toSpeed_ - fromSpeed_; }
 
   engine::Event<> OnSpeedChangeOverTimeEnd{"CarSpeedController.OnSpeedChangeOverTimeEnd"};
-  engine::Event<> OnSpeedChangeOverDistanceToMarkerEnd{"CarSpeedController.OnSpeedChangeOverDistanceToMarkerEnd"};
+  engine::Event<> OnSpeedChangeOverDistanceToMarkerEnd{
+      "CarSpeedController.OnSpeedChangeOverDistanceToMarkerEnd"};
   engine::Event<> OnSpeedChangeOverDistanceValueEnd{"CarSpeedController.OnSpeedChangeOverDistanceValueEnd"};
 
   // The base speed of multiplier requests: baseSpeedVR in VR, else baseSpeed, fixed at

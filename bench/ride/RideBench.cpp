@@ -15,6 +15,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Log.h"
 #include "engine/splines/Spline.h"
 #include "engine/splines/SplineControlPoint.h"
@@ -25,9 +28,6 @@
 #include "framework/services/ServiceLocator.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
-#include "engine/anim/AnimationCurve.h"
-#include "engine/audio/AudioRuntime.h"
-#include "engine/audio/SoundEventEmitter.h"
 #include "ride/RegisteredCarController.h"
 
 namespace {
@@ -181,7 +181,8 @@ void BM_CarSteps(benchmark::State& state) {
     node.SetActive(true);
     // Changes that never end in the run and keep the speed.
     if (i % 2)
-      speed.BeginSpeedChangeOverTime(Roadmoor::Car::SpeedValue(Roadmoor::Car::SpeedValueType::Absolute, SPEED), 1e9f);
+      speed.BeginSpeedChangeOverTime(
+          Roadmoor::Car::SpeedValue(Roadmoor::Car::SpeedValueType::Absolute, SPEED), 1e9f);
     else
       speed.BeginSpeedChangeOverDistanceValue(1e9f, std::nullopt, &flat);
     cars.push_back(&car);

@@ -24,17 +24,18 @@ class CarModelTest : public ::testing::Test {
 
   ModelCar Spawn(std::shared_ptr<CarConfig> config, bool autoUpdate) {
     ModelCar made{};
-    static_cast<CarRide::Car&>(made) = ride.SpawnCar("PlayerCar", std::move(config), &start, [&](CarRide::Car& car) {
-      engine::Node& node = car.car->node();
-      made.model = &node.AddComponent<CarModelController>();
-      made.body = &w.CreateNode("Body");
-      made.wheel = &w.CreateNode("Wheel", made.body);
-      made.wheel->SetLocalRotation(BASE);
-      made.model->_carModel = made.body;
-      made.model->_steeringWheel = made.wheel;
-      car.car->_carModelController = made.model;
-      car.car->_autoUpdate = autoUpdate;
-    });
+    static_cast<CarRide::Car&>(made) =
+        ride.SpawnCar("PlayerCar", std::move(config), &start, [&](CarRide::Car& car) {
+          engine::Node& node = car.car->node();
+          made.model = &node.AddComponent<CarModelController>();
+          made.body = &w.CreateNode("Body");
+          made.wheel = &w.CreateNode("Wheel", made.body);
+          made.wheel->SetLocalRotation(BASE);
+          made.model->_carModel = made.body;
+          made.model->_steeringWheel = made.wheel;
+          car.car->_carModelController = made.model;
+          car.car->_autoUpdate = autoUpdate;
+        });
     return made;
   }
 

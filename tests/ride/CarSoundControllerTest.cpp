@@ -7,9 +7,9 @@
 namespace Roadmoor::testing {
 namespace {
 
-using Roadmoor::Car::CarSpeedController;
 using Car::SpeedValue;
 using Car::SpeedValueType;
+using Roadmoor::Car::CarSpeedController;
 
 class CarSoundTest : public ::testing::Test {
  protected:
@@ -49,7 +49,8 @@ TEST_F(CarSoundTest, TheEngineStartsAboveTheThresholdStopsBelowItAndKeepsItsStat
     float speed;
     bool running;
   };
-  const Step steps[] = {{0.1f, false}, {0.11f, true}, {0.1f, true}, {0.09f, false}, {0.1f, false}, {0.2f, true}};
+  const Step steps[] = {{0.1f, false},  {0.11f, true}, {0.1f, true},
+                        {0.09f, false}, {0.1f, false}, {0.2f, true}};
   for (const char* emitter : {"Engine", "Nowhere"}) {
     SCOPED_TRACE(emitter);
     const auto car = Spawn(emitter);

@@ -90,9 +90,10 @@ TEST_F(CarSpeedTest, RequestsCountFromTheCurrentAndTheBaseSpeedFixedAtInitialisa
     CarSpeedController::SpeedRequest request;
     float speed;
   };
-  for (const Case& c : {Case{Absolute(7), 7}, Case{SpeedValue(SpeedValueType::Relative, 3), 13},
-                        Case{SpeedValue(SpeedValueType::AbsoluteMultiplier, 2), 20},
-                        Case{SpeedValue(SpeedValueType::RelativeMultiplier, 0.5f), 15}, Case{std::nullopt, 0}}) {
+  for (const Case& c :
+       {Case{Absolute(7), 7}, Case{SpeedValue(SpeedValueType::Relative, 3), 13},
+        Case{SpeedValue(SpeedValueType::AbsoluteMultiplier, 2), 20},
+        Case{SpeedValue(SpeedValueType::RelativeMultiplier, 0.5f), 15}, Case{std::nullopt, 0}}) {
     EXPECT_FLOAT_EQ(speed.GetSpeedValue(c.request), c.speed);
   }
   speed.ChangeSpeed(std::nullopt);
@@ -277,13 +278,17 @@ TEST_F(CarSpeedTest, NumbersThatAreNotFiniteKeepTheCurrentSpeed) {
     Mode running;
   };
   const Case cases[] = {
-      {"speed", [](CarSpeedController& s, const auto&) { s.ChangeSpeed(Absolute(NOT_A_NUMBER)); }, Mode::None},
-      {"target", [](CarSpeedController& s, const auto&) { s.BeginSpeedChangeOverTime(Absolute(INFINITY), 1); },
+      {"speed", [](CarSpeedController& s, const auto&) { s.ChangeSpeed(Absolute(NOT_A_NUMBER)); },
+       Mode::None},
+      {"target",
+       [](CarSpeedController& s, const auto&) { s.BeginSpeedChangeOverTime(Absolute(INFINITY), 1); },
        Mode::ChangeOverTime},
       {"duration", [](CarSpeedController& s, const auto&) { s.BeginSpeedChangeOverTime(Absolute(3), NAN); },
        Mode::None},
       {"curve at 0",
-       [](CarSpeedController& s, const auto& curve) { s.BeginSpeedChangeOverDistanceValue(50, Absolute(3), &curve); },
+       [](CarSpeedController& s, const auto& curve) {
+         s.BeginSpeedChangeOverDistanceValue(50, Absolute(3), &curve);
+       },
        Mode::ChangeOverDistanceValue},
   };
   for (const Case& c : cases) {
