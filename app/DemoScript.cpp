@@ -1,5 +1,7 @@
 #include "app/DemoScript.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioRuntime.h"
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Node.h"
@@ -10,20 +12,35 @@
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
+#include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/savegame/PlayerService.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/video/VideoService.h"
+#include "ride/CarManager.h"
+#include "ride/RegisteredCarController.h"
 
 namespace roadmoor::app {
 namespace {
 
-// When, counted from the ride's first frame, the "player" acts.
+// When, counted from the ride's first frame, the "player" acts and the driver changes speed.
+constexpr int EASE_FRAME = 10;
 constexpr int WINDOW_FRAME = 30;
 constexpr int RADIO_FRAME = 60;
-constexpr int LEAVE_FRAME = 120;
+constexpr int LEAVE_FRAME = 400;
+
+// The driver eases down to this speed, and once past the farm track's marker slows to a
+// stop at its gate.
+constexpr float CRUISING_SPEED = 6.0f;
+constexpr float EASING_SECONDS = 0.5f;
+const char* const SLOW_DOWN_MARKER = "Farm";
+const char* const STOP_MARKER = "Gate";
+
+using Roadmoor::Car::SpeedValue;
+using Roadmoor::Car::SpeedValueType;
 
 }  // namespace
 
@@ -50,9 +67,23 @@ void DemoScript::Start() {
         &emitters.waitressEmitterName})
     engine::Node::Create(*name, &services).AddComponent<engine::audio::SoundEventEmitter>();
   sound._preloadedBanks = {"Master"};
+  // The save game: the device copy in the persistent-data folder, no cloud store.
+  using Tarnwick::Persistence::EachKeyOneFilePersister;
+  engine::Node& saveGame = engine::Node::Create("PlayerService", &services);
+  saveGame.SetActive(false);
+  auto& device = saveGame.AddComponent<EachKeyOneFilePersister>();
+  device.saveToAppFolder = false;
+  auto& cloud = saveGame.AddComponent<EachKeyOneFilePersister>();
+  cloud.saveToAppFolder = false;
+  cloud.fileSystemType = EachKeyOneFilePersister::FileSystemType::NullFileSystem;
+  auto& player = saveGame.AddComponent<Tarnwick::Persistence::PlayerService>();
+  player.stdPersister = &device;
+  player.cloudPersister = &cloud;
+  saveGame.SetActive(true);
   locator.Register(scenes);
   locator.Register(sound);
   locator.Register(video);
+  locator.Register(player);
   scenes.InitService();
   scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
   sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
@@ -60,25 +91,30 @@ void DemoScript::Start() {
   sound.InitService();
   scenes_ = &scenes;
   sound_ = &sound;
+  player_ = &player;
 }
 
 void DemoScript::LoadFirstRide() {
   scenes_->onSceneSetAction += engine::Delegate<void(Tarnwick::Services::SceneSet*)>(
       sound_.Get(), &Roadmoor::SoundService::OnSceneSetAction);
   auto* content = engine::Content::TryCurrent();
-  auto config = content ? std::dynamic_pointer_cast<GameConfig>(
+  // Kept for the run: the game configuration's current ride names the ride's variables.
+  config_ = content ? std::dynamic_pointer_cast<GameConfig>(
                               content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
                         : nullptr;
-  if (!config) {
+  if (!config_) {
     Note("demo: Config/GameConfig.json is missing; nothing to play");
     engine::World::Current().RequestQuit();
     step_ = Step::Done;
     return;
   }
-  config->SetCurrentRideIndex(0);
-  Note("demo: loading ride 1");
+  Tarnwick::Persistence::PlayerService& player = *player_;
+  for (const auto& ride : config_->rides) player._rides.push_back(ride ? ride->sceneSet : nullptr);
+  player.InitService();
+  player.ReadSaveGame();
   step_ = Step::LoadingRide;
-  scenes_->BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+  player.OnContinue();
+  Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
 }
 
 void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
@@ -100,6 +136,9 @@ void DemoScript::Update() {
       break;
     case Step::LeavingRide:
       if (finished) {
+        if (auto* player = player_.Get())
+          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()) +
+               ", credits due: " + (player->showCredits ? "yes" : "no"));
         Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
         for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
           Note("demo: hearing '" + event + "'");
@@ -121,6 +160,7 @@ void DemoScript::DriveRide() {
     Note(std::string("demo: narrative event '") + event + "'");
     hub->eventSystem.SendEvent(event);
   };
+  if (framesInRide_ == EASE_FRAME) DriveCar();
   if (framesInRide_ == WINDOW_FRAME) send("Driver.TooWarm");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
   if (framesInRide_ == LEAVE_FRAME) {
@@ -131,10 +171,46 @@ void DemoScript::DriveRide() {
     } else {
       Note("demo: the ride has no narrative graph");
     }
-    Note("demo: back to the main menu");
     step_ = Step::LeavingRide;
-    root->BackToMainMenu();
+    send("Demo.Leave");
   }
+}
+
+Roadmoor::Car::RegisteredCarController* DemoScript::PlayerCar() {
+  auto* root = Roadmoor::GameManager::Instance();
+  Roadmoor::Car::CarManager* cars = root ? root->CarManager() : nullptr;
+  return cars ? cars->GetCar({}, true) : nullptr;
+}
+
+void DemoScript::DriveCar() {
+  Roadmoor::Car::RegisteredCarController* car = PlayerCar();
+  if (!car || !car->SpeedController() || !car->SplineController()) {
+    Note("demo: the ride has no car to drive");
+    return;
+  }
+  auto& speed = *car->SpeedController();
+  speed.OnSpeedChangeOverTimeEnd += engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
+  speed.OnSpeedChangeOverDistanceToMarkerEnd +=
+      engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
+  car->SplineController()->OnFrontMarkerReached +=
+      engine::Delegate<void(Roadmoor::Car::RegisteredSplineMarker&)>(this, &DemoScript::OnFrontMarkerReached);
+  Note(fmt::format("demo: the driver eases down to {:g} units a second", CRUISING_SPEED));
+  speed.BeginSpeedChangeOverTime(SpeedValue(SpeedValueType::Absolute, CRUISING_SPEED), EASING_SECONDS);
+}
+
+void DemoScript::OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker) {
+  Roadmoor::Car::RegisteredCarController* car = PlayerCar();
+  if (marker.MarkerName() != SLOW_DOWN_MARKER || !car || !car->SpeedController()) return;
+  Note(std::string("demo: the driver slows to a stop at '") + STOP_MARKER + "'");
+  if (!car->SpeedController()->BeginSpeedChangeOverDistanceToMarker(
+          SpeedValue(SpeedValueType::Absolute, 0.0f), STOP_MARKER))
+    Note(std::string("demo: no marker '") + STOP_MARKER + "' lies ahead");
+}
+
+void DemoScript::OnSpeedChangeEnded() {
+  Roadmoor::Car::RegisteredCarController* car = PlayerCar();
+  if (!car || !car->SpeedController()) return;
+  Note(fmt::format("demo: the car drives at {:g} units a second", car->SpeedController()->CurrentSpeed()));
 }
 
 }  // namespace roadmoor::app

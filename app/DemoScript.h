@@ -1,23 +1,36 @@
 #pragma once
 // DemoScript: the headless front end's scripted play of the demo content, standing in for the
 // boot sequence and the player. It starts the services a ride reaches (the audio service over
-// frames, with its bank "Master" and its emitters, then following the scene sets), loads the first ride
-// of Config/GameConfig.json behind its loading screen, sends the ride's narrative hub a few
-// cues (the driver's "Driver.TooWarm" has the window opened through an interaction invoker;
-// the graph waits for the end of its clip), goes back to the main menu, and quits once the
-// menu has loaded. Each step is written to the transcript (standard output).
+// frames, with its bank "Master" and its emitters, then following the scene sets; the save
+// game), reads the save game and continues into the rides of Config/GameConfig.json (the
+// first behind its loading screen), sends the ride's narrative hub a few cues (the driver's
+// "Driver.TooWarm" opens the window through an interaction invoker; the graph waits for the
+// end of its clip), has the driver ease the car down and slow it to a stop at a marker, lets
+// the graph end the ride (saved at its checkpoint on the way), and quits once the main menu
+// has loaded. Each step is written to the transcript (standard output).
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class GameConfig;
+
 namespace Tarnwick::Services {
 class SceneManagementService;
+}
+namespace Tarnwick::Persistence {
+class PlayerService;
 }
 namespace Roadmoor {
 class SoundService;
 }
+
+namespace Roadmoor::Car {
+class RegisteredCarController;
+class RegisteredSplineMarker;
+}  // namespace Roadmoor::Car
 
 namespace roadmoor::app {
 
@@ -35,6 +48,11 @@ class DemoScript : public engine::Component {
   void OnLoaderFinished();
   void LoadFirstRide();
   void DriveRide();
+  // Speed changes the driver makes; the transcript notes each and its end.
+  void DriveCar();
+  void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
+  void OnSpeedChangeEnded();
+  static Roadmoor::Car::RegisteredCarController* PlayerCar();
 
   std::FILE* transcript_;
   Step step_ = Step::StartingServices;
@@ -43,6 +61,8 @@ class DemoScript : public engine::Component {
   bool loaderFinished_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
   engine::Ref<Roadmoor::SoundService> sound_;
+  engine::Ref<Tarnwick::Persistence::PlayerService> player_;
+  std::shared_ptr<GameConfig> config_;
 };
 
 }  // namespace roadmoor::app

@@ -1,13 +1,23 @@
 #include "engine/ui/UITypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
+#include "engine/ui/Text.h"
 
 namespace engine {
 
 void RegisterUITypes() {
+  Reflect<RectTransform>("engine.RectTransform");
+  Reflect<Canvas>("engine.Canvas");
   Reflect<Image>("engine.Image");
+  Reflect<Text>("engine.Text");
+  Reflect<ScrollRect>("engine.ScrollRect");
+  Reflect<EventSystem>("engine.EventSystem");
   Reflect<Sprite>("engine.Sprite").Field("name", &Sprite::name);
 }
 

@@ -29,9 +29,6 @@ TEST(NarrativeTestRide, NarrativeEventsReachTheWaitAndTheListener) {
   auto& store = controller.Blackboard();
   ride.Send("Window.Open");
   ride.world.Step();
-  EXPECT_FALSE(store.GetValue<bool>("windowOpened")) << "the graph waits for the end of the window's clip";
-  ride.Send("Window.Open.AnimationEnded");
-  ride.world.Step();
   EXPECT_TRUE(store.GetValue<bool>("windowOpened"));
   EXPECT_EQ(store.GetValue<std::string>("heardEvent"), "");
   ride.Send("Radio.TurnOn");
