@@ -1,5 +1,7 @@
 #include "app/DemoScript.h"
 
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
@@ -12,6 +14,7 @@
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/video/VideoService.h"
 
 namespace roadmoor::app {
@@ -39,13 +42,29 @@ void DemoScript::Start() {
   auto& video = services.AddComponent<Roadmoor::VideoService>();
   video.fullscreenVideoController = &services.AddComponent<Roadmoor::VideoController>();
   services.AddComponent<Roadmoor::UpdateManager>();
+  const Roadmoor::SoundService_EmitterConfig& emitters = sound.Emitters();
+  for (const std::string* name :
+       {&emitters.musicEmitterName, &emitters.ambienceEmitterName, &emitters.uiEmitterName,
+        &emitters.cutsceneEmitterName, &emitters.narrativeEmitterName, &emitters.pauseSnapshotEmitterName,
+        &emitters.cameraSnapshotEmitterName, &emitters.driverEmitterName, &emitters.radioEmitterName,
+        &emitters.waitressEmitterName})
+    engine::Node::Create(*name, &services).AddComponent<engine::audio::SoundEventEmitter>();
+  sound._preloadedBanks = {"Master"};
   locator.Register(scenes);
   locator.Register(sound);
   locator.Register(video);
   scenes.InitService();
   scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
+  sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
+      [this](Tarnwick::ServiceLoader::INeedInitService*, bool) { soundStarted_ = true; });
+  sound.InitService();
   scenes_ = &scenes;
+  sound_ = &sound;
+}
 
+void DemoScript::LoadFirstRide() {
+  scenes_->onSceneSetAction += engine::Delegate<void(Tarnwick::Services::SceneSet*)>(
+      sound_.Get(), &Roadmoor::SoundService::OnSceneSetAction);
   auto* content = engine::Content::TryCurrent();
   auto config = content ? std::dynamic_pointer_cast<GameConfig>(
                               content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
@@ -58,7 +77,8 @@ void DemoScript::Start() {
   }
   config->SetCurrentRideIndex(0);
   Note("demo: loading ride 1");
-  scenes.BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+  step_ = Step::LoadingRide;
+  scenes_->BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
 }
 
 void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
@@ -66,6 +86,9 @@ void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
 void DemoScript::Update() {
   const bool finished = std::exchange(loaderFinished_, false);
   switch (step_) {
+    case Step::StartingServices:
+      if (soundStarted_ && sound_ && scenes_) LoadFirstRide();
+      break;
     case Step::LoadingRide:
       if (finished && Roadmoor::GameManager::IsInstantiated()) {
         Note("demo: in the ride, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
@@ -78,6 +101,8 @@ void DemoScript::Update() {
     case Step::LeavingRide:
       if (finished) {
         Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
+        for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
+          Note("demo: hearing '" + event + "'");
         step_ = Step::Done;
         engine::World::Current().RequestQuit();
       }
@@ -101,8 +126,8 @@ void DemoScript::DriveRide() {
   if (framesInRide_ == LEAVE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();
-      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") + "', window opened: " +
-           (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
+      Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
+           "', window opened: " + (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
     } else {
       Note("demo: the ride has no narrative graph");
     }

@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "engine/input/InputTypes.h"
@@ -26,6 +27,7 @@ namespace roadmoor::app {
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
+  engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();

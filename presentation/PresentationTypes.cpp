@@ -1,6 +1,11 @@
 #include "presentation/PresentationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "presentation/audio/RegisteredSoundEmitter.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
+#include "presentation/audio/SoundService_EventConfig.h"
+#include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/video/VideoService.h"
 
@@ -12,6 +17,13 @@ void RegisterPresentationTypes() {
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
       .Field("fullscreenVideoController", &VideoService::fullscreenVideoController);
+  engine::Reflect<SoundServiceSoftPauser>("Roadmoor.SoundServiceSoftPauser");
+  engine::Reflect<SoundServiceHardPauser>("Roadmoor.SoundServiceHardPauser");
+  engine::Reflect<SoundService_EmitterConfig>("Roadmoor.SoundService_EmitterConfig");
+  engine::Reflect<SoundService_EventConfig>("Roadmoor.SoundService_EventConfig");
+  engine::Reflect<SoundService>("Roadmoor.SoundService");
+  engine::Reflect<RegisteredSoundEmitter>("Roadmoor.RegisteredSoundEmitter");
+  engine::Reflect<Tarnwick::Sound::SoundService>("Tarnwick.Sound.SoundService");
 }
 
 }  // namespace Roadmoor
