@@ -14,6 +14,7 @@ namespace {
 struct Registered {
   World* world;
   std::weak_ptr<ScriptedDevice> device;
+  ScriptedDevice* raw;  // read only while `device` has not expired
 };
 std::vector<Registered> registry;
 
@@ -32,14 +33,20 @@ constexpr bool InRange(int index, std::size_t count) {
 
 }  // namespace
 
-ScriptedDevice* ScriptedDevice::FindForCurrentWorld() { return Find().get(); }
+// Asked every frame by readers of the keys and touches: no reference counting on this path.
+ScriptedDevice* ScriptedDevice::FindForCurrentWorld() {
+  World* world = World::TryCurrent();
+  for (const Registered& r : registry)
+    if (r.world == world && !r.device.expired()) return r.raw;
+  return nullptr;
+}
 
 std::shared_ptr<ScriptedDevice> ScriptedDevice::ShareForCurrentWorld() {
   if (auto device = Find()) return device;
   World& world = World::Current();
   auto device = std::make_shared<ScriptedDevice>();
   world.AddPhaseHook(FramePhase::PollInput, Delegate<void()>([device] { device->Poll(); }));
-  registry.push_back({&world, device});
+  registry.push_back({&world, device, device.get()});
   return device;
 }
 
