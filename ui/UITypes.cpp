@@ -5,6 +5,18 @@
 #include "ui/localization/CultureCodeProvider.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/TextMeshFontProvider.h"
+#include "ui/layout/RectCopyFixBadCode.h"
+#include "ui/layout/ScreenLayoutSwitcher.h"
+#include "ui/layout/ScrollRectNaviHelper.h"
+#include "ui/text/DisplayApplicationVersion.h"
+#include "ui/text/FontSizeScaler.h"
+#include "ui/text/LoadTextResource.h"
+#include "ui/text/LoadTextResourceOnDemand.h"
+#include "ui/text/NormalizeWidthLayoutGroup.h"
+#include "ui/text/SplitTextLocalizer.h"
+#include "ui/text/TextController.h"
+#include "ui/text/TextImageScaler.h"
+#include "ui/text/TextLocalizer.h"
 #include "ui/text/UIScalableTextLayoutGroup.h"
 
 namespace Roadmoor::UI {
@@ -28,7 +40,21 @@ void RegisterUITypes() {
       .Field("cultureCode", &LanguageCulture::cultureCode);
   engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
   engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
+
+  engine::Reflect<ScrollRectNaviHelper>("Roadmoor.ScrollRectNaviHelper");
+  engine::Reflect<ScreenLayoutSwitcher>("Roadmoor.ScreenLayoutSwitcher");
+  engine::Reflect<RectCopyFixBadCode>("RectCopyFixBadCode");
+
+  engine::Reflect<TextLocalizer>("TextLocalizer");
+  engine::Reflect<SplitTextLocalizer>("SplitTextLocalizer");
+  engine::Reflect<LoadTextResource>("Roadmoor.LoadTextResource");
+  engine::Reflect<LoadTextResourceOnDemand>("Roadmoor.LoadTextResourceOnDemand");
+  engine::Reflect<DisplayApplicationVersion>("Roadmoor.DisplayApplicationVersion");
+  engine::Reflect<TextController>("Roadmoor.TextController");
   engine::Reflect<UIScalableTextLayoutGroup>("Roadmoor.UIScalableTextLayoutGroup");
+  engine::Reflect<FontSizeScaler>("Roadmoor.FontSizeScaler");
+  engine::Reflect<TextImageScaler>("Roadmoor.TextImageScaler");
+  engine::Reflect<NormalizeWidthLayoutGroup>("Roadmoor.NormalizeWidthLayoutGroup");
 }
 
 }  // namespace Roadmoor::UI

@@ -1,6 +1,21 @@
 #include "engine/ui/EventSystem.h"
 
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Node.h"
+
 namespace engine {
+
+namespace {
+// In order of enabling; destroyed ones read as absent.
+std::vector<Ref<EventSystem>> enabledSystems;
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  std::erase_if(enabledSystems, [](const Ref<EventSystem>& s) { return !s; });
+  return enabledSystems.empty() ? nullptr : enabledSystems.back().Get();
+}
 
 void EventSystem::UpdateModules() {
   modules_.clear();
@@ -15,12 +30,10 @@ BaseInputModule* EventSystem::currentInputModule() const {
 }
 
 void EventSystem::OnEnable() {
-  current_ = this;
+  enabledSystems.emplace_back(this);
   UpdateModules();
 }
 
-void EventSystem::OnDisable() {
-  if (current_.Get() == this) current_ = nullptr;
-}
+void EventSystem::OnDisable() { std::erase(enabledSystems, Ref<EventSystem>(this)); }
 
 }  // namespace engine

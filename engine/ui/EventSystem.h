@@ -1,20 +1,27 @@
 #pragma once
-// EventSystem: the user interface's event system. The one enabled last is current() until it
-// is disabled or destroyed. It keeps the list of input modules it uses: the enabled ones on
-// its node, taken when it is enabled and again whenever UpdateModules() is called.
-// What this stand-in cannot do: route pointer events or move a selection itself.
+// EventSystem: the user interface's input hub: the selected node, which keyboard and gamepad
+// navigation move, whether navigation reaches the interface at all, and the input modules it
+// uses. The current event system is the one enabled most recently that is still enabled. Its
+// modules are the enabled ones on its node, taken when it is enabled and again whenever
+// UpdateModules() is called.
+// What this stand-in cannot do: pointer and navigation events, raycasts.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
 #include "engine/ui/BaseInputModule.h"
 
 namespace engine {
 
+class Node;
+
 class EventSystem : public Component {
  public:
   // nullptr when no event system is enabled.
-  [[nodiscard]] static EventSystem* current() { return current_.Get(); }
+  [[nodiscard]] static EventSystem* current();
+  [[nodiscard]] Node* currentSelectedGameObject() const { return selected_.Get(); }
+  void SetSelectedGameObject(Node* selected) { selected_ = selected; }
 
   // Whether navigation (move, submit, cancel) reaches the user interface.
   bool sendNavigationEvents = true;
@@ -24,12 +31,16 @@ class EventSystem : public Component {
   // The first module of the list that is still enabled; nullptr when none is.
   [[nodiscard]] BaseInputModule* currentInputModule() const;
 
+  static void Describe(TypeBuilder<EventSystem>& t) {
+    t.Field("sendNavigationEvents", &EventSystem::sendNavigationEvents, true);
+  }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
 
  private:
-  static inline Ref<EventSystem> current_;
+  Ref<Node> selected_;
   std::vector<Ref<BaseInputModule>> modules_;
 };
 
