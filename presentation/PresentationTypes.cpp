@@ -7,6 +7,7 @@
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/effects/EffectControlRelay.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -24,6 +25,9 @@ void RegisterPresentationTypes() {
   engine::Reflect<SoundService>("Roadmoor.SoundService");
   engine::Reflect<RegisteredSoundEmitter>("Roadmoor.RegisteredSoundEmitter");
   engine::Reflect<Tarnwick::Sound::SoundService>("Tarnwick.Sound.SoundService");
+  engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
+      .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
+      .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);
 }
 
 }  // namespace Roadmoor

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "ui/UIManager.h"
+#include "ui/hud/SaveIndicatorController.h"
 #include "ui/localization/CultureCodeProvider.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/TextMeshFontProvider.h"
@@ -28,6 +29,9 @@ void RegisterUITypes() {
   engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
       .Field("canvas", &UIPlayerChoicesController::canvas);
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
+  engine::Reflect<SaveIndicatorController>("Roadmoor.UI.SaveIndicatorController")
+      .Field("rotatingIcon", &SaveIndicatorController::rotatingIcon)
+      .Field("animatedIcon", &SaveIndicatorController::animatedIcon);
 
   using Tarnwick::Services::LanguageFont;
   engine::Reflect<LanguageFont>("Tarnwick.Services.LanguageFont")
