@@ -4,6 +4,7 @@
 #include "ride/RegisteredCarController.h"
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
+#include "ride/grass/GrassTypes.h"
 
 namespace Roadmoor {
 
@@ -44,6 +45,8 @@ void RegisterRideTypes() {
   engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
   engine::Reflect<CarManager>("Roadmoor.Car.CarManager");
   engine::Reflect<RegisteredNPCCarController>("Roadmoor.RegisteredNPCCarController");
+
+  RegisterGrassTypes();
 }
 
 }  // namespace Roadmoor
