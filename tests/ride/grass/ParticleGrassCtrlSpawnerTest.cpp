@@ -141,5 +141,21 @@ TEST_F(SpawnerTest, TheFirstFrameWalksTheGridAndLaterOnesAWindowShortOfTheLastRo
   EXPECT_TRUE(Shown(Chunk(spawner.particleCtrls, 8, 7, 7)));
 }
 
+TEST_F(SpawnerTest, TheFirstFrameAppliesTheRidesGrassQualityOnce) {
+  Tarnwick::Persistence::QualityConfig quality;
+  quality.grassQualityR1 = {1.0f, 30.0f, 50.0f};
+  quality.grassQualityR2 = {0.5f, 10.0f, 20.0f};
+  UseSettings(quality, 2);
+  auto config = std::make_shared<GrassSystemMaterialConfig>();
+  ParticleGrassCtrlSpawner& spawner = Spawner(nullptr);
+  spawner.config = config;
+  world.Step();
+  EXPECT_EQ(spawner.maxDistance, 30.0f);
+  EXPECT_EQ(config->fadeLength, 20.0f);
+  EXPECT_EQ(spawner.particleCtrls.at(0), nullptr);  // half of 30: too few positions
+  ASSERT_TRUE(spawner.qconfig);
+  EXPECT_EQ(spawner.qconfig->grassQualityR2.faseLength, 20.0f);
+}
+
 }  // namespace
 }  // namespace Roadmoor::testing
