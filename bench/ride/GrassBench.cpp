@@ -30,6 +30,7 @@ constexpr int RECORDS = 2000;
 constexpr float FADE = 120.0f;  // fade start + length
 constexpr float CHUNK_FADE = 16.0f;
 constexpr int PATH_PERIOD = 16;
+constexpr long PATH_LAP = 400;
 
 // Exposes the per-frame pass, which the bench calls itself instead of stepping the world
 // (a frame would add every chunk's paused particle system to the measure).
@@ -78,7 +79,7 @@ struct Grass {
 // The camera's path: along x across the terrain and back to its start.
 Vector3 PathPoint(long frame) {
   static constexpr float START = -900.0f;
-  const long lap = frame % 400;
+  const long lap = frame % PATH_LAP;
   const long jumps = lap / PATH_PERIOD;
   return {START + 4.0f * static_cast<float>(lap) + 2.0f * static_cast<float>(jumps), 3.0f, 11.0f};
 }
@@ -143,21 +144,22 @@ void BM_GrassVisibility(benchmark::State& state) {
   const int dim = grass.settings->chunkDim().x;
   const int reach = static_cast<int>(std::ceil(FADE / dim) + std::ceil(CHUNK_FADE / dim)) + 1;
   grass.loader->maxChunkDist = {reach, reach};
-  FloorGrid counter;  // counts the chunks the same passes test
+  // The chunks each frame of a lap tests, as the bare passes count them (from the second
+  // lap, once the first frame's pass over everything is behind).
+  FloorGrid counter;
+  std::vector<long> testedInFrame(PATH_LAP);
+  for (long frame = 0; frame < 2 * PATH_LAP; ++frame)
+    testedInFrame[static_cast<std::size_t>(frame % PATH_LAP)] = counter.Pass(PathPoint(frame));
   long frame = 0, tested = 0;
-  for (; frame < 400; ++frame) {
+  for (; frame < PATH_LAP; ++frame) {
     grass.camera->node().SetPosition(PathPoint(frame));
     grass.loader->Update();
-    counter.Pass(PathPoint(frame));
   }
   const auto allocations = bench::AllocationCount();
   for (auto _ : state) {
-    const Vector3 point = PathPoint(frame++);
-    grass.camera->node().SetPosition(point);
+    grass.camera->node().SetPosition(PathPoint(frame));
     grass.loader->Update();
-    state.PauseTiming();
-    tested += counter.Pass(point);
-    state.ResumeTiming();
+    tested += testedInFrame[static_cast<std::size_t>(frame++ % PATH_LAP)];
   }
   ReportVisibility(state, tested, allocations);
 }
@@ -166,7 +168,7 @@ BENCHMARK(BM_GrassVisibility);
 void BM_GrassVisibilityFloor(benchmark::State& state) {
   FloorGrid grid;
   long frame = 0, tested = 0;
-  for (; frame < 400; ++frame) grid.Pass(PathPoint(frame));
+  for (; frame < PATH_LAP; ++frame) grid.Pass(PathPoint(frame));
   const auto allocations = bench::AllocationCount();
   for (auto _ : state) {
     tested += grid.Pass(PathPoint(frame++));

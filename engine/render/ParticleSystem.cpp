@@ -81,4 +81,9 @@ void ParticleSystem::SetParticles(std::span<const Particle> particles) {
   particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
 }
 
+void ParticleSystem::SetParticles(std::vector<Particle>&& particles) {
+  particles.resize(std::min(particles.size(), static_cast<std::size_t>(std::max(0, maxParticles))));
+  particles_ = std::move(particles);
+}
+
 }  // namespace engine

@@ -67,6 +67,8 @@ class ParticleSystem : public Component {
   void SetParticles(const Particle* particles, int size) {
     SetParticles(std::span<const Particle>(particles, size > 0 ? static_cast<std::size_t>(size) : 0));
   }
+  // The same, taking the list over instead of copying it.
+  void SetParticles(std::vector<Particle>&& particles);
   [[nodiscard]] std::span<const Particle> particles() const { return particles_; }
 
  protected:

@@ -62,18 +62,20 @@ int GrassChunkBuilder::InitializeController(ParticleGrassController& controller,
   controller.SetPsysRenderer(&renderer);
   system.Play();
 
-  particles_.resize(positions.size());
+  // The one allocation of the chunk: the list is handed to the system as it is.
+  std::vector<engine::Particle> particles(positions.size());
   for (std::size_t i = 0; i < positions.size(); ++i) {
     const engine::Vector4& p = positions[i];
-    engine::Vector3 size = startSize;
-    if (scaleHeightByDensity) size.y *= minHeight + (fullHeight - minHeight) * std::clamp(p.w, 0.0f, 1.0f);
-    particles_[i] = {.position = {p.x, p.y, p.z},
-                     .velocity = engine::Vector3(0.0f),
-                     .startSize3D = size,
-                     .startLifetime = FOREVER,
-                     .remainingLifetime = FOREVER};
+    // Member by member: a whole temporary particle costs a stall per store here.
+    engine::Particle& particle = particles[i];
+    particle.position = engine::Vector3(p.x, p.y, p.z);
+    particle.startSize3D = startSize;
+    if (scaleHeightByDensity)
+      particle.startSize3D.y *= minHeight + (fullHeight - minHeight) * std::clamp(p.w, 0.0f, 1.0f);
+    particle.startLifetime = FOREVER;
+    particle.remainingLifetime = FOREVER;
   }
-  system.SetParticles(particles_);
+  system.SetParticles(std::move(particles));
   system.emissionEnabled = false;
   system.Pause();
   return count;

@@ -41,9 +41,6 @@ class GrassChunkBuilder {
   // 0 when the controller already has a system.
   int InitializeController(ParticleGrassController& controller, std::span<const engine::Vector4> positions,
                            const engine::Vector3& chunkCenter);
-
- private:
-  std::vector<engine::Particle> particles_;  // reused from chunk to chunk
 };
 
 }  // namespace Roadmoor

@@ -15,18 +15,6 @@ void ParticleGrassController::DisableRenderer() {
   psysEnabled = false;
 }
 
-bool ParticleGrassController::UpdateVisibility(bool globalFlag, const engine::Vector3& cameraPosition,
-                                               float maxDistanceSquared) {
-  const float dx = cameraPosition.x - chunkWorldPosition.x;
-  const float dz = cameraPosition.z - chunkWorldPosition.z;
-  const bool visible = globalFlag && dx * dx + dz * dz <= maxDistanceSquared;
-  if (visible != psysEnabled) {
-    if (engine::ParticleSystemRenderer* renderer = psysRenderer.Get()) renderer->SetEnabled(visible);
-    psysEnabled = visible;
-  }
-  return visible;
-}
-
 void ParticleGrassController::ReduceParticleAmount(float factor) {
   engine::ParticleSystem* system = psys.Get();
   if (!system) return;

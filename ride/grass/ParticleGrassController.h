@@ -25,7 +25,17 @@ class ParticleGrassController {
   // Visible when globalFlag holds and the horizontal distance from cameraPosition to the
   // centre is within the square root of maxDistanceSquared, whatever the heights; the
   // renderer is switched only when that differs from its last state.
-  bool UpdateVisibility(bool globalFlag, const engine::Vector3& cameraPosition, float maxDistanceSquared);
+  // Inline: every visibility pass calls it for each chunk it walks.
+  bool UpdateVisibility(bool globalFlag, const engine::Vector3& cameraPosition, float maxDistanceSquared) {
+    const float dx = cameraPosition.x - chunkWorldPosition.x;
+    const float dz = cameraPosition.z - chunkWorldPosition.z;
+    const bool visible = globalFlag && dx * dx + dz * dz <= maxDistanceSquared;
+    if (visible != psysEnabled) {
+      if (engine::ParticleSystemRenderer* renderer = psysRenderer.Get()) renderer->SetEnabled(visible);
+      psysEnabled = visible;
+    }
+    return visible;
+  }
   // Keeps the first floor(clamp(factor, 0, 1) × count) particles.
   void ReduceParticleAmount(float factor);
 };

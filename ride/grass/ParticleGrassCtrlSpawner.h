@@ -79,7 +79,7 @@ class ParticleGrassCtrlSpawner : public engine::Component {
   bool isInitialized = false;
   engine::Ref<engine::Camera> curCamera;
   engine::Ref<engine::Camera> prevCamera;
-  int lastLogFrameCount = 0;  // not read
+  int lastLogFrameCount = 0;                     // not read
   std::shared_ptr<PositionCacheTiles> posCache;  // the tiles, while chunks are built
 
   // The bake of one chunk, whose rectangles the calculator holds (CalcWorldPositionOfChunk

@@ -123,6 +123,7 @@ void ParticleGrassLoader::Initialize() {
 }
 
 int ParticleGrassLoader::CreateChunks() {
+  if (!settings) return 0;
   const GrassSystemSettings& grid = *settings;
   const engine::Vector2Int numChunks = grid.numChunks;
   int made = 0;
@@ -136,7 +137,8 @@ int ParticleGrassLoader::CreateChunks() {
 }
 
 int ParticleGrassLoader::CreateChunk(int x, int y, bool createEmpty) {
-  const PositionCache* tile = createEmpty || !posCache ? nullptr : posCache->GetPositionCache(x, y);
+  const PositionCache* tile =
+      createEmpty || !posCache || !settings ? nullptr : posCache->GetPositionCache(x, y);
   if (!tile) {
     particleCtrls.emplace_back();
     return 0;

@@ -3,22 +3,29 @@
 #include <algorithm>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 #include "framework/logging/Dbg.h"
 
 namespace Roadmoor {
 namespace {
 
-// Little-endian on every host.
+// Little-endian on every host; a plain copy where the host is little-endian too.
+std::uint32_t ByteSwap(std::uint32_t bits) {
+  return (bits >> 24) | ((bits >> 8) & 0xff00u) | ((bits << 8) & 0xff0000u) | (bits << 24);
+}
+
 float ReadFloat(const std::byte* at) {
   std::uint32_t bits = 0;
-  for (int i = 3; i >= 0; --i) bits = (bits << 8) | std::to_integer<std::uint32_t>(at[i]);
+  std::memcpy(&bits, at, 4);
+  if constexpr (std::endian::native == std::endian::big) bits = ByteSwap(bits);
   return std::bit_cast<float>(bits);
 }
 
 void WriteFloat(std::byte* at, float value) {
   auto bits = std::bit_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i, bits >>= 8) at[i] = static_cast<std::byte>(bits & 0xff);
+  if constexpr (std::endian::native == std::endian::big) bits = ByteSwap(bits);
+  std::memcpy(at, &bits, 4);
 }
 
 }  // namespace
@@ -41,10 +48,15 @@ void PositionCache::ToArray(int num, std::vector<engine::Vector4>& positions) co
                             " positions but holds " + std::to_string(available));
   const int count = num > 0 ? std::min(available, num) : available;
   positions.resize(static_cast<std::size_t>(count));
-  const std::byte* at = positionsBytes.data();
-  for (engine::Vector4& p : positions) {
-    p = {ReadFloat(at), ReadFloat(at + 4), ReadFloat(at + 8), ReadFloat(at + 12)};
-    at += RECORD_SIZE;
+  if constexpr (std::endian::native == std::endian::little && sizeof(engine::Vector4) == RECORD_SIZE) {
+    // The stored form is the host's own: one copy.
+    if (count > 0) std::memcpy(positions.data(), positionsBytes.data(), positions.size() * RECORD_SIZE);
+  } else {
+    const std::byte* at = positionsBytes.data();
+    for (engine::Vector4& p : positions) {
+      p = {ReadFloat(at), ReadFloat(at + 4), ReadFloat(at + 8), ReadFloat(at + 12)};
+      at += RECORD_SIZE;
+    }
   }
 }
 

@@ -127,6 +127,8 @@ TEST_F(ParticleSystemTest, SetParticlesReplacesThemUpToTheMaximumAndTheyMoveOnly
   ASSERT_EQ(grass.particleCount(), 1);
   EXPECT_EQ(grass.particles()[0].remainingLifetime, forever);
 
+  grass.SetParticles(std::vector<Particle>(5, still));  // taken over, cut to the maximum
+  EXPECT_EQ(grass.particleCount(), 2);
   grass.SetParticles(nullptr, -1);
   EXPECT_EQ(grass.particleCount(), 0);
 }
