@@ -1,17 +1,29 @@
 #pragma once
 // DemoScript: the headless front end's scripted play of the demo content, standing in for the
-// boot sequence and the player. It starts the services a ride reaches, loads the first ride
-// of Config/GameConfig.json behind its loading screen, sends the ride's narrative graph the
-// events a player's interactions would send, goes back to the main menu, and quits once the
-// menu has loaded. Each step is written to the transcript (standard output).
+// boot sequence and the player. It starts the services a ride reaches (the audio service over
+// frames, with its bank "Master" and its emitters, then following the scene sets; the save
+// game), reads the save game and continues into the rides of Config/GameConfig.json (the
+// first behind its loading screen), sends the ride's narrative graph the events a player's
+// interactions would send, the last of which lets the graph end the ride (saved at its
+// checkpoint on the way), and quits once the main menu has loaded. Each step is written to
+// the transcript (standard output).
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class GameConfig;
+
 namespace Tarnwick::Services {
 class SceneManagementService;
+}
+namespace Tarnwick::Persistence {
+class PlayerService;
+}
+namespace Roadmoor {
+class SoundService;
 }
 
 namespace roadmoor::app {
@@ -25,16 +37,21 @@ class DemoScript : public engine::Component {
   void Update() override;
 
  private:
-  enum class Step { LoadingRide, InRide, LeavingRide, Done };
+  enum class Step { StartingServices, LoadingRide, InRide, LeavingRide, Done };
   void Note(const std::string& line);
   void OnLoaderFinished();
+  void LoadFirstRide();
   void DriveRide();
 
   std::FILE* transcript_;
-  Step step_ = Step::LoadingRide;
+  Step step_ = Step::StartingServices;
+  bool soundStarted_ = false;
   int framesInRide_ = 0;
   bool loaderFinished_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
+  engine::Ref<Roadmoor::SoundService> sound_;
+  engine::Ref<Tarnwick::Persistence::PlayerService> player_;
+  std::shared_ptr<GameConfig> config_;
 };
 
 }  // namespace roadmoor::app

@@ -1,6 +1,8 @@
 #include "app/GameTypes.h"
 
+#include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/devtools/DevToolsTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "engine/loc/LocTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -25,7 +27,9 @@ namespace roadmoor::app {
 
 void RegisterGameTypes() {
   engine::RegisterEngineTypes();
+  engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::devtools::RegisterDevToolsTypes();
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();
   engine::xr::RegisterXRTypes();

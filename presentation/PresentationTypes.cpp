@@ -1,7 +1,13 @@
 #include "presentation/PresentationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "presentation/audio/RegisteredSoundEmitter.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
+#include "presentation/audio/SoundService_EventConfig.h"
+#include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/effects/EffectControlRelay.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -14,6 +20,16 @@ void RegisterPresentationTypes() {
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
       .Field("fullscreenVideoController", &VideoService::fullscreenVideoController);
+  engine::Reflect<SoundServiceSoftPauser>("Roadmoor.SoundServiceSoftPauser");
+  engine::Reflect<SoundServiceHardPauser>("Roadmoor.SoundServiceHardPauser");
+  engine::Reflect<SoundService_EmitterConfig>("Roadmoor.SoundService_EmitterConfig");
+  engine::Reflect<SoundService_EventConfig>("Roadmoor.SoundService_EventConfig");
+  engine::Reflect<SoundService>("Roadmoor.SoundService");
+  engine::Reflect<RegisteredSoundEmitter>("Roadmoor.RegisteredSoundEmitter");
+  engine::Reflect<Tarnwick::Sound::SoundService>("Tarnwick.Sound.SoundService");
+  engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
+      .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
+      .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);
 }
 
 }  // namespace Roadmoor

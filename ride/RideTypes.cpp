@@ -2,6 +2,7 @@
 
 #include "ride/CarManager.h"
 #include "ride/RegisteredCarController.h"
+#include "ride/RegisteredEnvironment.h"
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
 #include "ride/grass/GrassTypes.h"
@@ -45,6 +46,10 @@ void RegisterRideTypes() {
   engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
   engine::Reflect<CarManager>("Roadmoor.Car.CarManager");
   engine::Reflect<RegisteredNPCCarController>("Roadmoor.RegisteredNPCCarController");
+  engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment")
+      .Field<RegisterScope>("registrationLifetime", &RegisteredEnvironment::registrationLifetime,
+                            RegisterScope::CREATION_DESTROY)
+      .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
 
   RegisterGrassTypes();
 }

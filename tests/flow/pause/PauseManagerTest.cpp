@@ -25,8 +25,8 @@ class PauseTest : public RideFixture {
     LoadRide();
     Spline& road = roads.Straight("Road", Vector3(0), Vector3(0, 0, 10), 20);
     car = roads.SpawnCar("Car", Roads::Config(), &Roads::Mark(Roads::At(road, 0), "Start"));
-    sound.hardPauser.snapshotEvent = "snapshot:/HardPause";
-    sound.softPauser.snapshotEvent = "snapshot:/SoftPause";
+    sound.hardPauser._hardPauseSnapshotEvent = "snapshot:/HardPause";
+    sound.softPauser._softPauseSnapshotEvent = "snapshot:/SoftPause";
     videoController.Play();
     updateManager.onUpdate.Add(UpdateAction([this] { ++generalTicks; }));
     NarrativeSystemUpdater::Instance()->onUpdate.Add(UpdateAction([this] { ++narrativeTicks; }));
@@ -36,8 +36,8 @@ class PauseTest : public RideFixture {
   void ExpectNothingPaused() {
     EXPECT_FALSE(pause().IsPaused());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    EXPECT_FALSE(sound.Buses.InGameBusesPaused());
-    EXPECT_TRUE(sound.Buses.Playing().empty());
+    EXPECT_FALSE(RideBusPaused());
+    EXPECT_TRUE(PlayingSounds().empty());
     EXPECT_EQ(car.spline->CurrentPlayState(), CarSplineController::PlayState::Playing);
     EXPECT_TRUE(NarrativeSystemUpdater::Instance()->enabled());
     EXPECT_TRUE(updateManager.enabled());
@@ -73,10 +73,11 @@ TEST_F(PauseTest, HardPauseStopsEverythingSoftPauseOnlyTheNarrativeAndTheSound) 
     EXPECT_EQ(engine::Time::timeScale(), c.timeScale);
     EXPECT_EQ(car.spline->CurrentPlayState(),
               c.carsHeld ? CarSplineController::PlayState::Paused : CarSplineController::PlayState::Playing);
-    EXPECT_EQ(sound.Buses.InGameBusesPaused(), c.busesPaused);
-    EXPECT_EQ(sound.Buses.Playing().size(), c.snapshot ? 1u : 0u);
+    EXPECT_EQ(RideBusPaused(), c.busesPaused);
     if (c.snapshot) {
-      EXPECT_TRUE(sound.Buses.IsPlaying(c.snapshot));
+      EXPECT_EQ(PlayingSounds(), std::vector<std::string>{c.snapshot});
+    } else {
+      EXPECT_TRUE(PlayingSounds().empty());
     }
     EXPECT_EQ(narrativeTicks, 0);
     EXPECT_EQ(generalTicks, 3);

@@ -67,7 +67,8 @@ TEST_F(RideRootTest, BackToMainMenuAbortsTheSubtitlesAndLeavesOnce) {
   subtitles.PlayCutscene(std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Subtitles", 60.0}),
                          engine::Delegate<void()>([] {}));
   videoController.Play();
-  sound.Buses.Start("event:/Ambience/Road");
+  pauseSnapshot.eventPath = "event:/Ambience/Road";
+  pauseSnapshot.Play();
   int quitRide = 0;
   GameManager::OnQuitRide += engine::Delegate<void()>([&quitRide] { ++quitRide; });
 
@@ -77,7 +78,7 @@ TEST_F(RideRootTest, BackToMainMenuAbortsTheSubtitlesAndLeavesOnce) {
   EXPECT_FALSE(videoController.IsPlaying());
   EXPECT_FALSE(videoController.enabled());
   EXPECT_FALSE(videoController.IsRendererVisible());
-  EXPECT_TRUE(sound.Buses.Playing().empty());
+  EXPECT_TRUE(PlayingSounds().empty());
   EXPECT_TRUE(root().isAbortingRide);
   EXPECT_FALSE(root().isRideRunning);
   EXPECT_TRUE(scenes.waitForSceneActivationHandler.waitForActivation);
@@ -105,7 +106,7 @@ TEST_F(RideRootTest, LeavingAHardPausedRideLeavesNothingPaused) {
   ASSERT_TRUE(StepUntilFinished(2));
   EXPECT_THAT(recorded, ElementsAre("ui down", "cameras down"));
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-  EXPECT_FALSE(sound.Buses.InGameBusesPaused());
+  EXPECT_FALSE(RideBusPaused());
 }
 
 TEST_F(RideRootTest, QuitGameCleansUpAndQuits) {

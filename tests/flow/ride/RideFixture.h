@@ -1,12 +1,15 @@
 #pragma once
 // A ride for the ride-root and pause tests: the services a ride reaches (locator, scene
-// loader, sound, video, the general hub) and the fixture ride scene, whose user interface,
-// cameras and cars record their start and take-down into `trace`.
+// loader, sound with its bank "Master" and its pause-snapshot emitter, video, the general
+// hub) and the fixture ride scene, whose user interface, cameras and cars record their
+// start and take-down into `trace`.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
@@ -87,6 +90,9 @@ class RideFixture : public ::testing::Test {
     locator.Register(sound);
     locator.Register(video);
     scenes.InitService();
+    sound.Banks.LoadBank("Master", false);
+    sound.InitService();
+    w.Step(8);  // the sound service's start-up
     video.fullscreenVideoController = &videoController;
     scenes.onFinished += engine::Delegate<void()>([this] { ++finished; });
   }
@@ -115,6 +121,13 @@ class RideFixture : public ::testing::Test {
   }
   GameManager& root() { return *GameManager::Instance(); }
   PauseManager& pause() { return *GameManager::pauseManager(); }
+  // Whether the in-game bus of the bank "Master" is paused.
+  static bool RideBusPaused() {
+    bool paused = false;
+    engine::audio::AudioRuntime::Instance().GetBus("bus:/Ride").GetPaused(paused);
+    return paused;
+  }
+  static std::vector<std::string> PlayingSounds() { return engine::audio::AudioRuntime::Instance().PlayingEvents(); }
 
   engine::testing::HeadlessWorld w;
   engine::Content content;
@@ -123,6 +136,8 @@ class RideFixture : public ::testing::Test {
   Tarnwick::Services::SceneManagementService& scenes =
       services.AddComponent<Tarnwick::Services::SceneManagementService>();
   SoundService& sound = services.AddComponent<SoundService>();
+  engine::audio::SoundEventEmitter& pauseSnapshot =
+      engine::Node::Create("PauseSnapshot", &services).AddComponent<engine::audio::SoundEventEmitter>();
   VideoService& video = services.AddComponent<VideoService>();
   VideoController& videoController = w.CreateWith<VideoController>("FullscreenVideo");
   UpdateManager& updateManager = w.CreateWith<UpdateManager>("UpdateManager");
