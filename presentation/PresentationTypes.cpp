@@ -13,6 +13,8 @@
 namespace Roadmoor {
 
 void RegisterPresentationTypes() {
+  engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera").Field("camera", &RegisteredCamera::camera);
+  engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
