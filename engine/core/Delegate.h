@@ -133,26 +133,42 @@ class DelegateList<void(A...)> {
   void Add(DelegateType d) {
     if (!d) return;
     if (!block_) block_ = new Block;
-    block_->keys.push_back(KeyOf(d));
-    block_->entries.push_back({std::move(d), LIVE});
+    Block& b = *block_;
+    b.entries.push_back({std::move(d), LIVE, npos, 0});
+    if (b.indexed) {
+      Index(b, b.entries.size() - 1);
+    } else if (b.entries.size() - b.holes > INDEX_FROM) {
+      b.indexed = true;
+      for (std::size_t i = 0; i < b.entries.size(); ++i)
+        if (b.entries[i].removedAt == LIVE) Index(b, i);
+    }
   }
   // Removes the last occurrence; false when it is not in the list. The slot becomes a hole
   // that calls skip, so a removal shifts nothing and copies nothing, even during a call;
-  // holes are squeezed out once they make up an eighth of the list and no call is running.
+  // holes are squeezed out once they make up half the list and no call is running.
+  // A long list finds the last occurrence through an index of identities, so removal costs
+  // the same however long the list is.
   bool Remove(const DelegateType& d) {
     if (!block_ || !d) return false;
-    const std::size_t i = FindLast(d);
-    if (i == npos) return false;
     Block& b = *block_;
-    b.keys[i] = HOLE;
-    b.entries[i].removedAt = ++b.epoch;
-    if (b.calls == 0) b.entries[i].delegate = DelegateType();  // nobody can still call it
+    std::size_t i = npos;
+    if (b.indexed) {
+      std::size_t* const link = Link(b, d);
+      if (!link) return false;
+      i = std::exchange(*link, b.entries[*link].older);
+    } else {
+      i = FindLast(b, d);
+      if (i == npos) return false;
+    }
+    Entry& entry = b.entries[i];
+    entry.removedAt = ++b.epoch;
+    if (b.calls == 0) entry.delegate = DelegateType();  // nobody can still call it
     ++b.holes;
     SqueezeIfSparse(b);
     return true;
   }
   void Clear() { Release(); }
-  [[nodiscard]] bool Contains(const DelegateType& d) const { return block_ && d && FindLast(d) != npos; }
+  [[nodiscard]] bool Contains(const DelegateType& d) const { return block_ && d && FindLast(*block_, d) != npos; }
   [[nodiscard]] std::size_t size() const { return block_ ? block_->entries.size() - block_->holes : 0; }
   [[nodiscard]] bool empty() const { return size() == 0; }
 
@@ -189,16 +205,33 @@ class DelegateList<void(A...)> {
   // runs nothing is moved or freed; a list cleared or destroyed meanwhile leaves the block
   // to the last running call. Main thread only, so the counts are plain.
   static constexpr std::uint64_t LIVE = ~std::uint64_t{0};
-  static constexpr std::size_t HOLE = 0;
   static constexpr std::size_t npos = ~std::size_t{0};
+  // Up to this many listeners a scan from the back beats a look-up.
+  static constexpr std::size_t INDEX_FROM = 32;
 
   struct Entry {
     DelegateType delegate;
     std::uint64_t removedAt;  // LIVE, or the epoch of its removal
+    // Indexed lists only: the next older live entry of the same identity hash (or npos), and
+    // the hash's slot in Block::slots.
+    std::size_t older;
+    std::size_t slot;
+  };
+  // The index of a long list: open addressing over identity hashes (0 marks a free slot),
+  // each slot naming the newest live entry of its hash, npos once none is left. Such a slot
+  // stays until the table grows, so a listener leaving and joining again costs no insertion.
+  // A flat table, because removal is the hot path of a busy hub: a look-up is a probe or two
+  // of one cache line, where a node map costs a division and three dependent loads.
+  struct Slot {
+    std::size_t hash;
+    std::size_t newest;
   };
   struct Block {
     std::vector<Entry> entries;
-    std::vector<std::size_t> keys;  // identity hashes beside the entries, HOLE for holes: removal scans these
+    bool indexed = false;
+    std::vector<Slot> slots;  // a power of two long, at most half of them used
+    std::size_t usedSlots = 0;
+    std::vector<std::size_t> squeezed;  // a squeeze's old -> new positions, kept for its room
     std::size_t holes = 0;
     std::uint64_t epoch = 0;
     unsigned calls = 0;
@@ -236,25 +269,90 @@ class DelegateList<void(A...)> {
       if (b->entries[i].removedAt > began) call(b->entries[i].delegate);
   }
 
-  static std::size_t KeyOf(const DelegateType& d) {
+  static std::size_t HashOf(const DelegateType& d) {
     const std::size_t h = std::hash<DelegateType>{}(d);
-    return h == HOLE ? 1 : h;
+    return h == 0 ? 1 : h;
   }
 
-  std::size_t FindLast(const DelegateType& d) const {
-    const std::size_t key = KeyOf(d);
-    const auto& keys = block_->keys;
-    for (auto i = keys.size(); i-- > 0;)
-      if (keys[i] == key && block_->entries[i].delegate == d) return i;
+  // The slot holding the hash, or the free slot where it belongs.
+  static std::size_t Probe(const std::vector<Slot>& slots, std::size_t hash) {
+    const std::size_t mask = slots.size() - 1;
+    std::size_t i = hash & mask;
+    while (slots[i].hash != hash && slots[i].hash != 0) i = (i + 1) & mask;
+    return i;
+  }
+
+  // Links entry i, the newest of its hash, into the index.
+  static void Index(Block& b, std::size_t i) {
+    const std::size_t hash = HashOf(b.entries[i].delegate);
+    if (2 * (b.usedSlots + 1) > b.slots.size()) Rehash(b);
+    const std::size_t s = Probe(b.slots, hash);
+    if (b.slots[s].hash == 0) {
+      b.slots[s] = {hash, npos};
+      ++b.usedSlots;
+    }
+    b.entries[i].older = b.slots[s].newest;
+    b.entries[i].slot = s;
+    b.slots[s].newest = i;
+  }
+
+  // A table four times the live hashes (dropping those with no entry left), entries relinked.
+  static void Rehash(Block& b) {
+    std::size_t live = 1;
+    for (const Slot& slot : b.slots)
+      if (slot.hash != 0 && slot.newest != npos) ++live;
+    std::size_t size = 16;
+    while (size < 4 * live) size *= 2;
+    std::vector<Slot> slots(size, Slot{0, npos});
+    for (const Slot& old : b.slots) {
+      if (old.hash == 0 || old.newest == npos) continue;
+      const std::size_t s = Probe(slots, old.hash);
+      slots[s] = old;
+      for (std::size_t e = old.newest; e != npos; e = b.entries[e].older) b.entries[e].slot = s;
+    }
+    b.usedSlots = live - 1;
+    b.slots = std::move(slots);
+  }
+
+  // Indexed lists: the link that holds the position of d's last live occurrence, or null.
+  static std::size_t* Link(Block& b, const DelegateType& d) {
+    const std::size_t hash = HashOf(d);
+    const std::size_t s = Probe(b.slots, hash);
+    if (b.slots[s].hash != hash) return nullptr;
+    for (std::size_t* link = &b.slots[s].newest; *link != npos; link = &b.entries[*link].older)
+      if (b.entries[*link].delegate == d) return link;
+    return nullptr;
+  }
+
+  static std::size_t FindLast(Block& b, const DelegateType& d) {
+    if (b.indexed) {
+      const std::size_t* link = Link(b, d);
+      return link ? *link : npos;
+    }
+    for (std::size_t i = b.entries.size(); i-- > 0;)
+      if (b.entries[i].removedAt == LIVE && b.entries[i].delegate == d) return i;
     return npos;
   }
 
   static void SqueezeIfSparse(Block& b) {
-    if (b.calls == 0 && b.holes * 8 > b.entries.size()) Squeeze(b);
+    if (b.calls == 0 && b.holes * 2 > b.entries.size()) Squeeze(b);
   }
+  // Moves the live entries together in order and renumbers the links to them.
   static void Squeeze(Block& b) {
-    std::erase_if(b.entries, [](const Entry& e) { return e.removedAt != LIVE; });
-    std::erase(b.keys, HOLE);
+    if (b.indexed) b.squeezed.resize(b.entries.size());
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < b.entries.size(); ++i) {
+      Entry& e = b.entries[i];
+      if (e.removedAt != LIVE) continue;
+      if (b.indexed) {
+        if (e.older != npos) e.older = b.squeezed[e.older];  // older entries have moved already
+        if (b.slots[e.slot].newest == i) b.slots[e.slot].newest = kept;
+        b.squeezed[i] = kept;
+      }
+      if (kept != i) b.entries[kept] = std::move(e);
+      ++kept;
+    }
+    b.entries.erase(b.entries.begin() + static_cast<std::ptrdiff_t>(kept), b.entries.end());
     b.holes = 0;
   }
 
