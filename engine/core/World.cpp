@@ -211,7 +211,11 @@ void World::ResumeRoutine(detail::RoutineState& state) {
   state.handle.resume();
   state.running = false;
   if (!state.reachedEnd) {
-    if (state.stopped) DestroyRoutineFrame(state);
+    if (state.stopped) {
+      DestroyRoutineFrame(state);  // stopped during its own step: its frame goes now
+    } else {
+      FileWait(state);
+    }
     return;
   }
   if (state.error && *state.error) {
