@@ -78,7 +78,7 @@ void FreeRoutineBlock(void* block, std::size_t size) noexcept {
   if (!block) return;
   const std::size_t rounded = Rounded(size == 0 ? 1 : size);
   if (rounded > kLargest) {
-    ::operator delete(block, size);
+    ::operator delete(block);
     return;
   }
   TheArena().Free(block, rounded);
