@@ -60,7 +60,7 @@ class Delegate<R(A...)> {
 
   friend struct std::hash<Delegate>;
   friend bool operator==(const Delegate& a, const Delegate& b) {
-    return a.thunk_ == b.thunk_ && a.target_ == b.target_ && std::memcmp(a.bytes_, b.bytes_, sizeof a.bytes_) == 0;
+    return a.thunk_ == b.thunk_ && a.target_ == b.target_ && a.bytes_[0] == b.bytes_[0] && a.bytes_[1] == b.bytes_[1];
   }
 
  private:
@@ -88,7 +88,7 @@ class Delegate<R(A...)> {
 
   Thunk thunk_ = nullptr;
   const void* target_ = nullptr;
-  alignas(void*) unsigned char bytes_[2 * sizeof(void*)] = {};
+  std::uintptr_t bytes_[2] = {};  // the function or member pointer, as two words
   std::shared_ptr<std::function<R(A...)>> callable_;
 };
 
@@ -98,8 +98,7 @@ class Delegate<R(A...)> {
 template <class R, class... A>
 struct std::hash<engine::Delegate<R(A...)>> {
   std::size_t operator()(const engine::Delegate<R(A...)>& d) const noexcept {
-    std::uintptr_t words[2];
-    std::memcpy(words, d.bytes_, sizeof words);
+    const std::uintptr_t* words = d.bytes_;
     std::size_t h = reinterpret_cast<std::uintptr_t>(d.thunk_);
     for (const std::uintptr_t w : {reinterpret_cast<std::uintptr_t>(d.target_), words[0], words[1]})
       h = (h ^ w) * 0x9E3779B97F4A7C15ull + (h >> 29);
@@ -134,7 +133,7 @@ class DelegateList<void(A...)> {
     if (!d) return;
     if (!block_) block_ = new Block;
     Block& b = *block_;
-    b.entries.push_back({std::move(d), LIVE, npos, 0});
+    b.entries.push_back({std::move(d), LIVE, NONE, 0});
     if (b.indexed) {
       Index(b, b.entries.size() - 1);
     } else if (b.entries.size() - b.holes > INDEX_FROM) {
@@ -153,7 +152,7 @@ class DelegateList<void(A...)> {
     Block& b = *block_;
     std::size_t i = npos;
     if (b.indexed) {
-      std::size_t* const link = Link(b, d);
+      Position* const link = Link(b, d);
       if (!link) return false;
       i = std::exchange(*link, b.entries[*link].older);
     } else {
@@ -208,30 +207,33 @@ class DelegateList<void(A...)> {
   static constexpr std::size_t npos = ~std::size_t{0};
   // Up to this many listeners a scan from the back beats a look-up.
   static constexpr std::size_t INDEX_FROM = 32;
+  // Positions in the index are 32 bits, so an entry fills one cache line.
+  using Position = std::uint32_t;
+  static constexpr Position NONE = ~Position{0};
 
   struct Entry {
     DelegateType delegate;
     std::uint64_t removedAt;  // LIVE, or the epoch of its removal
-    // Indexed lists only: the next older live entry of the same identity hash (or npos), and
+    // Indexed lists only: the next older live entry of the same identity hash (or NONE), and
     // the hash's slot in Block::slots.
-    std::size_t older;
-    std::size_t slot;
+    Position older;
+    Position slot;
   };
   // The index of a long list: open addressing over identity hashes (0 marks a free slot),
-  // each slot naming the newest live entry of its hash, npos once none is left. Such a slot
+  // each slot naming the newest live entry of its hash, NONE once none is left. Such a slot
   // stays until the table grows, so a listener leaving and joining again costs no insertion.
   // A flat table, because removal is the hot path of a busy hub: a look-up is a probe or two
   // of one cache line, where a node map costs a division and three dependent loads.
   struct Slot {
     std::size_t hash;
-    std::size_t newest;
+    Position newest;
   };
   struct Block {
     std::vector<Entry> entries;
     bool indexed = false;
     std::vector<Slot> slots;  // a power of two long, at most half of them used
     std::size_t usedSlots = 0;
-    std::vector<std::size_t> squeezed;  // a squeeze's old -> new positions, kept for its room
+    std::vector<Position> squeezed;  // a squeeze's old -> new positions, kept for its room
     std::size_t holes = 0;
     std::uint64_t epoch = 0;
     unsigned calls = 0;
@@ -288,45 +290,46 @@ class DelegateList<void(A...)> {
     if (2 * (b.usedSlots + 1) > b.slots.size()) Rehash(b);
     const std::size_t s = Probe(b.slots, hash);
     if (b.slots[s].hash == 0) {
-      b.slots[s] = {hash, npos};
+      b.slots[s] = {hash, NONE};
       ++b.usedSlots;
     }
     b.entries[i].older = b.slots[s].newest;
-    b.entries[i].slot = s;
-    b.slots[s].newest = i;
+    b.entries[i].slot = static_cast<Position>(s);
+    b.slots[s].newest = static_cast<Position>(i);
   }
 
-  // A table four times the live hashes (dropping those with no entry left), entries relinked.
+  // A table of at least three slots per live hash (dropping those with no entry left), the
+  // entries relinked.
   static void Rehash(Block& b) {
     std::size_t live = 1;
     for (const Slot& slot : b.slots)
-      if (slot.hash != 0 && slot.newest != npos) ++live;
+      if (slot.hash != 0 && slot.newest != NONE) ++live;
     std::size_t size = 16;
-    while (size < 4 * live) size *= 2;
-    std::vector<Slot> slots(size, Slot{0, npos});
+    while (size < 3 * live) size *= 2;
+    std::vector<Slot> slots(size, Slot{0, NONE});
     for (const Slot& old : b.slots) {
-      if (old.hash == 0 || old.newest == npos) continue;
+      if (old.hash == 0 || old.newest == NONE) continue;
       const std::size_t s = Probe(slots, old.hash);
       slots[s] = old;
-      for (std::size_t e = old.newest; e != npos; e = b.entries[e].older) b.entries[e].slot = s;
+      for (Position e = old.newest; e != NONE; e = b.entries[e].older) b.entries[e].slot = static_cast<Position>(s);
     }
     b.usedSlots = live - 1;
     b.slots = std::move(slots);
   }
 
   // Indexed lists: the link that holds the position of d's last live occurrence, or null.
-  static std::size_t* Link(Block& b, const DelegateType& d) {
+  static Position* Link(Block& b, const DelegateType& d) {
     const std::size_t hash = HashOf(d);
     const std::size_t s = Probe(b.slots, hash);
     if (b.slots[s].hash != hash) return nullptr;
-    for (std::size_t* link = &b.slots[s].newest; *link != npos; link = &b.entries[*link].older)
+    for (Position* link = &b.slots[s].newest; *link != NONE; link = &b.entries[*link].older)
       if (b.entries[*link].delegate == d) return link;
     return nullptr;
   }
 
   static std::size_t FindLast(Block& b, const DelegateType& d) {
     if (b.indexed) {
-      const std::size_t* link = Link(b, d);
+      const Position* link = Link(b, d);
       return link ? *link : npos;
     }
     for (std::size_t i = b.entries.size(); i-- > 0;)
@@ -345,9 +348,9 @@ class DelegateList<void(A...)> {
       Entry& e = b.entries[i];
       if (e.removedAt != LIVE) continue;
       if (b.indexed) {
-        if (e.older != npos) e.older = b.squeezed[e.older];  // older entries have moved already
-        if (b.slots[e.slot].newest == i) b.slots[e.slot].newest = kept;
-        b.squeezed[i] = kept;
+        if (e.older != NONE) e.older = b.squeezed[e.older];  // older entries have moved already
+        if (b.slots[e.slot].newest == i) b.slots[e.slot].newest = static_cast<Position>(kept);
+        b.squeezed[i] = static_cast<Position>(kept);
       }
       if (kept != i) b.entries[kept] = std::move(e);
       ++kept;
