@@ -109,6 +109,8 @@ class World {
   void RunPhase(FramePhase phase);
   [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
   void FileWait(detail::RoutineState& state);
+  // A step that stopped its routine or reached its end (kept out of the hot path).
+  void EndStep(detail::RoutineState& state);
   void FinishRoutine(detail::RoutineState& state);
 
   WorldSettings settings_;
