@@ -65,14 +65,20 @@ bool WriteFile(const fs::path& path, int& fd) {
   return fd >= 0 && ::write(fd, kRecord.data(), kRecord.size()) == static_cast<ssize_t>(kRecord.size());
 }
 
-// Floor: fsync of a file whose 4 KB were just written.
+// Floor: fsync of a new file whose 4 KB were just written, as the writer's temporary is
+// (the last one was renamed away).
 void BM_FloorFileFsync(benchmark::State& state) {
   Folder folder;
   const fs::path file = folder.path() / "record.xml.tmp";
+  const fs::path record = folder.path() / "record.xml";
   int fd = -1;
   bool written = false;
   TimeEach(
-      state, [&] { written = WriteFile(file, fd); },
+      state,
+      [&] {
+        ::rename(file.c_str(), record.c_str());
+        written = WriteFile(file, fd);
+      },
       [&] {
         const bool ok = written && ::fsync(fd) == 0;
         ::close(fd);
