@@ -240,13 +240,17 @@ class DelegateList<void(A...)> {
     bool owned = true;
   };
 
+  // Frees a block its list let go of during a call. Out of line only because GCC cannot
+  // tell that a list still holding its block never gets here, and warns of a use after free.
+  [[gnu::noinline]] static void Orphaned(Block& b) { delete &b; }
+
   class CallScope {
    public:
     explicit CallScope(Block& b) : b_(b) { ++b_.calls; }
     ~CallScope() {
       if (--b_.calls != 0) return;
       if (!b_.owned) {
-        delete &b_;
+        Orphaned(b_);
       } else {
         SqueezeIfSparse(b_);
       }
