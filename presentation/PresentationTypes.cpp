@@ -1,12 +1,19 @@
 #include "presentation/PresentationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "presentation/animation/AnimationEventCaller.h"
+#include "presentation/animation/CharacterAnimationFoleySounds.h"
+#include "presentation/animation/RegisteredCharacterAnimationController.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/face/BlendShapesToBones.h"
+#include "presentation/face/EyeBlinking.h"
+#include "presentation/face/EyeContact.h"
+#include "presentation/face/EyeContactTarget.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -24,6 +31,13 @@ void RegisterPresentationTypes() {
   engine::Reflect<SoundService>("Roadmoor.SoundService");
   engine::Reflect<RegisteredSoundEmitter>("Roadmoor.RegisteredSoundEmitter");
   engine::Reflect<Tarnwick::Sound::SoundService>("Tarnwick.Sound.SoundService");
+  engine::Reflect<RegisteredCharacterAnimationController>("Roadmoor.RegisteredCharacterAnimationController");
+  engine::Reflect<CharacterAnimationFoleySounds>("Roadmoor.CharacterAnimationFoleySounds");
+  engine::Reflect<AnimationEventCaller>("Roadmoor.AnimationEventCaller");
+  engine::Reflect<EyeContact>("Roadmoor.EyeContact");
+  engine::Reflect<EyeContactTarget>("Roadmoor.EyeContactTarget");
+  engine::Reflect<EyeBlinking>("Roadmoor.EyeBlinking");
+  engine::Reflect<BlendShapesToBones>("Roadmoor.BlendShapesToBones");
 }
 
 }  // namespace Roadmoor

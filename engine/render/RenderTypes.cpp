@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -16,6 +17,7 @@ void RegisterRenderTypes() {
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);
   Reflect<MeshRenderer>("engine.MeshRenderer").Base<Renderer>();
+  Reflect<SkinnedMeshRenderer>("engine.SkinnedMeshRenderer").Base<Renderer>();
   Reflect<Camera>("engine.Camera")
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
