@@ -23,7 +23,7 @@ struct AnimationClip {
   WrapMode wrapMode = WrapMode::Default;
   // Only legacy clips play on the legacy Animation component.
   bool legacy = false;
-  std::vector<AnimationEvent> events;
+  std::vector<AnimationEvent> events{};
 };
 
 using AnimationClipPtr = std::shared_ptr<AnimationClip>;

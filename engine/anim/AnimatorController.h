@@ -50,18 +50,18 @@ struct AnimatorStateTransition {
 
 struct AnimatorState {
   std::string name;
-  std::string clip;     // the name of its clip
   float length = 1.0f;  // seconds of its clip
   bool loop = false;
   float speed = 1.0f;
-  std::vector<AnimatorStateTransition> transitions;
-  std::vector<std::shared_ptr<const StateMachineBehaviour>> behaviours;
+  std::vector<AnimatorStateTransition> transitions{};
+  std::string clip{};  // the name of its clip
+  std::vector<std::shared_ptr<const StateMachineBehaviour>> behaviours{};
 };
 
 struct AnimatorControllerLayer {
-  std::string name;
-  std::vector<AnimatorState> states;                         // the first is the default state
-  std::vector<AnimatorStateTransition> anyStateTransitions;  // tried before the state's own
+  std::string name{};
+  std::vector<AnimatorState> states{};                         // the first is the default state
+  std::vector<AnimatorStateTransition> anyStateTransitions{};  // tried before the state's own
   bool ikPass = false;  // the animator runs its inverse-kinematics pass for this layer
 };
 
