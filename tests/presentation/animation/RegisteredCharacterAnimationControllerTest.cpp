@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "presentation/animation/AnimationEventCaller.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
 #include "tests/interaction/RideRoot.h"
 #include "tests/presentation/animation/DriverRig.h"
@@ -195,6 +196,25 @@ TEST_F(CharacterAnimationTest, WithoutAnAnimatorOneErrorAndEveryPlayDoesNothing)
   w.Step();
   EXPECT_THAT(Errors(), ElementsAre("No animator on character controller Driver"));
   EXPECT_FLOAT_EQ(c.BodyAnimationLength, 0.0f);
+}
+
+TEST_F(CharacterAnimationTest, AGesturesAnimationEventsReachTheCallersEntryPoints) {
+  auto stomp = Clip("Stomp", 2.0f);
+  stomp->events = {{0.1f, "CallAnimationevent2"}, {0.6f, "CallAnimationevent3"}};
+  AnimationEventCaller* caller = nullptr;
+  Controller& c = Driver([&](Controller& d) {
+    caller = &d.node().AddComponent<AnimationEventCaller>();
+    d._bodyAnimationClips = {stomp};
+  });
+  std::vector<int> raised;
+  caller->animationEvent1 += engine::Event<>::Listener([&] { raised.push_back(1); });
+  caller->animationEvent2 += engine::Event<>::Listener([&] { raised.push_back(2); });
+  caller->animationEvent3 += engine::Event<>::Listener([&] { raised.push_back(3); });
+  c.PlayBodyAnimation("Stomp", true);
+  w.Step();
+  EXPECT_THAT(raised, ElementsAre(2));
+  w.Step(2);
+  EXPECT_THAT(raised, ElementsAre(2, 3));
 }
 
 class CharacterIKTest : public CharacterAnimationTest {
