@@ -10,6 +10,8 @@
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
+#include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/savegame/PlayerService.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeSystemManager.h"
@@ -50,9 +52,23 @@ void DemoScript::Start() {
         &emitters.waitressEmitterName})
     engine::Node::Create(*name, &services).AddComponent<engine::audio::SoundEventEmitter>();
   sound._preloadedBanks = {"Master"};
+  // The save game: the device copy in the persistent-data folder, no cloud store.
+  using Tarnwick::Persistence::EachKeyOneFilePersister;
+  engine::Node& saveGame = engine::Node::Create("PlayerService", &services);
+  saveGame.SetActive(false);
+  auto& device = saveGame.AddComponent<EachKeyOneFilePersister>();
+  device.saveToAppFolder = false;
+  auto& cloud = saveGame.AddComponent<EachKeyOneFilePersister>();
+  cloud.saveToAppFolder = false;
+  cloud.fileSystemType = EachKeyOneFilePersister::FileSystemType::NullFileSystem;
+  auto& player = saveGame.AddComponent<Tarnwick::Persistence::PlayerService>();
+  player.stdPersister = &device;
+  player.cloudPersister = &cloud;
+  saveGame.SetActive(true);
   locator.Register(scenes);
   locator.Register(sound);
   locator.Register(video);
+  locator.Register(player);
   scenes.InitService();
   scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
   sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
@@ -60,25 +76,30 @@ void DemoScript::Start() {
   sound.InitService();
   scenes_ = &scenes;
   sound_ = &sound;
+  player_ = &player;
 }
 
 void DemoScript::LoadFirstRide() {
   scenes_->onSceneSetAction += engine::Delegate<void(Tarnwick::Services::SceneSet*)>(
       sound_.Get(), &Roadmoor::SoundService::OnSceneSetAction);
   auto* content = engine::Content::TryCurrent();
-  auto config = content ? std::dynamic_pointer_cast<GameConfig>(
+  // Kept for the run: the game configuration's current ride names the ride's variables.
+  config_ = content ? std::dynamic_pointer_cast<GameConfig>(
                               content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
                         : nullptr;
-  if (!config) {
+  if (!config_) {
     Note("demo: Config/GameConfig.json is missing; nothing to play");
     engine::World::Current().RequestQuit();
     step_ = Step::Done;
     return;
   }
-  config->SetCurrentRideIndex(0);
-  Note("demo: loading ride 1");
+  Tarnwick::Persistence::PlayerService& player = *player_;
+  for (const auto& ride : config_->rides) player._rides.push_back(ride ? ride->sceneSet : nullptr);
+  player.InitService();
+  player.ReadSaveGame();
   step_ = Step::LoadingRide;
-  scenes_->BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
+  player.OnContinue();
+  Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
 }
 
 void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
@@ -100,6 +121,9 @@ void DemoScript::Update() {
       break;
     case Step::LeavingRide:
       if (finished) {
+        if (auto* player = player_.Get())
+          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()) +
+               ", credits due: " + (player->showCredits ? "yes" : "no"));
         Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
         for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
           Note("demo: hearing '" + event + "'");
@@ -131,9 +155,8 @@ void DemoScript::DriveRide() {
     } else {
       Note("demo: the ride has no narrative graph");
     }
-    Note("demo: back to the main menu");
     step_ = Step::LeavingRide;
-    root->BackToMainMenu();
+    send("Demo.Leave");
   }
 }
 

@@ -1,18 +1,26 @@
 #pragma once
 // DemoScript: the headless front end's scripted play of the demo content, standing in for the
 // boot sequence and the player. It starts the services a ride reaches (the audio service over
-// frames, with its bank "Master" and its emitters, then following the scene sets), loads the first ride
-// of Config/GameConfig.json behind its loading screen, sends the ride's narrative graph the
-// events a player's interactions would send, goes back to the main menu, and quits once the
-// menu has loaded. Each step is written to the transcript (standard output).
+// frames, with its bank "Master" and its emitters, then following the scene sets; the save
+// game), reads the save game and continues into the rides of Config/GameConfig.json (the
+// first behind its loading screen), sends the ride's narrative graph the events a player's
+// interactions would send, the last of which lets the graph end the ride (saved at its
+// checkpoint on the way), and quits once the main menu has loaded. Each step is written to
+// the transcript (standard output).
 #include <cstdio>
+#include <memory>
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
+class GameConfig;
+
 namespace Tarnwick::Services {
 class SceneManagementService;
+}
+namespace Tarnwick::Persistence {
+class PlayerService;
 }
 namespace Roadmoor {
 class SoundService;
@@ -42,6 +50,8 @@ class DemoScript : public engine::Component {
   bool loaderFinished_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
   engine::Ref<Roadmoor::SoundService> sound_;
+  engine::Ref<Tarnwick::Persistence::PlayerService> player_;
+  std::shared_ptr<GameConfig> config_;
 };
 
 }  // namespace roadmoor::app

@@ -2,6 +2,7 @@
 
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/devtools/DevToolsTypes.h"
 #include "engine/graph/NodeTypes.h"
 #include "engine/loc/LocTypes.h"
 #include "engine/physics/PhysicsTypes.h"
@@ -28,6 +29,7 @@ void RegisterGameTypes() {
   engine::RegisterEngineTypes();
   engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
+  engine::devtools::RegisterDevToolsTypes();
   engine::text::RegisterTextTypes();
   engine::loc::RegisterLocTypes();
   engine::xr::RegisterXRTypes();

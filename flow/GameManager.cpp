@@ -2,6 +2,7 @@
 
 #include "engine/app/Application.h"
 #include "flow/GameConfig.h"
+#include "framework/savegame/PlayerService.h"
 #include "framework/services/ServiceLocator.h"
 #include "interaction/RegisteredDirector.h"
 #include "narrative/RideRoot.h"
@@ -45,6 +46,7 @@ void GameManager::Awake() {
             return ride ? ride->serializationName : std::string();
           },
   });
+  Tarnwick::Persistence::SaveGameScene::Install(&saveGameScene_);
   UI::ManagedCrosshair::interactionsEnabled = [] {
     return !IsInstantiated() || Instance()->globalIsInteractablesEnabled();
   };
@@ -73,6 +75,7 @@ void GameManager::Start() {
 }
 
 void GameManager::OnDestroy() {
+  Tarnwick::Persistence::SaveGameScene::Uninstall(&saveGameScene_);
   autoQuit.Deinit();
   if (_pauseManager) _pauseManager->Deinit();
   if (uiManager) uiManager->Deinit();
@@ -85,7 +88,11 @@ void GameManager::OnDestroy() {
   RegisteredDirector::abortVideoPlayback = nullptr;
 }
 
-void GameManager::EndRide() { CleanUpRide(); }
+void GameManager::EndRide() {
+  if (auto* playerService = FindService<Tarnwick::Persistence::PlayerService>())
+    playerService->FinishRide(playerService->CurrentRide());
+  CleanUpRide();
+}
 
 void GameManager::CleanUpRide() {
   isRideRunning = false;

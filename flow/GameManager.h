@@ -3,8 +3,8 @@
 // order, offers the operations that end, abort and quit the ride, and is the one door to
 // the scene-object registry, the interaction mute and the crosshair.
 //   Awake (creation)    becomes the instance; installs what the layers below reach the
-//                       ride root through (the narrative's RideRoot, the crosshair's mute
-//                       query, the director's video abort)
+//                       ride root through (the narrative's RideRoot, the save game's ride
+//                       scene, the crosshair's mute query, the director's video abort)
 //   Start (first frame) the start order: in VR the view goes black at once; the registry;
 //                       the user interface; cameras; the narrative hub; cars; the pause
 //                       model; the environment (the current ride's default); auto-quit;
@@ -21,6 +21,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "flow/RideSaveGameScene.h"
 #include "flow/pause/PauseManager.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "flow/scenes/SceneSet.h"
@@ -97,7 +98,8 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   [[nodiscard]] static Roadmoor::VideoController* VideoController();
   [[nodiscard]] bool globalIsInteractablesEnabled() const { return globalInteractableState.enabled; }
 
-  // The ride was played to its end (the graph's end node).
+  // The ride was played to its end (the graph's end node): the save-game service finishes
+  // its current ride, then the ride is cleaned up.
   void EndRide();
   // Leaves the ride for the main menu.
   void CleanUpRide();
@@ -173,6 +175,7 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
  private:
   engine::Ref<Roadmoor::Car::CarManager> _carManager;
   engine::Ref<Roadmoor::PauseManager> _pauseManager;
+  RideSaveGameScene saveGameScene_{*this};
 };
 
 }  // namespace Roadmoor

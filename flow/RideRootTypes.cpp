@@ -2,6 +2,7 @@
 
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
+#include "flow/SaveGameLookups.h"
 #include "framework/updates/Hubs.h"
 
 namespace Roadmoor {
@@ -20,6 +21,9 @@ void RegisterRideRootTypes() {
   engine::Reflect<GameManager>("Roadmoor.GameManager");
   engine::Reflect<RideConfig>("RideConfig");
   engine::Reflect<GameConfig>("GameConfig");
+  // The save-game service reaches the scene service, the game configuration, the headset's
+  // fade and the saving icon through these.
+  InstallSaveGameLookups();
 }
 
 }  // namespace Roadmoor

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/data/Reflection.h"
+#include "interaction/InteractableExtensionValue.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
@@ -150,9 +151,17 @@ void RegisterInteractionTypes() {
       .Field("transform", &RegisteredTransformReference::transform)
       .Field("transformName", &RegisteredTransformReference::transformName);
 
-  engine::Reflect<Interaction>("Roadmoor.Interaction").Field("name", &Interaction::name);
+  engine::Reflect<Interaction>("Roadmoor.Interaction")
+      .Field("name", &Interaction::name)
+      .Field("_enabled", &Interaction::_enabled, true);
   ReflectRegistered<RegisteredInteractable>("Roadmoor.RegisteredInteractable")
-      .Field("_interactions", &RegisteredInteractable::_interactions);
+      .Field("_interactions", &RegisteredInteractable::_interactions)
+      .Field("_localIsInteractable", &RegisteredInteractable::_localIsInteractable, true);
+  engine::Reflect<InteractableExtensionValue>("Roadmoor.InteractableExtensionValue")
+      .Field("_startValue", &InteractableExtensionValue::_startValue, 0.0f)
+      .Field("_minValue", &InteractableExtensionValue::_minValue, 0.0f)
+      .Field("_maxValue", &InteractableExtensionValue::_maxValue, 1.0f)
+      .Field("onValueChange", &InteractableExtensionValue::onValueChange);
 
   const auto linear = engine::AnimationCurve::Linear(0, 0, 1, 1);
   engine::Reflect<ObjectMover>("Roadmoor.ObjectMover")

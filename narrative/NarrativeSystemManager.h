@@ -9,6 +9,7 @@
 //                          so events are delivered while the game is paused; only the
 //                          narrative update hub (NarrativeSystemUpdater) stops.
 // Main thread only.
+#include <map>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,8 +22,11 @@
 #include "framework/events/NarrativeEventSystem.h"
 #include "narrative/NarrativeInterruptionHandler.h"
 #include "narrative/RideRoot.h"
+#include "ride/RegisteredEnvironment.h"
 
 namespace Roadmoor {
+
+class CheckPointNarrativeNode;
 
 class NarrativeSystemManager : public engine::Component {
  public:
@@ -32,6 +36,11 @@ class NarrativeSystemManager : public engine::Component {
   engine::Ref<engine::graph::GraphController> lastAddedGraphController;
   NarrativeEventSystem eventSystem;
   NarrativeInterruptionHandler interruptionHandler;
+  // The ride's checkpoints by name, each registered from its graph's start to its end; the
+  // first node of a name keeps it.
+  std::map<std::string, CheckPointNarrativeNode*, std::less<>> currentCheckpoints;
+  // The environment set last (the ride environment manager writes it at every switch).
+  engine::Ref<RegisteredEnvironment> currentEnvironment;
 
   // Called by the ride root in its start order; the hub needs nothing more.
   void Init() {}

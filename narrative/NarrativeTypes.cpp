@@ -6,7 +6,10 @@
 #include "narrative/NarrativeEventInvoker.h"
 #include "narrative/NarrativeEventListener.h"
 #include "narrative/NarrativeSystemManager.h"
+#include "narrative/nodes/CheckPointNarrativeNode.h"
+#include "narrative/nodes/EndRideNarrativeNode.h"
 #include "narrative/nodes/NarrativeEventListenerNode.h"
+#include "narrative/nodes/StartRideNarrativeNode.h"
 #include "narrative/nodes/WaitForNarrativeEventNode.h"
 
 namespace Roadmoor {
@@ -33,6 +36,25 @@ void RegisterNarrativeTypes() {
   engine::graph::NodeTypes::Register<NarrativeEventListenerNode>(
       "Roadmoor.NarrativeEventListenerNode", {.title = "Narrative Event Listener", .category = {}, .colour = {}})
       .Field<DynamicNarrativeEventList>("eventList", &NarrativeEventListenerNodeBase::eventList);
+
+  using engine::graph::NodeTypes;
+  NodeTypes::Register<StartRideNarrativeNode>(
+      "Roadmoor.StartRideNarrativeNode",
+      {.title = "Start Ride", .category = {}, .colour = {}, .description = "Should be the first Node in the Graph"})
+      .Field("defaultWhiteFade", &StartRideNarrativeNode::defaultWhiteFade, false);
+  NodeTypes::Register<CheckPointNarrativeNode>(
+      "Roadmoor.CheckPointNarrativeNode",
+      {.title = "Checkpoint",
+       .category = {},
+       .colour = {},
+       .description = "Saves the current state of the game. Also if checkpointName matches with savegame, flow "
+                      "resumes from this node's Loaded port or Out port if the Loaded port is not connected."})
+      .Field("checkpointName", &CheckPointNarrativeNode::checkpointName)
+      .Field("_rideProgressPercentage", &CheckPointNarrativeNode::_rideProgressPercentage, 0.0f)
+      .Field("whiteFade", &CheckPointNarrativeNode::whiteFade, false);
+  NodeTypes::Register<EndRideNarrativeNode>(
+      "Roadmoor.EndRideNarrativeNode",
+      {.title = "End Ride", .category = {}, .colour = {}, .description = "Use this node to end a ride."});
 }
 
 }  // namespace Roadmoor

@@ -10,6 +10,7 @@
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/effects/EffectControlRelay.h"
 #include "presentation/face/BlendShapesToBones.h"
 #include "presentation/face/EyeBlinking.h"
 #include "presentation/face/EyeContact.h"
@@ -38,6 +39,9 @@ void RegisterPresentationTypes() {
   engine::Reflect<EyeContactTarget>("Roadmoor.EyeContactTarget");
   engine::Reflect<EyeBlinking>("Roadmoor.EyeBlinking");
   engine::Reflect<BlendShapesToBones>("Roadmoor.BlendShapesToBones");
+  engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
+      .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
+      .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);
 }
 
 }  // namespace Roadmoor

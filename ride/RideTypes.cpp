@@ -2,6 +2,7 @@
 
 #include "ride/CarManager.h"
 #include "ride/RegisteredCarController.h"
+#include "ride/RegisteredEnvironment.h"
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
 
@@ -44,6 +45,10 @@ void RegisterRideTypes() {
   engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
   engine::Reflect<CarManager>("Roadmoor.Car.CarManager");
   engine::Reflect<RegisteredNPCCarController>("Roadmoor.RegisteredNPCCarController");
+  engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment")
+      .Field<RegisterScope>("registrationLifetime", &RegisteredEnvironment::registrationLifetime,
+                            RegisterScope::CREATION_DESTROY)
+      .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
 }
 
 }  // namespace Roadmoor

@@ -2,9 +2,22 @@
 
 #include "engine/data/Reflection.h"
 #include "ui/UIManager.h"
+#include "ui/hud/SaveIndicatorController.h"
 #include "ui/localization/CultureCodeProvider.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/TextMeshFontProvider.h"
+#include "ui/layout/RectCopyFixBadCode.h"
+#include "ui/layout/ScreenLayoutSwitcher.h"
+#include "ui/layout/ScrollRectNaviHelper.h"
+#include "ui/text/DisplayApplicationVersion.h"
+#include "ui/text/FontSizeScaler.h"
+#include "ui/text/LoadTextResource.h"
+#include "ui/text/LoadTextResourceOnDemand.h"
+#include "ui/text/NormalizeWidthLayoutGroup.h"
+#include "ui/text/SplitTextLocalizer.h"
+#include "ui/text/TextController.h"
+#include "ui/text/TextImageScaler.h"
+#include "ui/text/TextLocalizer.h"
 #include "ui/text/UIScalableTextLayoutGroup.h"
 
 namespace Roadmoor::UI {
@@ -16,6 +29,9 @@ void RegisterUITypes() {
   engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
       .Field("canvas", &UIPlayerChoicesController::canvas);
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
+  engine::Reflect<SaveIndicatorController>("Roadmoor.UI.SaveIndicatorController")
+      .Field("rotatingIcon", &SaveIndicatorController::rotatingIcon)
+      .Field("animatedIcon", &SaveIndicatorController::animatedIcon);
 
   using Tarnwick::Services::LanguageFont;
   engine::Reflect<LanguageFont>("Tarnwick.Services.LanguageFont")
@@ -28,7 +44,21 @@ void RegisterUITypes() {
       .Field("cultureCode", &LanguageCulture::cultureCode);
   engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
   engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
+
+  engine::Reflect<ScrollRectNaviHelper>("Roadmoor.ScrollRectNaviHelper");
+  engine::Reflect<ScreenLayoutSwitcher>("Roadmoor.ScreenLayoutSwitcher");
+  engine::Reflect<RectCopyFixBadCode>("RectCopyFixBadCode");
+
+  engine::Reflect<TextLocalizer>("TextLocalizer");
+  engine::Reflect<SplitTextLocalizer>("SplitTextLocalizer");
+  engine::Reflect<LoadTextResource>("Roadmoor.LoadTextResource");
+  engine::Reflect<LoadTextResourceOnDemand>("Roadmoor.LoadTextResourceOnDemand");
+  engine::Reflect<DisplayApplicationVersion>("Roadmoor.DisplayApplicationVersion");
+  engine::Reflect<TextController>("Roadmoor.TextController");
   engine::Reflect<UIScalableTextLayoutGroup>("Roadmoor.UIScalableTextLayoutGroup");
+  engine::Reflect<FontSizeScaler>("Roadmoor.FontSizeScaler");
+  engine::Reflect<TextImageScaler>("Roadmoor.TextImageScaler");
+  engine::Reflect<NormalizeWidthLayoutGroup>("Roadmoor.NormalizeWidthLayoutGroup");
 }
 
 }  // namespace Roadmoor::UI

@@ -101,6 +101,8 @@ Path Application::dataPath() { return State().config.contentPath; }
 Path Application::streamingAssetsPath() { return State().config.contentPath / "StreamingAssets"; }
 const std::vector<std::string>& Application::GetCommandLineArgs() { return State().config.commandLine; }
 RuntimePlatform Application::platform() { return State().config.platform; }
+
+std::string Application::version() { return ROADMOOR_APP_VERSION; }
 const DeviceSettings& Application::device() { return State().config.device; }
 
 FileSystem& Application::fileSystem() {

@@ -53,6 +53,8 @@ class Application {
   [[nodiscard]] static const std::vector<std::string>& GetCommandLineArgs();
   [[nodiscard]] static RuntimePlatform platform();
   [[nodiscard]] static bool isEditor() { return false; }
+  // The application's version, as the build sets it ("1.0.0").
+  [[nodiscard]] static std::string version();
 
   // Focus follows the current world; true when there is none.
   [[nodiscard]] static bool isFocused();

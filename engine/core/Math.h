@@ -1,5 +1,7 @@
 #pragma once
 // Math aliases: the engine's vector, quaternion, matrix and colour types are glm's.
+#include <algorithm>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <glm/gtc/matrix_transform.hpp>
@@ -15,6 +17,31 @@ using Matrix4x4 = glm::mat4;
 using Color = glm::vec4;  // r, g, b, a in 0..1
 
 inline Quaternion QuaternionIdentity() { return Quaternion(1.0f, 0.0f, 0.0f, 0.0f); }
+// An axis-aligned rectangle: the lower-left corner (x, y) and the size; min and max are
+// the lower-left and upper-right corners.
+struct Rect {
+  float x = 0.0f, y = 0.0f, width = 0.0f, height = 0.0f;
+
+  [[nodiscard]] static Rect MinMaxRect(float xmin, float ymin, float xmax, float ymax) {
+    return {xmin, ymin, xmax - xmin, ymax - ymin};
+  }
+  [[nodiscard]] Vector2 position() const { return {x, y}; }
+  [[nodiscard]] Vector2 size() const { return {width, height}; }
+  [[nodiscard]] Vector2 min() const { return {xMin(), yMin()}; }
+  [[nodiscard]] Vector2 max() const { return {xMax(), yMax()}; }
+  [[nodiscard]] Vector2 center() const { return {x + width / 2, y + height / 2}; }
+  // A size may be negative: the smaller edge is the minimum.
+  [[nodiscard]] float xMin() const { return std::min(x, x + width); }
+  [[nodiscard]] float yMin() const { return std::min(y, y + height); }
+  [[nodiscard]] float xMax() const { return std::max(x, x + width); }
+  [[nodiscard]] float yMax() const { return std::max(y, y + height); }
+  // The maximum edges are outside.
+  [[nodiscard]] bool Contains(const Vector2& p) const {
+    return p.x >= xMin() && p.x < xMax() && p.y >= yMin() && p.y < yMax();
+  }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
 // Euler angles in degrees, applied z, then x, then y (the editor's convention).
 Quaternion QuaternionEuler(const Vector3& degrees);
 Vector3 EulerAngles(const Quaternion& q);

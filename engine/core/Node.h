@@ -115,6 +115,12 @@ class Node final : public Object {
     CollectInChildren<T>(found, includeInactive);
     return found;
   }
+  // The same into a list the caller keeps, emptied first: no allocation once it has grown.
+  template <class T>
+  void GetComponentsInChildren(std::vector<T*>& found, bool includeInactive = false) const {
+    found.clear();
+    CollectInChildren<T>(found, includeInactive);
+  }
   template <class T>
   [[nodiscard]] T* GetComponentInParent() const {
     for (const Node* n = this; n; n = n->parent_)

@@ -1,7 +1,7 @@
 #pragma once
 // Ref<T>: how code holds a scene object across frames. Tests false once the object is
 // destroyed; dereferencing a dead Ref throws MissingReferenceError (program misuse, caught
-// and logged by the engine around every callback).
+// and logged by the engine around every callback). MissingComponentError lives beside it.
 #include <compare>
 #include <functional>
 #include <memory>
@@ -13,6 +13,13 @@
 namespace engine {
 
 class MissingReferenceError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+// A component that needs another on its node found none (program misuse or a broken scene,
+// thrown at creation and logged by the engine like every escaping exception).
+class MissingComponentError : public std::logic_error {
  public:
   using std::logic_error::logic_error;
 };

@@ -21,11 +21,13 @@
 namespace engine::graph {
 
 // Editor data of a node type: shown by the graph editor, not used at run time. The colour
-// is six hexadecimal digits (red, green, blue); empty fields mean "none".
+// is six hexadecimal digits (red, green, blue); the description is the editor's help text
+// of the node; empty fields mean "none".
 struct NodeInfo {
   std::string title{};
   std::string category{};
   std::string colour{};
+  std::string description{};
 };
 
 class NodeTypes {

@@ -1,6 +1,11 @@
 #include "engine/text/TextMesh.h"
 
+#include "engine/ui/TextMetrics.h"
+
 namespace engine::text {
+
+float TextMesh::preferredWidth() const { return TextMetrics::PreferredSize(text_, fontSize).x; }
+float TextMesh::preferredHeight() const { return TextMetrics::PreferredSize(text_, fontSize).y; }
 
 void TextMesh::Describe(TypeBuilder<TextMesh>& t) {
   t.Field("text", &TextMesh::text_)

@@ -2,7 +2,8 @@
 // TextMesh: the rich text component of the renderer: its text (rich-text tags included),
 // font asset, alignment, right-to-left flag and float size. With isRightToLeftText the
 // renderer lays the characters out from the right edge, so a right-to-left text is stored
-// with its first character drawn rightmost. Cannot draw: headless nothing is rendered.
+// with its first character drawn rightmost. Its preferred size follows the canvas system's
+// TextMetrics at fontSize. Cannot draw: headless nothing is rendered.
 #include <memory>
 #include <string>
 
@@ -10,10 +11,11 @@
 #include "engine/data/Reflection.h"
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextAlignment.h"
+#include "engine/ui/ILayoutElement.h"
 
 namespace engine::text {
 
-class TextMesh : public Component {
+class TextMesh : public Component, public ILayoutElement {
  public:
   [[nodiscard]] const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
@@ -22,6 +24,9 @@ class TextMesh : public Component {
   TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
   bool isRightToLeftText = false;
   float fontSize = 36.0f;
+
+  [[nodiscard]] float preferredWidth() const override;
+  [[nodiscard]] float preferredHeight() const override;
 
   static void Describe(TypeBuilder<TextMesh>& t);
 

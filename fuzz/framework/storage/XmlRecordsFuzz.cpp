@@ -8,6 +8,9 @@
 
 #include "engine/core/Log.h"
 #include "framework/persistence/XMLSerializer.h"
+#include "framework/savegame/GlobalChoices.h"
+#include "framework/savegame/PlayerData.h"
+#include "framework/savegame/SaveGameMetaData.h"
 #include "framework/settings/SettingsData.h"
 #include "tests/framework/persistence/SampleRecord.h"
 
@@ -29,6 +32,17 @@ void RoundTrip(std::string_view text, Trim trim) {
   if (serializer.Serialize(*second) != written) std::abort();
 }
 
+// A meta record's stored date becomes the one its timestamp gives when read, so the first
+// write may differ from the text; from then on it must hold.
+void SettledRoundTrip(std::string_view text) {
+  XMLSerializer<SaveGameMetaData> serializer;
+  const auto first = serializer.Deserialize(text);
+  if (!first) return;
+  const std::string written = serializer.Serialize(*first);
+  if (written.empty()) std::abort();
+  RoundTrip<SaveGameMetaData>(written, [](SaveGameMetaData&) {});
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -42,5 +56,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     r.entries.erase(r.entries.begin());
   });
   RoundTrip<SettingsData>(text, [](SettingsData&) {});
+  // The reader puts the constructor's {"e", 0} in front, and the writer writes each key once.
+  RoundTrip<GlobalChoices>(text, [](GlobalChoices&) {});
+  RoundTrip<PlayerData>(text, [](PlayerData&) {});
+  SettledRoundTrip(text);
   return 0;
 }

@@ -1,0 +1,24 @@
+#include "engine/ui/EventSystem.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Node.h"
+
+namespace engine {
+
+namespace {
+// In order of enabling; destroyed ones read as absent.
+std::vector<Ref<EventSystem>> enabledSystems;
+}  // namespace
+
+EventSystem* EventSystem::current() {
+  std::erase_if(enabledSystems, [](const Ref<EventSystem>& s) { return !s; });
+  return enabledSystems.empty() ? nullptr : enabledSystems.back().Get();
+}
+
+void EventSystem::OnEnable() { enabledSystems.emplace_back(this); }
+
+void EventSystem::OnDisable() { std::erase(enabledSystems, Ref<EventSystem>(this)); }
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+// Text: the plain text label of the canvas system: its text, integer font size, colour and
+// optional best-fit sizing between a minimum and a maximum size. Its preferred size follows
+// TextMetrics at fontSize.
+// What this stand-in cannot do: draw, fit the text into its rectangle (best fit only keeps its
+// bounds), wrap lines.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/data/Reflection.h"
+#include "engine/ui/ILayoutElement.h"
+
+namespace engine {
+
+class Text : public Component, public ILayoutElement {
+ public:
+  [[nodiscard]] const std::string& text() const { return text_; }
+  void SetText(std::string text) { text_ = std::move(text); }
+
+  int fontSize = 14;
+  bool resizeTextForBestFit = false;
+  int resizeTextMinSize = 10;
+  int resizeTextMaxSize = 40;
+  Color color{0.196f, 0.196f, 0.196f, 1.0f};
+
+  [[nodiscard]] float preferredWidth() const override;
+  [[nodiscard]] float preferredHeight() const override;
+
+  static void Describe(TypeBuilder<Text>& t);
+
+ private:
+  std::string text_;
+};
+
+}  // namespace engine

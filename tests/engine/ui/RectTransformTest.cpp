@@ -1,0 +1,88 @@
+#include <gtest/gtest.h>
+
+#include <array>
+
+#include "engine/app/Application.h"
+#include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace {
+
+using engine::Rect;
+using engine::RectTransform;
+using engine::Vector2;
+using engine::Vector3;
+
+RectTransform& Rectangle(engine::Node& node, Vector2 anchorMin, Vector2 anchorMax, Vector2 pivot,
+                         Vector2 position, Vector2 sizeDelta) {
+  auto& rect = node.AddComponent<RectTransform>();
+  rect.SetAnchorMin(anchorMin);
+  rect.SetAnchorMax(anchorMax);
+  rect.SetPivot(pivot);
+  rect.SetAnchoredPosition(position);
+  rect.SetSizeDelta(sizeDelta);
+  return rect;
+}
+
+TEST(RectTransformTest, AnchorsPivotAndPositionPlaceTheRectangleInItsParent) {
+  engine::testing::HeadlessWorld world;
+  auto& parentNode = world.CreateNode("Panel");
+  auto& parent = Rectangle(parentNode, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 200});
+  auto& childNode = world.CreateNode("Entry", &parentNode);
+  // Stretched over the parent's right half, 20 narrower, pivot at its centre, 10 up.
+  auto& child = Rectangle(childNode, {0.5f, 0}, {1, 1}, {0.5f, 0.5f}, {0, 10}, {-20, 0});
+
+  EXPECT_EQ(child.rect(), (Rect{-90, -100, 180, 200}));
+  EXPECT_EQ(childNode.localPosition(), Vector3(300, 110, 0));
+  std::array<Vector3, 4> corners;
+  child.GetWorldCorners(corners);
+  EXPECT_EQ(corners[0], Vector3(210, 10, 0));
+  EXPECT_EQ(corners[2], Vector3(390, 210, 0));
+
+  // The parent grows and moves: the child follows, its own values unchanged.
+  parentNode.SetLocalScale({2, 2, 1});
+  parent.SetSizeDelta({600, 200});
+  child.GetWorldCorners(corners);
+  EXPECT_EQ(corners[0], Vector3(2 * 310, 2 * 10, 0));
+  EXPECT_EQ(corners[2], Vector3(2 * 590, 2 * 210, 0));
+  EXPECT_EQ(child.anchoredPosition(), Vector2(0, 10));
+  EXPECT_TRUE(child.IsChildOf(parentNode));
+  EXPECT_FALSE(parent.IsChildOf(childNode));
+}
+
+TEST(RectTransformTest, OffsetsAndSizesWithCurrentAnchorsKeepTheOtherEdges) {
+  engine::testing::HeadlessWorld world;
+  auto& parentNode = world.CreateNode("Panel");
+  Rectangle(parentNode, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 200});
+  auto& rect =
+      Rectangle(world.CreateNode("Entry", &parentNode), {0, 0}, {1, 1}, {0.25f, 0.5f}, {0, 0}, {0, 0});
+
+  rect.SetOffsetMin({10, 20});
+  EXPECT_EQ(rect.offsetMin(), Vector2(10, 20));
+  EXPECT_EQ(rect.offsetMax(), Vector2(0, 0));
+  rect.SetOffsetMax({-30, -40});
+  EXPECT_EQ(rect.offsetMin(), Vector2(10, 20));
+  EXPECT_EQ(rect.offsetMax(), Vector2(-30, -40));
+  EXPECT_EQ(rect.rect().size(), Vector2(360, 140));
+
+  rect.SetSizeWithCurrentAnchors(RectTransform::Axis::Horizontal, 50);
+  EXPECT_EQ(rect.rect().width, 50);
+  EXPECT_EQ(rect.sizeDelta().x, 50 - 400);
+}
+
+TEST(RectTransformTest, ARootCanvasCoversTheScreen) {
+  engine::testing::HeadlessWorld world;
+  auto& canvasNode = world.CreateNode("Canvas");
+  auto& canvas = canvasNode.AddComponent<engine::Canvas>();
+  auto& inner = world.CreateNode("Inner", &canvasNode).AddComponent<engine::Canvas>();
+  EXPECT_TRUE(canvas.isRootCanvas());
+  EXPECT_FALSE(inner.isRootCanvas());
+  auto* rect = canvasNode.GetComponent<RectTransform>();
+  ASSERT_TRUE(rect);
+  EXPECT_EQ(rect->rect().size(),
+            Vector2(engine::Application::device().screenWidth, engine::Application::device().screenHeight));
+  EXPECT_EQ(inner.GetComponent<RectTransform>(), nullptr);
+}
+
+}  // namespace

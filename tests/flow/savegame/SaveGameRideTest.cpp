@@ -1,0 +1,282 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/app/Application.h"
+#include "engine/app/testing/CrashingFileSystem.h"
+#include "engine/graph/Graph.h"
+#include "engine/graph/NodeTypes.h"
+#include "framework/savegame/PlayerService.h"
+#include "interaction/InteractableExtensionValue.h"
+#include "interaction/RegisteredActivateable.h"
+#include "interaction/RegisteredInteractable.h"
+#include "engine/data/SceneManager.h"
+#include "narrative/nodes/CheckPointNarrativeNode.h"
+#include "narrative/nodes/EndRideNarrativeNode.h"
+#include "narrative/nodes/StartRideNarrativeNode.h"
+#include "presentation/effects/Effect.h"
+#include "ride/RegisteredCarController.h"
+#include "tests/flow/ride/RideFixture.h"
+
+namespace Roadmoor::testing {
+namespace {
+
+using Tarnwick::Persistence::EachKeyOneFilePersister;
+using Tarnwick::Persistence::PlayerData;
+using Tarnwick::Persistence::PlayerService;
+
+Trace* flowTrace = nullptr;
+
+void Enter(engine::graph::GraphNode& node) { node.GetFlowIn("In")->Call(engine::graph::FlowSignal{}); }
+
+// Records its label each time a flow reaches "In".
+class TraceNode : public GameGraphNode {
+ public:
+  std::string label;
+
+ protected:
+  void DeclarePorts() override {
+    AddFlowIn("In", [this](engine::graph::FlowSignal) {
+      if (flowTrace) flowTrace->push_back(label);
+    });
+  }
+};
+
+// One start of the game on the player's disk: the services the ride reaches, with the
+// save-game service reading the save game, as the boot scene leaves them.
+struct GameProcess {
+  explicit GameProcess(engine::testing::CrashingFileSystem& disk)
+      : configured(Configure(disk)), content(w.world(), ROADMOOR_TEST_DATA_DIR "/savegame/content") {
+    RegisterAllTypes();
+    engine::graph::NodeTypes::Register<TraceNode>("Test.Trace").Field("label", &TraceNode::label);
+    locator.Register(scenes);
+    locator.Register(sound);
+    scenes.InitService();
+    scenes.onFinished += engine::Delegate<void()>([this] { ++finished; });
+
+    gameConfig = std::dynamic_pointer_cast<GameConfig>(content.LoadAsset("Config/Game.json", engine::AssetKind::Config));
+    engine::Node& node = w.CreateNode("PlayerService");
+    engine::World::Current().KeepAcrossLoads(node);
+    node.SetActive(false);
+    auto& persister = node.AddComponent<EachKeyOneFilePersister>();
+    persister.saveToAppFolder = false;
+    auto& cloud = node.AddComponent<EachKeyOneFilePersister>();
+    cloud.saveToAppFolder = false;
+    cloud.fileSystemType = EachKeyOneFilePersister::FileSystemType::NullFileSystem;
+    service = &node.AddComponent<PlayerService>();
+    service->stdPersister = &persister;
+    service->cloudPersister = &cloud;
+    for (const auto& ride : gameConfig->rides) service->_rides.push_back(ride->sceneSet);
+    node.SetActive(true);
+    locator.Register(*service);
+    service->InitService();
+    service->ReadSaveGame();
+  }
+
+  static bool Configure(engine::testing::CrashingFileSystem& disk) {
+    std::string error;
+    return engine::Application::Configure({.commandLine = {"roadmoor", "--data-dir", "/data"}, .fileSystem = &disk},
+                                          error);
+  }
+
+  // Steps until the loader has finished once more; false when it never does.
+  bool StepUntilLoaded() {
+    const int target = finished + 1;
+    for (int i = 0; i < 600 && finished < target; ++i) w.Step();
+    return finished >= target;
+  }
+
+  GameManager& root() { return *GameManager::Instance(); }
+  NarrativeSystemManager& hub() { return *root().NarrativeSystemManager(); }
+  engine::graph::Graph& graph() { return *hub().lastAddedGraphController->GetGraph(); }
+  template <class T>
+  T& Node(int id) {
+    return *dynamic_cast<T*>(graph().FindNode(id));
+  }
+  template <class T>
+  T& Asset(const char* name) {
+    return *GameManager::FindAsset<T>(name);
+  }
+  Car::CarSpeedController& speed() { return *root().CarManager()->GetCar()->SpeedController(); }
+
+  bool configured;
+  engine::testing::HeadlessWorld w;
+  engine::Content content;
+  engine::Node& services = w.CreateNode("Services");
+  Tarnwick::Services::ServiceLocator& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
+  Tarnwick::Services::SceneManagementService& scenes =
+      services.AddComponent<Tarnwick::Services::SceneManagementService>();
+  SoundService& sound = services.AddComponent<SoundService>();
+  UpdateManager& updateManager = w.CreateWith<UpdateManager>("UpdateManager");
+  std::shared_ptr<GameConfig> gameConfig;
+  PlayerService* service = nullptr;
+  int finished = 0;
+};
+
+class SaveGameRideTest : public ::testing::Test {
+ protected:
+  SaveGameRideTest() { flowTrace = &trace; }
+  ~SaveGameRideTest() override {
+    flowTrace = nullptr;
+    GameManager::OnQuitRide.Clear();
+    std::string error;
+    (void)engine::Application::Configure(
+        {.commandLine = {"roadmoor", "--data-dir", std::filesystem::temp_directory_path().string()}}, error);
+  }
+
+  // Starts the game and continues into the ride, up to the loader's finished event.
+  std::unique_ptr<GameProcess> StartAndContinue() {
+    auto game = std::make_unique<GameProcess>(disk);
+    EXPECT_TRUE(game->configured);
+    game->service->OnContinue();
+    EXPECT_TRUE(game->StepUntilLoaded());
+    return game;
+  }
+
+  std::string Stored(const std::string& key) {
+    std::string error;
+    const auto text = disk.ReadAll("/data/SaveGames/" + key + ".xml", error);
+    return text ? text->substr(3) : "<missing>";
+  }
+
+  engine::testing::CrashingFileSystem disk;
+  Trace trace;
+};
+
+TEST_F(SaveGameRideTest, AFreshRideWakesAtGraphBeginAndBeginsTwoGeneralUpdatesAfterTheLoaderEvenWhilePaused) {
+  auto game = StartAndContinue();
+  EXPECT_EQ(trace, Trace{"Awake"});
+  game->root().pauseManager()->EnterPause(PauseManager::PauseMode::All);
+  game->w.Step();
+  EXPECT_EQ(trace, Trace{"Awake"});
+  game->w.Step();
+  EXPECT_EQ(trace, (Trace{"Awake", "Begin"}));
+  game->w.Step(3);
+  EXPECT_EQ(trace, (Trace{"Awake", "Begin"}));
+  EXPECT_TRUE(game->Node<StartRideNarrativeNode>(1).WhiteFade());  // the default without a checkpoint
+}
+
+// The scene a player leaves at the checkpoint comes back in the next process, and a capture
+// taken right after the resume equals the record that was saved.
+TEST_F(SaveGameRideTest, ACheckpointSavesTheSceneAndTheNextStartResumesItExactly) {
+  {
+    auto game = StartAndContinue();
+    game->w.Step(2);
+    auto& window = game->Asset<RegisteredInteractable>("Window");
+    window.SetStateFromSavegame("Open", 1.0f, {"Open", "Close"});
+    auto& map = game->Asset<RegisteredInteractable>("Map");
+    map.wasAddedToInventory = true;
+    map.SetStateFromSavegame("Take", 1.0f, {"Take"});
+    game->service->CurrentPlayerData->AddInventoryItem("Map");
+    game->Asset<RegisteredInteractable>("Dial").node().GetComponent<InteractableExtensionValue>()->SetValue(4.0f);
+    game->Asset<RegisteredActivateable>("Radio").SetActiveState(false);
+    game->Asset<RegisteredActivateable>("Headlights").SetActiveState(true);
+    auto& drunk = game->Asset<Effect>("Drunk");
+    drunk.active = 0.5f;
+    drunk.velocity = 1;
+    game->root().environmentManager.SetEnvironment("Dusk");
+    game->hub().SetBlackBoardValue<float>("CarSpeed", 12.5f);
+    game->root().MuteInteractionsFromGraph();
+    game->service->SetGlobalChoice("metTheDriver", 2);
+    Enter(game->Node<CheckPointNarrativeNode>(4));
+    EXPECT_EQ(trace.back(), "Out");
+  }
+  const std::string saved = Stored("playerStats_SaveRide");
+  EXPECT_NE(saved.find("<sI>\n      <iN>Window</iN>\n      <iB>true</iB>\n      <iV>false</iV>\n      <nN>Open</nN>\n"
+                       "      <iP>1</iP>\n      <lT>Open</lT>\n      <lT>Close</lT>\n    </sI>"),
+            std::string::npos);
+  EXPECT_NE(saved.find("<name>Drunk</name>\n      <active>0.5</active>\n      <velocity>1</velocity>"), std::string::npos);
+  EXPECT_NE(saved.find(R"({"name":"currentEnvironment","type":"string","value":"Dusk"})"), std::string::npos);
+
+  trace.clear();
+  auto game = StartAndContinue();
+  std::vector<std::string> events;
+  game->hub().eventSystem.RegisterAction("Environment.ChangeTo.Dusk",
+                                         EventCallback([&](const std::string& e) { events.push_back(e); }));
+  game->w.Step(2);
+  EXPECT_EQ(trace, (Trace{"Awake", "OnSaveGameLoaded"}));
+  game->w.Step(2);
+  EXPECT_EQ(trace, (Trace{"Awake", "OnSaveGameLoaded", "Out"}));
+
+  EXPECT_EQ(game->Asset<RegisteredInteractable>("Window").CurrentInteraction()->name, "Open");
+  EXPECT_EQ(game->Asset<RegisteredInteractable>("Window").FilterInteractions(true).size(), 2u);
+  EXPECT_FALSE(game->Asset<RegisteredInteractable>("Map").node().activeSelf());
+  EXPECT_FLOAT_EQ(
+      game->Asset<RegisteredInteractable>("Dial").node().GetComponent<InteractableExtensionValue>()->Value(), 4.0f);
+  EXPECT_FALSE(game->Asset<RegisteredActivateable>("Radio").currentState);
+  EXPECT_TRUE(game->Asset<RegisteredActivateable>("Headlights").currentState);
+  EXPECT_FLOAT_EQ(game->Asset<Effect>("Drunk").active, 0.5f);
+  EXPECT_EQ(game->Asset<Effect>("Drunk").velocity, 1);
+  EXPECT_EQ(game->root().environmentManager.currentEnvironment.Get(), &game->Asset<RegisteredEnvironment>("Dusk"));
+  EXPECT_EQ(game->hub().currentEnvironment.Get(), &game->Asset<RegisteredEnvironment>("Dusk"));
+  EXPECT_EQ(events, std::vector<std::string>{"Environment.ChangeTo.Dusk"});
+  EXPECT_FLOAT_EQ(game->speed().CurrentSpeed(), 12.5f);
+  EXPECT_FALSE(game->root().globalIsInteractablesEnabled());
+  EXPECT_EQ(game->service->GetGlobalChoice("metTheDriver"), 2);
+  EXPECT_TRUE(game->service->CurrentPlayerData->HasInventoryItem("Map"));
+  EXPECT_FALSE(game->Node<StartRideNarrativeNode>(1).WhiteFade());  // the checkpoint's, not the default
+
+  auto capture = game->service->CurrentPlayerData->Clone();
+  capture->UpdateData(std::string("AtTheFarm"));
+  EXPECT_EQ(capture->Serialize(), saved);
+}
+
+TEST_F(SaveGameRideTest, WithLoadedConnectedTheResumeFiresLoadedThenTheGraphEventAndNeverOut) {
+  {
+    auto game = StartAndContinue();
+    game->w.Step(2);
+    Enter(game->Node<CheckPointNarrativeNode>(4));
+  }
+  trace.clear();
+  auto game = StartAndContinue();
+  auto& loaded = game->graph().AddNode<TraceNode>();
+  loaded.label = "Loaded";
+  engine::graph::Graph::Connect(*game->Node<CheckPointNarrativeNode>(4).GetFlowOut("Loaded"), *loaded.GetFlowIn("In"));
+  game->w.Step(6);
+  EXPECT_EQ(trace, (Trace{"Awake", "Loaded", "OnSaveGameLoaded"}));
+}
+
+TEST_F(SaveGameRideTest, ADuplicateCheckpointLogsAndResumesAtTheFirstAndAnUnknownNameBeginsTheRide) {
+  {
+    auto game = StartAndContinue();
+    EXPECT_TRUE(game->w.log().Contains(
+        "Checkpoint <i>'AtTheFarm'</i> (node id #8) already exists! Existing node has id #4."));
+    game->w.Step(2);
+    Enter(game->Node<CheckPointNarrativeNode>(8));
+    EXPECT_EQ(trace.back(), "Second Out");
+  }
+  trace.clear();
+  {
+    auto game = StartAndContinue();
+    game->w.Step(4);
+    EXPECT_EQ(trace, (Trace{"Awake", "OnSaveGameLoaded", "Out"}));
+    EXPECT_TRUE(game->Node<StartRideNarrativeNode>(1).WhiteFade());  // the second node's
+    // A save naming a checkpoint the graph no longer has.
+    std::string text = Stored("playerStats_SaveRide");
+    text.replace(text.find("AtTheFarm"), 9, "Elsewhere");
+    ASSERT_TRUE(disk.WriteAtomic("/data/SaveGames/playerStats_SaveRide.xml", "\xEF\xBB\xBF" + text));
+  }
+  trace.clear();
+  auto game = StartAndContinue();
+  game->w.Step(2);
+  EXPECT_TRUE(game->w.log().Contains("Couldnt find checkpoint name 'Elsewhere' in currentCheckpoints."));
+  EXPECT_EQ(trace, (Trace{"Awake", "Begin"}));
+}
+
+TEST_F(SaveGameRideTest, EndRideFinishesTheRideInTheSaveGameAndLoadsTheMainMenu) {
+  auto game = StartAndContinue();
+  game->w.Step(2);
+  Enter(game->Node<EndRideNarrativeNode>(10));
+  EXPECT_EQ(game->service->UnlockedRides(), 1);
+  EXPECT_TRUE(game->service->showCredits);
+  EXPECT_TRUE(game->StepUntilLoaded());
+  EXPECT_EQ(engine::SceneManager::GetActiveScene().name(), "Menu");
+  EXPECT_NE(Stored("SaveMetaData").find("<numRidesUnlocked>1</numRidesUnlocked>"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace Roadmoor::testing
