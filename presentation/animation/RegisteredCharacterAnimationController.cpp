@@ -352,8 +352,9 @@ void RegisteredCharacterAnimationController::OnAnimatorIK(int /*layerIndex*/) {
   if (!animator) return;
   const float step = engine::Time::deltaTime() / (_ikBlendingTime + 0.0001f);
   for (Limb& limb : _limbs) {
+    if (!limb.usable) continue;
     const engine::Node* target = limb.target->Get();
-    if (!target || !limb.usable) continue;
+    if (!target) continue;
     const engine::Node* base = limb.basePosition->Get();
     const engine::Node* bone = limb.bone.Get();
     if (!base || !bone) continue;
