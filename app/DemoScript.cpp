@@ -1,5 +1,7 @@
 #include "app/DemoScript.h"
 
+#include <fmt/format.h>
+
 #include "engine/audio/AudioRuntime.h"
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Node.h"
@@ -18,14 +20,27 @@
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/video/VideoService.h"
+#include "ride/CarManager.h"
+#include "ride/RegisteredCarController.h"
 
 namespace roadmoor::app {
 namespace {
 
-// When, counted from the ride's first frame, the "player" acts.
+// When, counted from the ride's first frame, the "player" acts and the driver changes speed.
+constexpr int EASE_FRAME = 10;
 constexpr int WINDOW_FRAME = 30;
 constexpr int RADIO_FRAME = 60;
-constexpr int LEAVE_FRAME = 120;
+constexpr int LEAVE_FRAME = 400;
+
+// The driver eases down to this speed, and once past the farm track's marker slows to a
+// stop at its gate.
+constexpr float CRUISING_SPEED = 6.0f;
+constexpr float EASING_SECONDS = 0.5f;
+const char* const SLOW_DOWN_MARKER = "Farm";
+const char* const STOP_MARKER = "Gate";
+
+using Roadmoor::Car::SpeedValue;
+using Roadmoor::Car::SpeedValueType;
 
 }  // namespace
 
@@ -145,6 +160,7 @@ void DemoScript::DriveRide() {
     Note(std::string("demo: narrative event '") + event + "'");
     hub->eventSystem.SendEvent(event);
   };
+  if (framesInRide_ == EASE_FRAME) DriveCar();
   if (framesInRide_ == WINDOW_FRAME) send("Window.Open");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
   if (framesInRide_ == LEAVE_FRAME) {
@@ -158,6 +174,43 @@ void DemoScript::DriveRide() {
     step_ = Step::LeavingRide;
     send("Demo.Leave");
   }
+}
+
+Roadmoor::Car::RegisteredCarController* DemoScript::PlayerCar() {
+  auto* root = Roadmoor::GameManager::Instance();
+  Roadmoor::Car::CarManager* cars = root ? root->CarManager() : nullptr;
+  return cars ? cars->GetCar({}, true) : nullptr;
+}
+
+void DemoScript::DriveCar() {
+  Roadmoor::Car::RegisteredCarController* car = PlayerCar();
+  if (!car || !car->SpeedController() || !car->SplineController()) {
+    Note("demo: the ride has no car to drive");
+    return;
+  }
+  auto& speed = *car->SpeedController();
+  speed.OnSpeedChangeOverTimeEnd += engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
+  speed.OnSpeedChangeOverDistanceToMarkerEnd +=
+      engine::Delegate<void()>(this, &DemoScript::OnSpeedChangeEnded);
+  car->SplineController()->OnFrontMarkerReached +=
+      engine::Delegate<void(Roadmoor::Car::RegisteredSplineMarker&)>(this, &DemoScript::OnFrontMarkerReached);
+  Note(fmt::format("demo: the driver eases down to {:g} units a second", CRUISING_SPEED));
+  speed.BeginSpeedChangeOverTime(SpeedValue(SpeedValueType::Absolute, CRUISING_SPEED), EASING_SECONDS);
+}
+
+void DemoScript::OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker) {
+  Roadmoor::Car::RegisteredCarController* car = PlayerCar();
+  if (marker.MarkerName() != SLOW_DOWN_MARKER || !car || !car->SpeedController()) return;
+  Note(std::string("demo: the driver slows to a stop at '") + STOP_MARKER + "'");
+  if (!car->SpeedController()->BeginSpeedChangeOverDistanceToMarker(
+          SpeedValue(SpeedValueType::Absolute, 0.0f), STOP_MARKER))
+    Note(std::string("demo: no marker '") + STOP_MARKER + "' lies ahead");
+}
+
+void DemoScript::OnSpeedChangeEnded() {
+  Roadmoor::Car::RegisteredCarController* car = PlayerCar();
+  if (!car || !car->SpeedController()) return;
+  Note(fmt::format("demo: the car drives at {:g} units a second", car->SpeedController()->CurrentSpeed()));
 }
 
 }  // namespace roadmoor::app

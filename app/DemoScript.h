@@ -4,8 +4,9 @@
 // frames, with its bank "Master" and its emitters, then following the scene sets; the save
 // game), reads the save game and continues into the rides of Config/GameConfig.json (the
 // first behind its loading screen), sends the ride's narrative graph the events a player's
-// interactions would send, the last of which lets the graph end the ride (saved at its
-// checkpoint on the way), and quits once the main menu has loaded. Each step is written to
+// interactions would send, has the driver ease the car down and slow it to a stop at a
+// marker, lets the graph end the ride (saved at its checkpoint on the way), and quits once the
+// main menu has loaded. Each step is written to
 // the transcript (standard output).
 #include <cstdio>
 #include <memory>
@@ -26,6 +27,11 @@ namespace Roadmoor {
 class SoundService;
 }
 
+namespace Roadmoor::Car {
+class RegisteredCarController;
+class RegisteredSplineMarker;
+}  // namespace Roadmoor::Car
+
 namespace roadmoor::app {
 
 class DemoScript : public engine::Component {
@@ -42,6 +48,11 @@ class DemoScript : public engine::Component {
   void OnLoaderFinished();
   void LoadFirstRide();
   void DriveRide();
+  // Speed changes the driver makes; the transcript notes each and its end.
+  void DriveCar();
+  void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
+  void OnSpeedChangeEnded();
+  static Roadmoor::Car::RegisteredCarController* PlayerCar();
 
   std::FILE* transcript_;
   Step step_ = Step::StartingServices;

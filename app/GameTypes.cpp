@@ -4,6 +4,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/devtools/DevToolsTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/input/InputTypes.h"
 #include "engine/loc/LocTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -37,6 +38,7 @@ void RegisterGameTypes() {
   engine::RegisterRenderTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUITypes();
+  engine::RegisterInputTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
   Roadmoor::RegisterInteractionTypes();

@@ -6,6 +6,12 @@
 #include "input/InputDeviceStyle.h"
 #include "input/InputService.h"
 #include "input/InputSource.h"
+#include "input/devices/InputMiddleware_Devices.h"
+#include "input/devices/RoadmoorPlayerActions_Devices.h"
+#include "input/dummy/InputMiddleware_Dummy.h"
+#include "input/dummy/RoadmoorPlayerActions_Dummy.h"
+#include "input/engine/InputMiddleware_Engine.h"
+#include "input/engine/RoadmoorPlayerActions_Engine.h"
 
 namespace Roadmoor {
 
@@ -64,6 +70,31 @@ void RegisterInputTypes() {
                                                          {"Oculus", P::Oculus}});
   engine::Reflect<InputService>("Roadmoor.InputService")
       .Field("_gameInputPlatform", &InputService::_gameInputPlatform, P::Auto);
+
+  using Devices = InputMiddleware_Devices;
+  engine::Reflect<Devices>("Roadmoor.InputMiddleware_Devices")
+      .Field("disabledComponents", &Devices::disabledComponents)
+      .Field("touchCooldownFrames", &Devices::touchCooldownFrames, 2);
+  using Engine = InputMiddleware_Engine;
+  engine::Reflect<Engine>("Roadmoor.InputMiddleware_Engine")
+      .Field("xrInputSourceOverride", &Engine::xrInputSourceOverride, InputSource::Unknown)
+      .Field("xrDeviceClassOverride", &Engine::xrDeviceClassOverride, C::Unknown)
+      .Field("xrDeviceStyleOverride", &Engine::xrDeviceStyleOverride, S::Unknown)
+      .Field("filterNoisyControls", &Engine::filterNoisyControls, true)
+      .Field("filterNoisyDevices", &Engine::filterNoisyDevices, true);
+  engine::Reflect<InputMiddleware_Dummy>("Roadmoor.InputMiddleware_Dummy");
+
+  engine::Reflect<RoadmoorPlayerActions_Devices>("Roadmoor.RoadmoorPlayerActions_Devices");
+  using EngineActions = RoadmoorPlayerActions_Engine;
+  engine::Reflect<EngineActions>("Roadmoor.RoadmoorPlayerActions_Engine")
+      .Field("engineActionAsset", &EngineActions::engineActionAsset)
+      .Field("mouseBindingsScheme", &EngineActions::mouseBindingsScheme, "Mouse")
+      .Field("keyboardBindingsScheme", &EngineActions::keyboardBindingsScheme, "Keyboard")
+      .Field("gamepadBindingsScheme", &EngineActions::gamepadBindingsScheme, "Gamepad")
+      .Field("touchBindingsScheme", &EngineActions::touchBindingsScheme, "Touch")
+      .Field("siriRemoteBindingsScheme", &EngineActions::siriRemoteBindingsScheme, "SiriRemote")
+      .Field("xrControllerBindingsScheme", &EngineActions::xrControllerBindingsScheme, "XRController");
+  engine::Reflect<RoadmoorPlayerActions_Dummy>("Roadmoor.RoadmoorPlayerActions_Dummy");
 }
 
 }  // namespace Roadmoor

@@ -41,7 +41,7 @@ void RegisterRideTypes() {
   engine::Reflect<CarSplineController>("Roadmoor.Car.CarSplineController");
   engine::Reflect<CarSpeedController>("Roadmoor.Car.CarSpeedController");
   engine::Reflect<CarModelController>("Roadmoor.Car.CarModelController");
-  engine::Reflect<CarSoundController>("Roadmoor.Car.CarSoundController");
+  engine::Reflect<CarSoundController>("Roadmoor.CarSoundController");
   engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
   engine::Reflect<CarManager>("Roadmoor.Car.CarManager");
   engine::Reflect<RegisteredNPCCarController>("Roadmoor.RegisteredNPCCarController");

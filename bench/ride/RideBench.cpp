@@ -1,11 +1,13 @@
 // 50 cars driving a generated road: a highway of 400 points 5 units apart, each point a
 // junction with a short side road whose second point carries a marker, every tenth highway
 // point marked too, and a loop from near the end back to the start. One iteration is one
-// frame of every car's spline step (both axles, arrivals, branch filters and choices, the
-// distance fix, the narrative events of the markers drained); the floor is the same number
-// of follower pairs advanced bare on the same road (the toolkit's own junction rule, no car
-// logic), in the same binary. Reported per car step, per control point passed, and as heap
-// allocations per frame.
+// frame of every car's whole step: the spline step (both axles, arrivals, branch filters
+// and choices, the distance fix), the speed step (half the cars in a change over time, half
+// in one over a distance, the speed through the surface to the axles), the body and
+// steering wheel, the engine sound, and the narrative events of the markers drained. The
+// floor is the same number of follower pairs advanced bare on the same road (the toolkit's
+// own junction rule, no car logic), in the same binary. Reported per car step, per control
+// point passed, and as heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -13,6 +15,9 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "engine/anim/AnimationCurve.h"
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Log.h"
 #include "engine/splines/Spline.h"
 #include "engine/splines/SplineControlPoint.h"
@@ -20,6 +25,9 @@
 #include "engine/splines/SplineJunction.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameManager.h"
+#include "framework/services/ServiceLocator.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
 #include "ride/RegisteredCarController.h"
 
 namespace {
@@ -119,12 +127,30 @@ void Report(benchmark::State& state, std::size_t allocationsBefore) {
       POINTS_PER_FRAME, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void BM_CarSplineSteps(benchmark::State& state) {
+void BM_CarSteps(benchmark::State& state) {
   Network network;
   auto config = std::make_shared<Roadmoor::Car::CarConfig>();
   config->startSurface = std::make_shared<Roadmoor::Car::RoadSurface>();
+  config->startSurface->speedMultiplier = 1.0f;
   config->decisionMode = Roadmoor::Car::DecisionMode::PopPendingDecision;
-  std::vector<Roadmoor::Car::CarSplineController*> cars;
+  config->baseSpeed = SPEED;
+  config->steeringWheelRotationAxis = Vector3(0, 0, 1);
+  config->carEngineEmitterName = "Engine";
+  config->carEngineSoundEvent = "event:/Car/Engine";
+  config->globalCarSpeedSoundParam = "CarSpeed";
+  // The audio service with the engine's emitter and a bank of the engine and the parameter.
+  engine::Node& services = network.world.CreateNode("Services");
+  auto& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
+  auto& sound = services.AddComponent<Roadmoor::SoundService>();
+  sound._emitterConfig = std::make_shared<Roadmoor::SoundService_EmitterConfig>();
+  network.world.CreateNode("Engine", &services).AddComponent<engine::audio::SoundEventEmitter>();
+  sound.Emitters().AddEmittersFromHierarchy(services);
+  locator.Register(sound);
+  engine::audio::AudioRuntime::Instance().LoadBankFromText("Car", R"({"buses": ["bus:/"],
+    "events": [{"path": "event:/Car/Engine", "bus": "bus:/"}],
+    "globalParameters": [{"name": "CarSpeed", "min": 0, "max": 100}]})");
+  const auto flat = engine::AnimationCurve::Linear(0, 1, 1, 1);
+  std::vector<Roadmoor::Car::RegisteredCarController*> cars;
   for (int i = 0; i < CARS; ++i) {
     engine::Node& node = network.world.CreateNode("Car" + std::to_string(i));
     node.SetActive(false);
@@ -137,6 +163,13 @@ void BM_CarSplineSteps(benchmark::State& state) {
     car._config = config;
     car._autoInit = true;
     car._carSplineController = &spline;
+    auto& speed = node.AddComponent<Roadmoor::Car::CarSpeedController>();
+    auto& model = node.AddComponent<Roadmoor::Car::CarModelController>();
+    model._carModel = &network.world.CreateNode("Body", &node);
+    model._steeringWheel = &network.world.CreateNode("SteeringWheel", model._carModel.Get());
+    car._carSpeedController = &speed;
+    car._carModelController = &model;
+    car._carSoundController = &node.AddComponent<Roadmoor::CarSoundController>();
     spline._frontController = &front;
     spline._rearController = &rear;
     spline._frontBranchSelector = &node.AddComponent<Roadmoor::Car::FrontBranchSelector>();
@@ -146,10 +179,16 @@ void BM_CarSplineSteps(benchmark::State& state) {
     spline._loopBeginMarker = network.loopBegin;
     spline._loopEndMarker = network.loopEnd;
     node.SetActive(true);
-    cars.push_back(&spline);
+    // Changes that never end in the run and keep the speed.
+    if (i % 2)
+      speed.BeginSpeedChangeOverTime(
+          Roadmoor::Car::SpeedValue(Roadmoor::Car::SpeedValueType::Absolute, SPEED), 1e9f);
+    else
+      speed.BeginSpeedChangeOverDistanceValue(1e9f, std::nullopt, &flat);
+    cars.push_back(&car);
   }
   auto frame = [&] {
-    for (auto* car : cars) car->UpdateSubController(DELTA);
+    for (auto* car : cars) car->UpdateControllers();
     network.hub->eventSystem.ProcessEvents();
   };
   // Every car once round the loop: every name and list has been met.
@@ -159,17 +198,19 @@ void BM_CarSplineSteps(benchmark::State& state) {
   for (auto _ : state) frame();
   Report(state, allocations);
 }
-BENCHMARK(BM_CarSplineSteps);
+BENCHMARK(BM_CarSteps);
 
-// The floor: the same follower pairs advanced bare, put back at the start near the end.
+// The floor: the same follower pairs, each under a node of its own as a car's axles are,
+// advanced bare and put back at the start near the end.
 void BM_BareFollowersFloor(benchmark::State& state) {
   Network network;
   std::vector<SplineFollower*> followers;
   const float restart = SPACING * 1.0f;
   const float end = SPACING * static_cast<float>(POINTS - 3);
   for (int i = 0; i < CARS; ++i) {
+    engine::Node& pair = network.world.CreateNode("Pair" + std::to_string(i));
     for (const float offset : {3.5f, 0.0f}) {
-      auto& follower = network.world.CreateWith<SplineFollower>("Follower");
+      auto& follower = network.world.CreateNode("Follower", &pair).AddComponent<SplineFollower>();
       follower.SetSpline(network.highway);
       follower.SetPosition(SPACING * static_cast<float>(Network::StartPoint(i)) + offset);
       follower.SetSpeed(SPEED);

@@ -174,9 +174,11 @@ void Node::MoveToScene(Scene* scene) {
 Matrix4x4 Node::parentMatrix() const { return parent_ ? parent_->localToWorldMatrix() : Matrix4x4(1.0f); }
 
 Matrix4x4 Node::localToWorldMatrix() const {
-  Matrix4x4 local = glm::translate(Matrix4x4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
-                    glm::scale(Matrix4x4(1.0f), localScale_);
-  return parentMatrix() * local;
+  // translate * rotate * scale, written out: the same numbers without two matrix products.
+  Matrix4x4 local = glm::mat4_cast(localRotation_);
+  for (int column = 0; column < 3; ++column) local[column] *= localScale_[column];
+  local[3] = Vector4(localPosition_, 1.0f);
+  return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
 Matrix4x4 Node::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }

@@ -29,6 +29,10 @@ bool Input::anyKey() {
 bool Input::anyKeyDown() {
   return Ask([](const ScriptedDevice& d) { return d.anyKeyDown(); });
 }
+int Input::touchCount() {
+  const ScriptedDevice* device = ScriptedDevice::FindForCurrentWorld();
+  return device ? device->touchCount() : 0;
+}
 
 void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(key); }
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }
@@ -38,6 +42,12 @@ void InputScript::MoveMouse(Vector2 delta) { ScriptedDevice::ForCurrentWorld().M
 int InputScript::AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle) {
   return ScriptedDevice::ForCurrentWorld().AttachGamepad(std::move(name), std::move(layout), deviceClass,
                                                          deviceStyle);
+}
+void InputScript::DisconnectGamepad(int gamepad) {
+  ScriptedDevice::ForCurrentWorld().DisconnectGamepad(gamepad);
+}
+void InputScript::ReconnectGamepad(int gamepad) {
+  ScriptedDevice::ForCurrentWorld().ReconnectGamepad(gamepad);
 }
 void InputScript::Press(GamepadControl control, int gamepad) {
   ScriptedDevice::ForCurrentWorld().Press(control, gamepad);

@@ -19,6 +19,8 @@ class Input {
   [[nodiscard]] static bool GetKeyUp(KeyCode key);
   [[nodiscard]] static bool anyKey();
   [[nodiscard]] static bool anyKeyDown();
+  // Fingers on the screen in this frame.
+  [[nodiscard]] static int touchCount();
 };
 
 // Drives the current world's device from a test or a scripted run (see ScriptedDevice).
@@ -35,6 +37,8 @@ class InputScript {
 
   // Attached at once; returns the gamepad's index.
   static int AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle);
+  static void DisconnectGamepad(int gamepad);
+  static void ReconnectGamepad(int gamepad);
   static void Press(GamepadControl control, int gamepad = 0);
   static void Hold(GamepadControl control, int gamepad = 0);
   static void Release(GamepadControl control, int gamepad = 0);

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "engine/core/World.h"
+#include "engine/input/DeviceLayouts.h"
 
 namespace engine {
 namespace {
@@ -13,6 +14,7 @@ namespace {
 struct Registered {
   World* world;
   std::weak_ptr<ScriptedDevice> device;
+  ScriptedDevice* raw;  // read only while `device` has not expired
 };
 std::vector<Registered> registry;
 
@@ -31,14 +33,20 @@ constexpr bool InRange(int index, std::size_t count) {
 
 }  // namespace
 
-ScriptedDevice* ScriptedDevice::FindForCurrentWorld() { return Find().get(); }
+// Asked every frame by readers of the keys and touches: no reference counting on this path.
+ScriptedDevice* ScriptedDevice::FindForCurrentWorld() {
+  World* world = World::TryCurrent();
+  for (const Registered& r : registry)
+    if (r.world == world && !r.device.expired()) return r.raw;
+  return nullptr;
+}
 
 std::shared_ptr<ScriptedDevice> ScriptedDevice::ShareForCurrentWorld() {
   if (auto device = Find()) return device;
   World& world = World::Current();
   auto device = std::make_shared<ScriptedDevice>();
   world.AddPhaseHook(FramePhase::PollInput, Delegate<void()>([device] { device->Poll(); }));
-  registry.push_back({&world, device});
+  registry.push_back({&world, device, device.get()});
   return device;
 }
 
@@ -51,15 +59,56 @@ ScriptedDevice::ScriptedDevice()
 
 int ScriptedDevice::AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle) {
   const int id = static_cast<int>(pads_.size()) + 4;
-  pads_.push_back({std::make_unique<InputDevice>(
-                       InputDevice{id, std::move(name), std::move(layout), deviceClass, deviceStyle}),
-                   {},
-                   {},
-                   {},
-                   {},
-                   {}});
+  Pad& pad = pads_.emplace_back();
+  pad.device = std::make_unique<InputDevice>(
+      InputDevice{id, std::move(name), std::move(layout), deviceClass, deviceStyle});
+  onDeviceChange.Invoke(*pads_.back().device, DeviceChange::Added);
   return static_cast<int>(pads_.size()) - 1;
 }
+
+ScriptedDevice::Pad* ScriptedDevice::FindPad(int gamepad) {
+  return InRange(gamepad, pads_.size()) && !pads_[static_cast<std::size_t>(gamepad)].removed
+             ? &pads_[static_cast<std::size_t>(gamepad)]
+             : nullptr;
+}
+
+void ScriptedDevice::SetConnected(int gamepad, bool connected, DeviceChange change) {
+  Pad* pad = FindPad(gamepad);
+  if (!pad || (pad->connected == connected && change != DeviceChange::Removed)) return;
+  pad->connected = connected;
+  pad->removed = change == DeviceChange::Removed;
+  pad->value.fill(0.0f);
+  pad->held.reset();
+  pad->releaseNext.reset();
+  unplugged_ = true;
+  onDeviceChange.Invoke(*pad->device, change);
+}
+
+void ScriptedDevice::DisconnectGamepad(int gamepad) {
+  SetConnected(gamepad, false, DeviceChange::Disconnected);
+}
+void ScriptedDevice::ReconnectGamepad(int gamepad) { SetConnected(gamepad, true, DeviceChange::Reconnected); }
+void ScriptedDevice::RemoveGamepad(int gamepad) { SetConnected(gamepad, false, DeviceChange::Removed); }
+
+void ScriptedDevice::MarkNoisy(GamepadControl control, int gamepad) {
+  if (Pad* pad = FindPad(gamepad); pad && InRange(Index(control), kGamepadControlCount))
+    pad->noisy.set(static_cast<std::size_t>(Index(control)));
+}
+
+bool ScriptedDevice::IsNoisy(Control control, const InputDevice* device) const {
+  if (control.kind != Control::Kind::Gamepad || !device || !InRange(control.code, kGamepadControlCount))
+    return false;
+  for (const Pad& pad : pads_)
+    if (pad.device.get() == device) return pad.noisy[static_cast<std::size_t>(control.code)];
+  return false;
+}
+
+void ScriptedDevice::AddVirtualControls(VirtualControls* controls) {
+  if (controls && std::find(virtual_.begin(), virtual_.end(), controls) == virtual_.end())
+    virtual_.push_back(controls);
+}
+
+void ScriptedDevice::RemoveVirtualControls(VirtualControls* controls) { std::erase(virtual_, controls); }
 
 void ScriptedDevice::QueueKey(KeyCode key, Change change) {
   const int code = static_cast<int>(key);
@@ -126,8 +175,10 @@ void ScriptedDevice::Poll() {
 
   touches_.clear();
   for (const Finger& f : fingers_) touches_.push_back({f.id, f.position});
-  changed_ = down_.any() || up_.any() || motion_ != lastMotion || fingersChanged;
+  changed_ = down_.any() || up_.any() || motion_ != lastMotion || fingersChanged || unplugged_;
+  unplugged_ = false;
   for (const Pad& pad : pads_) changed_ = changed_ || pad.value != pad.previous;
+  for (VirtualControls* controls : virtual_) changed_ = controls->Update(*this) || changed_;
   listeners_.Invoke(*this);
 }
 
@@ -149,8 +200,9 @@ bool ScriptedDevice::ApplyKey(const Queued& q) {
 }
 
 bool ScriptedDevice::ApplyPad(const Queued& q) {
-  if (!InRange(q.gamepad, pads_.size()) || !InRange(q.index, kGamepadControlCount)) return true;  // dropped
-  Pad& pad = pads_[static_cast<std::size_t>(q.gamepad)];
+  Pad* found = FindPad(q.gamepad);
+  if (!found || !found->connected || !InRange(q.index, kGamepadControlCount)) return true;  // dropped
+  Pad& pad = *found;
   const auto i = static_cast<std::size_t>(q.index);
   if (pad.changedThisPoll[i]) return false;
   pad.changedThisPoll.set(i);
@@ -166,8 +218,9 @@ bool ScriptedDevice::ApplyPad(const Queued& q) {
 }
 
 bool ScriptedDevice::ApplyStick(const Queued& q) {
-  if (!InRange(q.gamepad, pads_.size())) return true;  // dropped
-  Pad& pad = pads_[static_cast<std::size_t>(q.gamepad)];
+  Pad* found = FindPad(q.gamepad);
+  if (!found || !found->connected) return true;  // dropped
+  Pad& pad = *found;
   const int first = q.index == static_cast<int>(GamepadStick::Left) ? Index(GamepadControl::LeftStickLeft)
                                                                     : Index(GamepadControl::RightStickLeft);
   // Left, right, up, down follow one another in GamepadControl.
@@ -265,7 +318,8 @@ bool ScriptedDevice::anyKeyDown() const {
   return false;
 }
 
-float ScriptedDevice::Value(Control control, const InputDevice** source) const {
+float ScriptedDevice::Value(Control control, const InputDevice** source, std::string_view layout) const {
+  const auto accepts = [&](const InputDevice& d) { return layout.empty() || IsLayoutOf(d.layout, layout); };
   const InputDevice* from = nullptr;
   float value = 0.0f;
   switch (control.kind) {
@@ -276,7 +330,7 @@ float ScriptedDevice::Value(Control control, const InputDevice** source) const {
       } else if (InRange(control.code, kKeyCodeCount) && control.code != 0) {
         return Value(Control::Of(static_cast<GamepadControl>(Index(GamepadControl::Action1) + control.code -
                                                              static_cast<int>(KeyCode::JoystickButton0))),
-                     source);
+                     source, layout);
       }
       break;
     case Control::Kind::Mouse:
@@ -295,24 +349,34 @@ float ScriptedDevice::Value(Control control, const InputDevice** source) const {
       if (!InRange(control.code, kGamepadControlCount)) break;
       for (const Pad& pad : pads_) {
         const float v = pad.value[static_cast<std::size_t>(control.code)];
-        if (v > value) {
+        if (v > value && accepts(*pad.device)) {
           value = v;
           from = pad.device.get();
         }
       }
-      break;
+      for (const VirtualControls* controls : virtual_) {
+        const float v = controls->Value(static_cast<GamepadControl>(control.code));
+        if (v > value && accepts(controls->device())) {
+          value = v;
+          from = &controls->device();
+        }
+      }
+      if (source) *source = value > 0.0f ? from : nullptr;
+      return value;
     case Control::Kind::Touch:
       value = fingers_.empty() ? 0.0f : 1.0f;
       from = &touchscreen_;
       break;
   }
+  if (from && !accepts(*from)) value = 0.0f;
   if (source) *source = value > 0.0f ? from : nullptr;
   return value;
 }
 
 std::vector<const InputDevice*> ScriptedDevice::devices() const {
   std::vector<const InputDevice*> all = {&keyboard_, &mouse_, &touchscreen_};
-  for (const Pad& pad : pads_) all.push_back(pad.device.get());
+  for (const Pad& pad : pads_)
+    if (pad.connected) all.push_back(pad.device.get());
   return all;
 }
 

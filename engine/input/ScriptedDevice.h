@@ -7,14 +7,18 @@
 // frame. Mouse motion lasts the frame it is polled in; moves queued within a frame add up.
 // After each poll the poll listeners run (the input libraries update there), still in step 2.
 // The device lives as long as its world's hook does, so no input state outlives a world.
-// A control, gamepad or finger that does not exist reads unpressed and zero.
+// A control, gamepad or finger that does not exist reads unpressed and zero. Gamepads are
+// attached, unplugged, plugged back in and removed at once, each raising onDeviceChange;
+// an unplugged or removed gamepad reads zero and is not among devices().
 #include <array>
 #include <bitset>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/input/Controls.h"
 #include "engine/input/InputDevice.h"
@@ -29,6 +33,18 @@ class ScriptedDevice {
   struct Touch {
     int fingerId;
     Vector2 position;
+  };
+
+  // A device a library makes up from other input (touch drags read as a stick, say). It is
+  // updated in every poll before the poll listeners run, and its gamepad controls read like
+  // those of a real gamepad, after the real ones.
+  class VirtualControls {
+   public:
+    virtual ~VirtualControls() = default;
+    // Takes this poll's state; true when a control changed.
+    virtual bool Update(const ScriptedDevice& device) = 0;
+    [[nodiscard]] virtual float Value(GamepadControl control) const = 0;
+    [[nodiscard]] virtual const InputDevice& device() const = 0;
   };
 
   // The device of the current world, made and hooked into its frame on first use.
@@ -54,6 +70,12 @@ class ScriptedDevice {
   // --- script: gamepads ---
   // Attached at once; returns the gamepad's index.
   int AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle);
+  // Unplugged and plugged back in, at once; a removed gamepad never comes back.
+  void DisconnectGamepad(int gamepad);
+  void ReconnectGamepad(int gamepad);
+  void RemoveGamepad(int gamepad);
+  // Input the player does not make, such as a headset's tracking.
+  void MarkNoisy(GamepadControl control, int gamepad);
   void Press(GamepadControl control, int gamepad = 0) { QueuePad(gamepad, control, Change::Press); }
   void Hold(GamepadControl control, int gamepad = 0) { QueuePad(gamepad, control, Change::Hold); }
   void Release(GamepadControl control, int gamepad = 0) { QueuePad(gamepad, control, Change::Release); }
@@ -79,13 +101,17 @@ class ScriptedDevice {
 
   // --- controls as the input libraries read them ---
   // The control's value now; `source` gets the device that gives it (for a gamepad control
-  // the first gamepad with the highest value), or nullptr when it reads zero.
-  [[nodiscard]] float Value(Control control, const InputDevice** source = nullptr) const;
+  // the first gamepad with the highest value), or nullptr when it reads zero. With a layout,
+  // only devices of that layout count (IsLayoutOf).
+  [[nodiscard]] float Value(Control control, const InputDevice** source = nullptr,
+                            std::string_view layout = {}) const;
+  // Whether the control is marked noisy on that device.
+  [[nodiscard]] bool IsNoisy(Control control, const InputDevice* device) const;
   [[nodiscard]] Vector2 mouseMotion() const { return motion_; }
   [[nodiscard]] int touchCount() const { return static_cast<int>(touches_.size()); }
   [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
   [[nodiscard]] int gamepadCount() const { return static_cast<int>(pads_.size()); }
-  // Keyboard, mouse, touchscreen, then the gamepads in the order they were attached.
+  // Keyboard, mouse, touchscreen, then the plugged-in gamepads in the order they were attached.
   [[nodiscard]] std::vector<const InputDevice*> devices() const;
   [[nodiscard]] const InputDevice& keyboard() const { return keyboard_; }
   [[nodiscard]] const InputDevice& mouse() const { return mouse_; }
@@ -95,6 +121,11 @@ class ScriptedDevice {
 
   void AddPollListener(PollListener listener) { listeners_.Add(std::move(listener)); }
   void RemovePollListener(const PollListener& listener) { listeners_.Remove(listener); }
+  // Each stays until removed; remove it before it dies.
+  void AddVirtualControls(VirtualControls* controls);
+  void RemoveVirtualControls(VirtualControls* controls);
+
+  Event<const InputDevice&, DeviceChange> onDeviceChange{"ScriptedDevice.onDeviceChange"};
 
  private:
   using Keys = std::bitset<kKeyCodeCount>;
@@ -111,7 +142,8 @@ class ScriptedDevice {
   struct Pad {
     std::unique_ptr<InputDevice> device;
     std::array<float, kGamepadControlCount> value{}, previous{};
-    PadBits held, releaseNext, changedThisPoll;
+    PadBits held, releaseNext, changedThisPoll, noisy;
+    bool connected = true, removed = false;
   };
   struct Finger {
     int id;
@@ -136,6 +168,8 @@ class ScriptedDevice {
   bool ApplyStick(const Queued& q);
   bool ApplyFinger(const Queued& q);
   [[nodiscard]] bool PadButtonPressed(int control, bool previous) const;
+  Pad* FindPad(int gamepad);
+  void SetConnected(int gamepad, bool connected, DeviceChange change);
 
   std::vector<Queued> queued_, later_;
   Keys pressed_, down_, up_;
@@ -147,6 +181,8 @@ class ScriptedDevice {
   std::vector<Touch> touches_;
   InputDevice keyboard_, mouse_, touchscreen_;
   bool changed_ = false;
+  bool unplugged_ = false;  // a gamepad went since the last poll: its controls changed
+  std::vector<VirtualControls*> virtual_;
   DelegateList<void(const ScriptedDevice&)> listeners_;
 };
 

@@ -17,7 +17,22 @@ EventSystem* EventSystem::current() {
   return enabledSystems.empty() ? nullptr : enabledSystems.back().Get();
 }
 
-void EventSystem::OnEnable() { enabledSystems.emplace_back(this); }
+void EventSystem::UpdateModules() {
+  modules_.clear();
+  for (BaseInputModule* module : node().GetComponents<BaseInputModule>())
+    if (module->isActiveAndEnabled()) modules_.emplace_back(module);
+}
+
+BaseInputModule* EventSystem::currentInputModule() const {
+  for (const auto& module : modules_)
+    if (module && module->isActiveAndEnabled()) return module.Get();
+  return nullptr;
+}
+
+void EventSystem::OnEnable() {
+  enabledSystems.emplace_back(this);
+  UpdateModules();
+}
 
 void EventSystem::OnDisable() { std::erase(enabledSystems, Ref<EventSystem>(this)); }
 

@@ -1,11 +1,16 @@
 #pragma once
-// EventSystem: the user interface's input hub; here only the selected node, which keyboard
-// and gamepad navigation move. The current event system is the one enabled most recently
-// that is still enabled.
-// What this stand-in cannot do: pointer and navigation events, input modules, raycasts.
+// EventSystem: the user interface's input hub: the selected node, which keyboard and gamepad
+// navigation move, whether navigation reaches the interface at all, and the input modules it
+// uses. The current event system is the one enabled most recently that is still enabled. Its
+// modules are the enabled ones on its node, taken when it is enabled and again whenever
+// UpdateModules() is called.
+// What this stand-in cannot do: pointer and navigation events, raycasts.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/BaseInputModule.h"
 
 namespace engine {
 
@@ -13,11 +18,22 @@ class Node;
 
 class EventSystem : public Component {
  public:
+  // nullptr when no event system is enabled.
   [[nodiscard]] static EventSystem* current();
   [[nodiscard]] Node* currentSelectedGameObject() const { return selected_.Get(); }
   void SetSelectedGameObject(Node* selected) { selected_ = selected; }
 
-  static void Describe(TypeBuilder<EventSystem>&) {}
+  // Whether navigation (move, submit, cancel) reaches the user interface.
+  bool sendNavigationEvents = true;
+
+  void UpdateModules();
+  [[nodiscard]] const std::vector<Ref<BaseInputModule>>& modules() const { return modules_; }
+  // The first module of the list that is still enabled; nullptr when none is.
+  [[nodiscard]] BaseInputModule* currentInputModule() const;
+
+  static void Describe(TypeBuilder<EventSystem>& t) {
+    t.Field("sendNavigationEvents", &EventSystem::sendNavigationEvents, true);
+  }
 
  protected:
   void OnEnable() override;
@@ -25,6 +41,7 @@ class EventSystem : public Component {
 
  private:
   Ref<Node> selected_;
+  std::vector<Ref<BaseInputModule>> modules_;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "input/InputMiddleware.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/devices/PlayerActionSet_Devices.h"
+#include "input/dummy/InputMiddleware_Dummy.h"
 #include "input/dummy/PlayerActionSet_Dummy.h"
 #include "input/dummy/PlayerActionTwoAxis_Dummy.h"
 #include "input/dummy/PlayerAction_Dummy.h"
@@ -50,7 +51,7 @@ struct SpySet : IPlayerActionSet {
   std::vector<std::pair<std::string, bool>> enables;
 };
 
-struct SpyMiddleware : InputMiddleware {
+struct SpyMiddleware : InputMiddleware_Dummy {
   void SetNavigationActions(std::shared_ptr<IPlayerActionTwoAxis> move, std::shared_ptr<IPlayerAction> submit,
                             std::shared_ptr<IPlayerAction> cancel) override {
     if (trace) trace->push_back("SetNavigationActions");

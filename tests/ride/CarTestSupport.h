@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioRuntime.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/splines/Spline.h"
 #include "engine/splines/SplineControlPoint.h"
 #include "engine/splines/SplineJunction.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameManager.h"
+#include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
 #include "ride/RegisteredCarController.h"
 
 namespace Roadmoor::testing {
@@ -47,7 +52,7 @@ class Recording : public Base {
 };
 using RecordingSpeed = Recording<Car::CarSpeedController>;
 using RecordingModel = Recording<Car::CarModelController>;
-using RecordingSound = Recording<Car::CarSoundController>;
+using RecordingSound = Recording<CarSoundController>;
 
 // Adds T to the node with its editor fields set before it wakes.
 template <class T, class Setup>
@@ -177,6 +182,34 @@ class CarRide : public Roads {
 
   NarrativeSystemManager* hub = nullptr;
   Trace heard;
+};
+
+// The audio service, registered, over a bank with the global parameter "CarSpeed" and the
+// event "event:/Car/Engine"; the emitter "Engine" sits below the service. Cars made after it
+// find it.
+class CarAudio {
+ public:
+  explicit CarAudio(engine::testing::HeadlessWorld& world) {
+    engine::Node& node = world.CreateNode("Services");
+    auto& locator = node.AddComponent<Tarnwick::Services::ServiceLocator>();
+    sound = &node.AddComponent<SoundService>();
+    sound->_emitterConfig = std::make_shared<SoundService_EmitterConfig>();
+    engineEmitter = &world.CreateNode("Engine", &node).AddComponent<engine::audio::SoundEventEmitter>();
+    sound->Emitters().AddEmittersFromHierarchy(node);
+    locator.Register(*sound);
+    engine::audio::AudioRuntime::Instance().LoadBankFromText("Car", R"({"buses": ["bus:/"],
+      "events": [{"path": "event:/Car/Engine", "bus": "bus:/"}],
+      "globalParameters": [{"name": "CarSpeed", "min": 0, "max": 100}]})");
+  }
+
+  static float CarSpeed() {
+    float value = -1.0f;
+    engine::audio::AudioRuntime::Instance().GetParameterByName("CarSpeed", value);
+    return value;
+  }
+
+  SoundService* sound = nullptr;
+  engine::audio::SoundEventEmitter* engineEmitter = nullptr;
 };
 
 }  // namespace Roadmoor::testing

@@ -35,7 +35,7 @@ void InputAction::Update(const ScriptedDevice& device) {
   for (const InputBinding& b : bindings_) {
     if (map_ && map_->IsMaskedOut(b)) continue;
     const InputDevice* from = nullptr;
-    const float v = device.Value(b.control, &from);
+    const float v = device.Value(b.control, &from, b.layout);
     switch (b.part) {
       case Part::None:
         plain = std::max(plain, v);
@@ -55,7 +55,7 @@ void InputAction::Update(const ScriptedDevice& device) {
         positiveY = std::max(positiveY, v);
         break;
     }
-    if (v > strongest) strongest = v, by = {b.control, from, false};
+    if (v > strongest) strongest = v, by = {b.control, from, device.IsNoisy(b.control, from)};
   }
   const Vector2 value = type_ == Type::Button ? Vector2(plain, 0.0f)
                                               : Vector2(plain + positiveX - negativeX, positiveY - negativeY);

@@ -8,7 +8,7 @@ namespace engine::actions {
 struct InputControl {
   Control control;
   const InputDevice* device = nullptr;
-  // Input the player did not make (a headset's tracking); no scripted control is noisy.
+  // Input the player did not make (a headset's tracking): a control the script marked noisy.
   bool noisy = false;
 };
 

@@ -24,12 +24,19 @@ struct KeyCombination {
 
 class ButtonAction {
  public:
+  struct Binding {
+    Control control;
+    std::vector<KeyCode> combination;  // when not empty, the binding is these keys together
+  };
+
   ButtonAction(std::string name, ActionSet* owner) : name_(std::move(name)), owner_(owner) {}
 
   [[nodiscard]] const std::string& name() const { return name_; }
   [[nodiscard]] bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
   [[nodiscard]] int bindingCount() const { return static_cast<int>(bindings_.size()); }
+  // In the order they were added.
+  [[nodiscard]] const std::vector<Binding>& bindings() const { return bindings_; }
 
   // Each call adds one binding; any binding pressed presses the action.
   void AddDefaultBinding(KeyCode key);
@@ -49,10 +56,6 @@ class ButtonAction {
 
  private:
   friend class ActionSet;
-  struct Binding {
-    Control control;
-    std::vector<KeyCode> combination;  // when not empty, the binding is these keys together
-  };
 
   // The highest value of the bindings, with the device and kind of binding that gave it.
   float Read(const ScriptedDevice& device, const InputDevice** source, BindingSourceKind* kind) const;

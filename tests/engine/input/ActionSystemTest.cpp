@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/data/Content.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputTypes.h"
 #include "engine/input/actions/InputActionAsset.h"
 #include "engine/testing/HeadlessWorld.h"
 
@@ -74,6 +76,40 @@ TEST_F(ActionSystem, DisablingAnActionInProgressCancelsItAndTheMaskDropsOtherGro
   submit->Enable();
   w.Step();
   EXPECT_EQ(seen.size(), 3u) << "performed again with the held controls";
+}
+
+TEST(ActionAsset, EachFaultOfADamagedFileIsOneLineAndTheRestLoads) {
+  RegisterInputTypes();
+  testing::HeadlessWorld w;
+  Content content(w.world(), ROADMOOR_TEST_DATA_DIR "/data");
+  auto asset =
+      std::dynamic_pointer_cast<InputActionAsset>(content.LoadAsset("Broken.json", AssetKind::Config));
+  ASSERT_TRUE(asset);
+  EXPECT_EQ(asset->name(), "Broken");
+  for (const char* fault :
+       {"'submit': unknown control '<Keyboard>/Enter'",
+        "'submit': binding '<Gamepad>/Action1' in unknown group 'Joystick'",
+        "'submit': unknown control 'Gamepad/Action2'", "action '': the action has no name",
+        "action 'submit': an action of that name comes before it",
+        "map 1 'Master ActionSet': a map of that name comes before it"})
+    EXPECT_EQ(w.log().Matching(fault).size(), 1u) << fault;
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 6);
+  EXPECT_TRUE(w.log().Contains("Broken.json: map 0 'Master ActionSet', action 'submit'"));
+
+  auto master = asset->FindActionMap("Master ActionSet");
+  ASSERT_EQ(asset->actionMaps().size(), 2u);
+  EXPECT_TRUE(asset->FindActionMap("Noisy ActionSet"));
+  ASSERT_EQ(master->actions().size(), 2u);
+  auto submit = master->FindAction("submit");
+  ASSERT_EQ(submit->bindings().size(), 2u);
+  EXPECT_EQ(submit->bindings()[1].layout, "Gamepad");
+  master->Enable();
+  InputScript::AttachGamepad("Pad", "Gamepad", 3, 0);
+  InputScript::Press(GamepadControl::Action3);
+  InputScript::MoveStick(GamepadStick::Left, {0.0f, 1.0f});
+  w.Step();
+  EXPECT_EQ(submit->ReadValueFloat(), 1.0f);
+  EXPECT_EQ(master->FindAction("move")->ReadValueVector2(), Vector2(0.0f, 1.0f));
 }
 
 }  // namespace

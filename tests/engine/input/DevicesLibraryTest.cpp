@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "engine/input/Input.h"
 #include "engine/input/devices/ActionSet.h"
+#include "engine/input/devices/DevicesManager.h"
+#include "engine/input/devices/TouchManager.h"
+#include "engine/input/devices/TouchTrackControl.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace engine::devices {
@@ -100,6 +104,55 @@ TEST_F(DevicesLibrary, AxesReadTheirButtons) {
   w.Step();
   EXPECT_TRUE(two->IsPressed()) << "the stick is still up";
   EXPECT_FALSE(two->WasPressed());
+}
+
+TEST_F(DevicesLibrary, TheTouchTrackControlDragsTheLeftStickAndTapsActionOne) {
+  auto right = set.CreateButtonAction("Right");
+  right->AddDefaultBinding(GamepadControl::LeftStickRight);
+  auto& manager = w.CreateWith<TouchManager>("TouchManager");
+  auto& track = w.CreateNode("Track", &manager.node()).AddComponent<TouchTrackControl>();
+  EXPECT_EQ(TouchManager::Instance(), &manager);
+  InputScript::HoldTouch(1, {0.0f, 0.0f});
+  w.Step();
+  InputScript::MoveTouch(1, {10.0f, 0.0f});
+  w.Step();
+  EXPECT_EQ(right->Value(), 0.0f) << "no target: the drag goes nowhere";
+
+  track.target = AnalogTarget::LeftStick;
+  track.tapTarget = ButtonTarget::Action1;
+  InputScript::MoveTouch(1, {30.0f, 0.0f});
+  w.Step();
+  EXPECT_EQ(right->Value(), 1.0f);
+  InputScript::ReleaseTouch(1);
+  w.Step();
+  EXPECT_EQ(right->Value(), 0.0f);
+  EXPECT_FALSE(jump->IsPressed()) << "a drag is no tap";
+
+  InputScript::Tap(2, {5.0f, 5.0f});
+  w.Step(2);
+  EXPECT_TRUE(jump->WasPressed());
+  EXPECT_EQ(kinds.back(), BindingSourceKind::Device);
+  EXPECT_EQ(set.lastDeviceClass(), 6);
+  w.Step();
+  EXPECT_FALSE(jump->IsPressed()) << "for the frame the finger lifts in";
+  manager.SetControlsEnabled(false);
+  EXPECT_FALSE(track.enabled());
+}
+
+TEST_F(DevicesLibrary, TheManagerReportsGamepadsOnlyWhileEnabled) {
+  auto& manager = w.CreateWith<DevicesManager>("Manager");
+  std::vector<std::string> attached;
+  manager.onDeviceAttached +=
+      Event<const InputDevice&>::Listener([&](const InputDevice& d) { attached.push_back(d.name); });
+  const int one = InputScript::AttachGamepad("One", "Gamepad", 3, 0);
+  manager.SetEnabled(false);
+  InputScript::AttachGamepad("Two", "Gamepad", 3, 0);
+  manager.SetEnabled(true);
+  InputScript::DisconnectGamepad(one);
+  InputScript::ReconnectGamepad(one);
+  EXPECT_THAT(attached, ElementsAre("One", "One"));
+  ASSERT_EQ(manager.Devices().size(), 2u);
+  EXPECT_EQ(manager.Devices()[1]->name, "Two");
 }
 
 }  // namespace

@@ -115,5 +115,52 @@ TEST_F(ScriptedDeviceTest, ControlsAndDevicesThatDoNotExistReadUnpressedAndZero)
   EXPECT_EQ(device.devices().size(), 3u);
 }
 
+TEST_F(ScriptedDeviceTest, AnUnpluggedGamepadReadsZeroAndEachChangeIsRaisedAtOnce) {
+  std::vector<std::string> changes;
+  device.onDeviceChange +=
+      Event<const InputDevice&, DeviceChange>::Listener([&](const InputDevice& d, DeviceChange c) {
+        changes.push_back(d.name + " " + std::to_string(static_cast<int>(c)));
+      });
+  const int pad = device.AttachGamepad("Pad", "Gamepad", 3, 0);
+  device.Hold(GamepadControl::Action1, pad);
+  w.Step();
+  ASSERT_EQ(device.Value(Control::Of(GamepadControl::Action1)), 1.0f);
+  device.DisconnectGamepad(pad);
+  EXPECT_EQ(device.Value(Control::Of(GamepadControl::Action1)), 0.0f);
+  EXPECT_EQ(device.devices().size(), 3u);
+  w.Step();
+  EXPECT_TRUE(device.changed()) << "its controls came up";
+  device.Press(GamepadControl::Action2, pad);
+  device.ReconnectGamepad(pad);
+  w.Step();
+  EXPECT_EQ(device.Value(Control::Of(GamepadControl::Action2)), 1.0f) << "queued while plugged in again";
+  device.RemoveGamepad(pad);
+  device.ReconnectGamepad(pad);
+  EXPECT_EQ(device.devices().size(), 3u) << "removed for good";
+  EXPECT_THAT(changes, ElementsAre("Pad 0", "Pad 2", "Pad 3", "Pad 1"));
+}
+
+TEST_F(ScriptedDeviceTest, ALayoutLimitsWhichDevicesCountAndNoisyControlsAreMarked) {
+  const int xbox = device.AttachGamepad("Xbox", "XInputControllerWindows", 3, 2);
+  const int hand = device.AttachGamepad("Hand", "OculusTouchController", 0, 0);
+  device.Hold(GamepadControl::RightTrigger, hand);
+  device.Hold(GamepadControl::Action1, xbox);
+  device.MarkNoisy(GamepadControl::RightTrigger, hand);
+  w.Step();
+  const InputDevice* from = nullptr;
+  EXPECT_EQ(device.Value(Control::Of(GamepadControl::RightTrigger), &from, "Gamepad"), 0.0f);
+  EXPECT_EQ(device.Value(Control::Of(GamepadControl::RightTrigger), &from, "XRController"), 1.0f);
+  EXPECT_TRUE(device.IsNoisy(Control::Of(GamepadControl::RightTrigger), from));
+  EXPECT_EQ(device.Value(Control::Of(GamepadControl::Action1), &from, "Gamepad"), 1.0f)
+      << "derived from Gamepad";
+  EXPECT_FALSE(device.IsNoisy(Control::Of(GamepadControl::Action1), from));
+  EXPECT_EQ(device.Value(Control::Of(KeyCode::Return), nullptr, "Mouse"), 0.0f);
+  EXPECT_EQ(Input::touchCount(), 0);
+  device.HoldTouch(1, {0.0f, 0.0f});
+  device.HoldTouch(2, {1.0f, 1.0f});
+  w.Step();
+  EXPECT_EQ(Input::touchCount(), 2);
+}
+
 }  // namespace
 }  // namespace engine

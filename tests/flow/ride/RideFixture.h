@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/audio/AudioRuntime.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
@@ -65,6 +66,7 @@ class RecordingCarManager : public Car::CarManager {
 
 inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
+  engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
   Tarnwick::Services::RegisterSceneTypes();
