@@ -9,6 +9,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture2D.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -24,6 +25,7 @@ void RegisterRenderTypes() {
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);
   Reflect<MeshRenderer>("engine.MeshRenderer").Base<Renderer>();
+  Reflect<SkinnedMeshRenderer>("engine.SkinnedMeshRenderer").Base<Renderer>();
   Reflect<Camera>("engine.Camera")
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
