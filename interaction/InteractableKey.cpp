@@ -1,7 +1,6 @@
 #include "interaction/InteractableKey.h"
 
 #include <algorithm>
-#include <ranges>
 #include <vector>
 
 namespace Roadmoor {
@@ -10,8 +9,12 @@ namespace {
 // Every part between dots, empty ones included ("a." is "a" and "").
 std::vector<std::string> Split(std::string_view key) {
   std::vector<std::string> parts;
-  for (const auto part : key | std::views::split('.')) parts.emplace_back(part.begin(), part.end());
-  return parts;
+  for (std::size_t start = 0;;) {
+    const std::size_t dot = key.find('.', start);
+    parts.emplace_back(key.substr(start, dot - start));
+    if (dot == std::string_view::npos) return parts;
+    start = dot + 1;
+  }
 }
 }  // namespace
 

@@ -1,6 +1,9 @@
 #include "presentation/PresentationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "presentation/animation/AnimationEventCaller.h"
+#include "presentation/animation/CharacterAnimationFoleySounds.h"
+#include "presentation/animation/RegisteredCharacterAnimationController.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
@@ -8,12 +11,18 @@
 #include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/EffectControlRelay.h"
+#include "presentation/face/BlendShapesToBones.h"
+#include "presentation/face/EyeBlinking.h"
+#include "presentation/face/EyeContact.h"
+#include "presentation/face/EyeContactTarget.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
 
 void RegisterPresentationTypes() {
-  engine::Reflect<CameraManager>("Roadmoor.CameraManager").Field("_mainCamera", &CameraManager::_mainCamera);
+  engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera").Field("camera", &RegisteredCamera::camera);
+  engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
+  engine::Reflect<CameraManager>("Roadmoor.CameraManager");
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
@@ -25,6 +34,13 @@ void RegisterPresentationTypes() {
   engine::Reflect<SoundService>("Roadmoor.SoundService");
   engine::Reflect<RegisteredSoundEmitter>("Roadmoor.RegisteredSoundEmitter");
   engine::Reflect<Tarnwick::Sound::SoundService>("Tarnwick.Sound.SoundService");
+  engine::Reflect<RegisteredCharacterAnimationController>("Roadmoor.RegisteredCharacterAnimationController");
+  engine::Reflect<CharacterAnimationFoleySounds>("Roadmoor.CharacterAnimationFoleySounds");
+  engine::Reflect<AnimationEventCaller>("Roadmoor.AnimationEventCaller");
+  engine::Reflect<EyeContact>("Roadmoor.EyeContact");
+  engine::Reflect<EyeContactTarget>("Roadmoor.EyeContactTarget");
+  engine::Reflect<EyeBlinking>("Roadmoor.EyeBlinking");
+  engine::Reflect<BlendShapesToBones>("Roadmoor.BlendShapesToBones");
   engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
       .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
       .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);

@@ -5,6 +5,7 @@
 #include "ride/RegisteredEnvironment.h"
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
+#include "ride/grass/GrassTypes.h"
 
 namespace Roadmoor {
 
@@ -49,6 +50,8 @@ void RegisterRideTypes() {
       .Field<RegisterScope>("registrationLifetime", &RegisteredEnvironment::registrationLifetime,
                             RegisterScope::CREATION_DESTROY)
       .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
+
+  RegisterGrassTypes();
 }
 
 }  // namespace Roadmoor

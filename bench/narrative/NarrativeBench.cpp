@@ -25,12 +25,32 @@ constexpr int EVENTS = 1000;
 
 std::string EventName(int i) { return "Wait." + std::to_string(i); }
 
-void Report(benchmark::State& state, std::size_t allocationsBefore) {
-  state.counters["allocs/frame"] = benchmark::Counter(
-      static_cast<double>(bench::AllocationCount() - allocationsBefore) / static_cast<double>(state.iterations()));
+void Report(benchmark::State& state) {
   state.counters["per event"] =
       benchmark::Counter(EVENTS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+// The floor: the same 500 ticks and 1,000 deliveries as std::function calls.
+void BM_PlainFunctionFloor(benchmark::State& state) {
+  int work = 0;
+  std::vector<std::function<void()>> ticks(WAITS, [&work] { benchmark::DoNotOptimize(++work); });
+  std::unordered_map<std::string, std::function<void(const std::string&)>> handlers;
+  for (int i = 0; i < WAITS; ++i)
+    handlers.emplace(EventName(i), [&work](const std::string& name) { benchmark::DoNotOptimize(work += name.size()); });
+  std::vector<std::string> names;
+  for (int i = 0; i < EVENTS; ++i) names.push_back(EventName(i % WAITS));
+  std::vector<const std::string*> queue;
+  queue.reserve(EVENTS);
+
+  bench::TimeSteadySteps(state, "allocs/frame", [&] {
+    for (const auto& tick : ticks) tick();
+    for (const auto& name : names) queue.push_back(&name);
+    for (const auto* name : queue) handlers.find(*name)->second(*name);
+    queue.clear();
+  });
+  Report(state);
+}
+BENCHMARK(BM_PlainFunctionFloor);
 
 void BM_EventWaitFrame(benchmark::State& state) {
   engine::Log::SetStderrEnabled(false);
@@ -54,37 +74,13 @@ void BM_EventWaitFrame(benchmark::State& state) {
   for (int i = 0; i < EVENTS; ++i) names.push_back(EventName(i % WAITS));
   world.Step(2);
 
-  const auto allocations = bench::AllocationCount();
-  for (auto _ : state) {
+  bench::TimeSteadySteps(state, "allocs/frame", [&] {
     for (const auto& name : names) hub.eventSystem.SendEvent(name);
     world.Step();
-  }
-  Report(state, allocations);
+  });
+  Report(state);
   Roadmoor::RideRoot::Uninstall();
 }
 BENCHMARK(BM_EventWaitFrame);
-
-// The floor: the same 500 ticks and 1,000 deliveries as std::function calls.
-void BM_PlainFunctionFloor(benchmark::State& state) {
-  int work = 0;
-  std::vector<std::function<void()>> ticks(WAITS, [&work] { benchmark::DoNotOptimize(++work); });
-  std::unordered_map<std::string, std::function<void(const std::string&)>> handlers;
-  for (int i = 0; i < WAITS; ++i)
-    handlers.emplace(EventName(i), [&work](const std::string& name) { benchmark::DoNotOptimize(work += name.size()); });
-  std::vector<std::string> names;
-  for (int i = 0; i < EVENTS; ++i) names.push_back(EventName(i % WAITS));
-  std::vector<const std::string*> queue;
-  queue.reserve(EVENTS);
-
-  const auto allocations = bench::AllocationCount();
-  for (auto _ : state) {
-    for (const auto& tick : ticks) tick();
-    for (const auto& name : names) queue.push_back(&name);
-    for (const auto* name : queue) handlers.find(*name)->second(*name);
-    queue.clear();
-  }
-  Report(state, allocations);
-}
-BENCHMARK(BM_PlainFunctionFloor);
 
 }  // namespace

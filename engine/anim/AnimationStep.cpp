@@ -6,6 +6,7 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 
@@ -48,10 +49,21 @@ void AnimationStep::Advance() {
   std::erase(animations_, nullptr);
   std::erase(animators_, nullptr);
   const float dt = Time::deltaTime();
-  for (Animation* animation : animations_)
-    if (animation->isActiveAndEnabled()) animation->Advance(dt);
-  for (Animator* animator : animators_)
-    if (animator->isActiveAndEnabled()) animator->Advance(dt);
+  // An animator's events, state behaviours and inverse-kinematics handlers may add or
+  // destroy components: walk by index over those of the step's start, skip holes.
+  const std::size_t animations = animations_.size();
+  for (std::size_t i = 0; i < animations; ++i)
+    if (Animation* animation = animations_[i]; animation && animation->isActiveAndEnabled()) animation->Advance(dt);
+  const std::size_t animators = animators_.size();
+  for (std::size_t i = 0; i < animators; ++i) {
+    Animator* animator = animators_[i];
+    if (!animator || !animator->isActiveAndEnabled()) continue;
+    try {
+      animator->Advance(dt);
+    } catch (...) {
+      LogCurrentException(animator->Describe() + " animation step");
+    }
+  }
 }
 
 }  // namespace engine

@@ -21,7 +21,8 @@ class AnimationStep {
   void Remove(const Animation& animation);
   void Remove(const Animator& animator);
 
-  // The frame step: every enabled component on an active node, in the order they woke.
+  // The frame step: every enabled component on an active node, in the order they woke; an
+  // exception escaping an animator's handlers is logged and the next one goes on.
   void Advance();
 
  private:

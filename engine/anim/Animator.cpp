@@ -4,7 +4,6 @@
 
 #include "engine/anim/AnimationStep.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace engine {
 
@@ -20,9 +19,20 @@ bool AnimatorStateInfo::IsName(std::string_view name) const {
 }
 
 void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr controller) {
+  override_.reset();
+  Install(std::move(controller));
+}
+
+void Animator::SetOverrideController(std::shared_ptr<AnimatorOverrideController> controller) {
+  override_ = std::move(controller);
+  Install(override_ ? override_->runtimeAnimatorController() : nullptr);
+}
+
+void Animator::Install(AnimatorControllerPtr controller) {
   controller_ = std::move(controller);
   layers_.clear();
   parameters_.clear();
+  behaviours_.clear();
   if (!controller_) return;
   for (const auto& p : controller_->parameters) {
     const float value = p.type == AnimatorControllerParameterType::Float ? p.defaultFloat
@@ -31,8 +41,40 @@ void Animator::SetRuntimeAnimatorController(AnimatorControllerPtr controller) {
                                                                                            : 0.0f;
     parameters_.push_back({&p, value});
   }
-  for (const auto& layer : controller_->layers)
-    layers_.push_back({layer.states.empty() ? nullptr : &layer.states.front(), 0.0f});
+  for (const auto& layer : controller_->layers) {
+    layers_.push_back({layer.states.empty() ? nullptr : &layer.states.front(), 0.0f, true});
+    for (const auto& state : layer.states)
+      for (const auto& prototype : state.behaviours)
+        if (prototype) behaviours_.push_back({&state, prototype->Clone()});
+  }
+}
+
+AnimationClipPtr Animator::SlotClip(const AnimatorState& state) const {
+  return override_ && !state.clip.empty() ? override_->Get(state.clip) : nullptr;
+}
+
+float Animator::Length(const AnimatorState& state) const {
+  const AnimationClipPtr clip = SlotClip(state);
+  return clip ? clip->length : state.length;
+}
+
+AnimationClipPtr Animator::GetCurrentAnimatorClip(int layer) const {
+  if (layer < 0 || layer >= layerCount() || !layers_[static_cast<std::size_t>(layer)].state) return nullptr;
+  return SlotClip(*layers_[static_cast<std::size_t>(layer)].state);
+}
+
+std::size_t Animator::BoneIndex(HumanBodyBones bone) {
+  switch (bone) {
+    case HumanBodyBones::LeftFoot:
+      return 0;
+    case HumanBodyBones::RightFoot:
+      return 1;
+    case HumanBodyBones::LeftHand:
+      return 2;
+    case HumanBodyBones::RightHand:
+      return 3;
+  }
+  return 0;
 }
 
 void Animator::Enter(LayerState& layer, const AnimatorControllerLayer& definition, std::string_view state,
@@ -41,6 +83,7 @@ void Animator::Enter(LayerState& layer, const AnimatorControllerLayer& definitio
     if (s.name == state) {
       layer.state = &s;
       layer.time = time;
+      layer.announce = true;
       return;
     }
   }
@@ -56,15 +99,16 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
       const bool keep = std::isinf(normalizedTime) && normalizedTime < 0.0f;
       if (keep && current.state == &s) return;
       current.state = &s;
-      current.time = keep ? 0.0f : normalizedTime * s.length;
+      current.time = keep ? 0.0f : normalizedTime * Length(s);
+      current.announce = true;
       return;
     }
   }
   Log::Warning("Animator.GotoState: State could not be found", this);
 }
 
-float Animator::Normalized(const LayerState& layer) {
-  const float length = layer.state->length;
+float Animator::Normalized(const LayerState& layer) const {
+  const float length = Length(*layer.state);
   if (length <= 0.0f) return 1.0f;
   const float n = layer.time / length;
   return layer.state->loop ? n - std::floor(n) : n;
@@ -75,7 +119,7 @@ AnimatorStateInfo Animator::GetCurrentAnimatorStateInfo(int layer) const {
   const LayerState& current = layers_[static_cast<std::size_t>(layer)];
   return {.shortNameHash = StringToHash(current.state->name),
           .normalizedTime = Normalized(current),
-          .length = current.state->length,
+          .length = Length(*current.state),
           .speed = current.state->speed,
           .loop = current.state->loop};
 }
@@ -145,7 +189,7 @@ bool Animator::Holds(const AnimatorCondition& condition) const {
 
 bool Animator::TryTransition(LayerState& layer, const AnimatorControllerLayer& definition) {
   auto fires = [&](const AnimatorStateTransition& t) {
-    if (t.hasExitTime && layer.time < t.exitTime * layer.state->length) return false;
+    if (t.hasExitTime && layer.time < t.exitTime * Length(*layer.state)) return false;
     for (const auto& c : t.conditions)
       if (!Holds(c)) return false;
     return true;
@@ -168,6 +212,48 @@ bool Animator::TryTransition(LayerState& layer, const AnimatorControllerLayer& d
   return false;
 }
 
+void Animator::Announce(int layer) {
+  LayerState& current = layers_[static_cast<std::size_t>(layer)];
+  if (!current.announce) return;
+  current.announce = false;
+  const AnimatorStateInfo info = GetCurrentAnimatorStateInfo(layer);
+  const AnimatorState* state = current.state;
+  // By index: a behaviour may install another controller, which rebuilds the list.
+  for (std::size_t i = 0; i < behaviours_.size(); ++i)
+    if (behaviours_[i].state == state) behaviours_[i].instance->OnStateEnter(*this, info, layer);
+}
+
+void Animator::CallEvents(const LayerState& layer, float from, float to) {
+  const AnimationClipPtr clip = SlotClip(*layer.state);
+  if (!clip || clip->events.empty() || to <= from) return;
+  const float length = clip->length;
+  for (const auto& e : clip->events) {
+    // A looping state passes each event once per cycle.
+    const bool passed = layer.state->loop && length > 0.0f
+                            ? std::floor((to - e.time) / length) > std::floor((from - e.time) / length)
+                            : from < e.time && e.time <= to;
+    if (!passed) continue;
+    bool handled = false;
+    for (const auto& component : node().components()) {
+      auto* handler = dynamic_cast<IAnimationEventHandler*>(component.get());
+      if (handler && component->isActiveAndEnabled()) handled = handler->OnAnimationEvent(e.functionName) || handled;
+    }
+    if (!handled)
+      Log::Error("AnimationEvent '" + e.functionName + "' on animation '" + clip->name + "' has no receiver!",
+                 this);
+  }
+}
+
+void Animator::RunIKPass() {
+  for (int i = 0; i < layerCount(); ++i) {
+    if (!controller_->layers[static_cast<std::size_t>(i)].ikPass) continue;
+    for (const auto& component : node().components()) {
+      auto* handler = dynamic_cast<IAnimatorIKHandler*>(component.get());
+      if (handler && component->isActiveAndEnabled()) handler->OnAnimatorIK(i);
+    }
+  }
+}
+
 void Animator::Awake() { AnimationStep::ForCurrentWorld().Add(*this); }
 
 void Animator::OnDestroy() { AnimationStep::ForCurrentWorld().Remove(*this); }
@@ -177,9 +263,13 @@ void Animator::Advance(float frameTime) {
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     LayerState& layer = layers_[i];
     if (!layer.state) continue;
+    const float before = layer.time;
     layer.time += dt * layer.state->speed;
+    CallEvents(layer, before, layer.time);
     TryTransition(layer, controller_->layers[i]);
+    Announce(static_cast<int>(i));
   }
+  if (controller_) RunIKPass();
 }
 
 }  // namespace engine

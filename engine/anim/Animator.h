@@ -5,14 +5,26 @@
 // transition whose conditions hold is taken (triggers it tests are used up). Parameters are
 // set by name; a name the controller does not declare with that type logs a warning and
 // changes nothing.
-// What this stand-in cannot do: blending, root motion, inverse kinematics.
+// A state entered (the default states when a controller is installed, Play, a transition)
+// is announced to its behaviours in the next animation step, after the layer's step. With an
+// override controller a filled slot gives its state the slot clip's length, and the clip's
+// events call OnAnimationEvent on the enabled handlers of the node as the state's time
+// passes them. After the step, each layer with an inverse-kinematics pass calls
+// OnAnimatorIK on those handlers; the goals they set are recorded.
+// What this stand-in cannot do: blending, root motion, posing bones, solving the goals.
+#include <array>
 #include <limits>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 
@@ -26,6 +38,25 @@ struct AnimatorStateInfo {
   [[nodiscard]] bool IsName(std::string_view name) const;
 };
 
+enum class AvatarIKGoal { LeftFoot = 0, RightFoot = 1, LeftHand = 2, RightHand = 3 };
+// The humanoid bones the avatar maps (hands and feet).
+enum class HumanBodyBones { LeftFoot = 5, RightFoot = 6, LeftHand = 17, RightHand = 18 };
+
+// Components on the animator's node that take part in its inverse-kinematics pass.
+class IAnimatorIKHandler {
+ public:
+  virtual ~IAnimatorIKHandler() = default;
+  virtual void OnAnimatorIK(int layerIndex) = 0;
+};
+
+// Components on the animator's node that clips' animation events call by function name.
+class IAnimationEventHandler {
+ public:
+  virtual ~IAnimationEventHandler() = default;
+  // False when the handler has no function of that name.
+  virtual bool OnAnimationEvent(std::string_view functionName) = 0;
+};
+
 class Animator : public Component {
  public:
   static int StringToHash(std::string_view name);
@@ -34,6 +65,19 @@ class Animator : public Component {
   // their defaults.
   void SetRuntimeAnimatorController(AnimatorControllerPtr controller);
   [[nodiscard]] const AnimatorControllerPtr& runtimeAnimatorController() const { return controller_; }
+  // Installs the override's base controller and plays its slot clips.
+  void SetOverrideController(std::shared_ptr<AnimatorOverrideController> controller);
+  [[nodiscard]] const std::shared_ptr<AnimatorOverrideController>& overrideController() const {
+    return override_;
+  }
+  // This animator's copies of the behaviours of type T, states in controller order.
+  template <class T>
+  [[nodiscard]] std::vector<T*> GetBehaviours() const {
+    std::vector<T*> found;
+    for (const auto& b : behaviours_)
+      if (auto* t = dynamic_cast<T*>(b.instance.get())) found.push_back(t);
+    return found;
+  }
 
   [[nodiscard]] float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
@@ -44,6 +88,21 @@ class Animator : public Component {
   void Play(std::string_view stateName, int layer = -1,
             float normalizedTime = -std::numeric_limits<float>::infinity());
   [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
+  // The override clip the layer's state plays; null without one.
+  [[nodiscard]] AnimationClipPtr GetCurrentAnimatorClip(int layer) const;
+
+  void SetIKPositionWeight(AvatarIKGoal goal, float weight) { Goal(goal).positionWeight = weight; }
+  void SetIKRotationWeight(AvatarIKGoal goal, float weight) { Goal(goal).rotationWeight = weight; }
+  void SetIKPosition(AvatarIKGoal goal, const Vector3& position) { Goal(goal).position = position; }
+  void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) { Goal(goal).rotation = rotation; }
+  [[nodiscard]] float GetIKPositionWeight(AvatarIKGoal goal) const { return Goal(goal).positionWeight; }
+  [[nodiscard]] float GetIKRotationWeight(AvatarIKGoal goal) const { return Goal(goal).rotationWeight; }
+  [[nodiscard]] Vector3 GetIKPosition(AvatarIKGoal goal) const { return Goal(goal).position; }
+  [[nodiscard]] Quaternion GetIKRotation(AvatarIKGoal goal) const { return Goal(goal).rotation; }
+
+  // The avatar's bone mapping: null for a bone the rig does not map.
+  [[nodiscard]] Node* GetBoneTransform(HumanBodyBones bone) const { return bones_[BoneIndex(bone)].Get(); }
+  void SetBoneTransform(HumanBodyBones bone, Node* node) { bones_[BoneIndex(bone)] = node; }
 
   void SetBool(std::string_view name, bool value);
   void SetFloat(std::string_view name, float value);
@@ -60,7 +119,8 @@ class Animator : public Component {
 
  private:
   friend class AnimationStep;
-  void Advance(float dt);
+  void Advance(float frameTime);
+
   struct Parameter {
     const AnimatorControllerParameter* declared;
     float value;  // bools and triggers as 0 / 1, ints exactly representable
@@ -68,7 +128,28 @@ class Animator : public Component {
   struct LayerState {
     const AnimatorState* state = nullptr;
     float time = 0.0f;
+    bool announce = false;  // entered since the last step
   };
+  struct Behaviour {
+    const AnimatorState* state;
+    std::unique_ptr<StateMachineBehaviour> instance;
+  };
+  struct IKGoal {
+    float positionWeight = 0.0f;
+    float rotationWeight = 0.0f;
+    Vector3 position{0.0f};
+    Quaternion rotation = QuaternionIdentity();
+  };
+
+  void Install(AnimatorControllerPtr controller);
+  [[nodiscard]] float Length(const AnimatorState& state) const;
+  [[nodiscard]] AnimationClipPtr SlotClip(const AnimatorState& state) const;
+  void Announce(int layer);
+  void CallEvents(const LayerState& layer, float from, float to);
+  void RunIKPass();
+  [[nodiscard]] IKGoal& Goal(AvatarIKGoal goal) { return goals_[static_cast<std::size_t>(goal)]; }
+  [[nodiscard]] const IKGoal& Goal(AvatarIKGoal goal) const { return goals_[static_cast<std::size_t>(goal)]; }
+  [[nodiscard]] static std::size_t BoneIndex(HumanBodyBones bone);
 
   [[nodiscard]] const Parameter* FindParameter(std::string_view name,
                                                AnimatorControllerParameterType type) const;
@@ -78,9 +159,13 @@ class Animator : public Component {
   bool TryTransition(LayerState& layer, const AnimatorControllerLayer& definition);
   void Enter(LayerState& layer, const AnimatorControllerLayer& definition, std::string_view state,
              float time);
-  [[nodiscard]] static float Normalized(const LayerState& layer);
+  [[nodiscard]] float Normalized(const LayerState& layer) const;
 
   AnimatorControllerPtr controller_;
+  std::shared_ptr<AnimatorOverrideController> override_;
+  std::vector<Behaviour> behaviours_;
+  std::array<IKGoal, 4> goals_{};
+  std::array<Ref<Node>, 4> bones_{};
   std::vector<LayerState> layers_;
   std::vector<Parameter> parameters_;
   float speed_ = 1.0f;

@@ -6,8 +6,7 @@ FileStatus FileSystem::WriteAtomic(const Path& path, std::string_view bytes) {
   // One fixed temp name per file: a leftover from a crash is simply overwritten next time.
   Path temp = path;
   temp += ".tmp";
-  FileStatus status = WriteNew(temp, bytes);
-  if (status) status = SyncFile(temp);
+  FileStatus status = WriteNewSynced(temp, bytes);
   if (status) status = Rename(temp, path);
   if (!status) {
     Remove(temp);  // best effort: the old file is what matters, and it is untouched

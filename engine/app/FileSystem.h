@@ -44,9 +44,9 @@ class FileSystem {
  protected:
   // The steps of WriteAtomic. Kept out of the public contract so no caller can write a
   // player's file in place.
-  // Creates or truncates the file and writes the bytes; not yet durable.
-  virtual FileStatus WriteNew(const Path& path, std::string_view bytes) = 0;
-  virtual FileStatus SyncFile(const Path& path) = 0;
+  // Creates or truncates the file, writes the bytes and fsyncs them through the descriptor
+  // it wrote with: durable content, though not yet under its final name.
+  virtual FileStatus WriteNewSynced(const Path& path, std::string_view bytes) = 0;
   // Replaces `to` with `from` in one step.
   virtual FileStatus Rename(const Path& from, const Path& to) = 0;
   virtual FileStatus SyncDirectory(const Path& dir) = 0;

@@ -37,10 +37,10 @@ class Descriptor {
   int fd_;
 };
 
-FileStatus SyncPath(const Path& path, int flags, std::string_view what) {
-  Descriptor fd(::open(path.c_str(), flags | O_CLOEXEC));
-  if (fd.get() < 0) return Failure("open", path);
-  if (::fsync(fd.get()) != 0) return Failure(what, path);
+FileStatus SyncFolder(const Path& dir) {
+  Descriptor fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (fd.get() < 0) return Failure("open", dir);
+  if (::fsync(fd.get()) != 0) return Failure("fsync folder", dir);
   return {};
 }
 
@@ -99,7 +99,7 @@ std::vector<std::string> RealFileSystem::List(const Path& dir) {
   return names;
 }
 
-FileStatus RealFileSystem::WriteNew(const Path& path, std::string_view bytes) {
+FileStatus RealFileSystem::WriteNewSynced(const Path& path, std::string_view bytes) {
   Descriptor fd(::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
   if (fd.get() < 0) return Failure("open", path);
   while (!bytes.empty()) {
@@ -110,13 +110,10 @@ FileStatus RealFileSystem::WriteNew(const Path& path, std::string_view bytes) {
     }
     bytes.remove_prefix(static_cast<std::size_t>(n));
   }
+  if (::fsync(fd.get()) != 0) return Failure("fsync", path);
   if (!fd.Close()) return Failure("close", path);
   return {};
 }
-
-// fsync works on the file, not the descriptor, so syncing through a fresh one keeps what
-// the earlier write left in the page cache.
-FileStatus RealFileSystem::SyncFile(const Path& path) { return SyncPath(path, O_WRONLY, "fsync"); }
 
 FileStatus RealFileSystem::Rename(const Path& from, const Path& to) {
   if (::rename(from.c_str(), to.c_str()) != 0)
@@ -124,8 +121,6 @@ FileStatus RealFileSystem::Rename(const Path& from, const Path& to) {
   return {};
 }
 
-FileStatus RealFileSystem::SyncDirectory(const Path& dir) {
-  return SyncPath(dir, O_RDONLY | O_DIRECTORY, "fsync folder");
-}
+FileStatus RealFileSystem::SyncDirectory(const Path& dir) { return SyncFolder(dir); }
 
 }  // namespace engine

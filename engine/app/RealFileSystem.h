@@ -16,8 +16,7 @@ class RealFileSystem final : public FileSystem {
   [[nodiscard]] std::vector<std::string> List(const Path& dir) override;
 
  protected:
-  FileStatus WriteNew(const Path& path, std::string_view bytes) override;
-  FileStatus SyncFile(const Path& path) override;
+  FileStatus WriteNewSynced(const Path& path, std::string_view bytes) override;
   FileStatus Rename(const Path& from, const Path& to) override;
   FileStatus SyncDirectory(const Path& dir) override;
 };

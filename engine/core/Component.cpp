@@ -102,11 +102,10 @@ RoutineHandle Component::StartRoutine(Routine routine) {
   }
   auto handle = routine.Release();
   if (!handle) return {};
-  auto state = std::make_shared<detail::RoutineState>();
+  auto state = std::allocate_shared<detail::RoutineState>(detail::RoutineAllocator<detail::RoutineState>());
   state->handle = handle;
   state->error = &handle.promise().error;
   state->owner = this;
-  state->world = &World::Current();
   handle.promise().state = state.get();
   routines_.push_back(state);
   World::Current().ResumeRoutine(*state);

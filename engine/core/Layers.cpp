@@ -34,14 +34,21 @@ std::string LayerMask::LayerToName(int layer) {
   return Names()[layer];
 }
 
-int LayerMask::GetMask(std::initializer_list<std::string_view> names) {
+namespace {
+template <class Names>
+int MaskOf(const Names& names) {
   int mask = 0;
-  for (auto n : names) {
-    const int layer = NameToLayer(n);
+  for (const auto& n : names) {
+    const int layer = LayerMask::NameToLayer(n);
     if (layer >= 0) mask |= 1 << layer;
   }
   return mask;
 }
+}  // namespace
+
+int LayerMask::GetMask(std::initializer_list<std::string_view> names) { return MaskOf(names); }
+
+int LayerMask::GetMask(std::span<const std::string> names) { return MaskOf(names); }
 
 void LayerMask::Define(int layer, std::string name) {
   if (layer < 0 || layer >= 32) return;

@@ -3,6 +3,7 @@
 // content defines the project's own (engine/data reads them with the build list).
 #include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -16,6 +17,7 @@ class LayerMask {
   static std::string LayerToName(int layer);
   // Bit mask of the named layers; unknown names add nothing.
   static int GetMask(std::initializer_list<std::string_view> names);
+  static int GetMask(std::span<const std::string> names);
   // Names a layer slot (8..31 are the project's); out-of-range indices are ignored.
   static void Define(int layer, std::string name);
   // Back to the built-in layers only.

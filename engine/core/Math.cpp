@@ -2,6 +2,9 @@
 
 #include <glm/gtc/constants.hpp>
 
+#include <cmath>
+#include <limits>
+
 namespace engine {
 
 Quaternion QuaternionEuler(const Vector3& degrees) {
@@ -10,6 +13,18 @@ Quaternion QuaternionEuler(const Vector3& degrees) {
   const Quaternion qy = glm::angleAxis(r.y, Vector3(0, 1, 0));
   const Quaternion qz = glm::angleAxis(r.z, Vector3(0, 0, 1));
   return qy * qx * qz;
+}
+
+Quaternion NormalizedRotation(const Quaternion& q) {
+  // In double, so components near the float limits neither overflow nor vanish when squared.
+  const double w = q.w, x = q.x, y = q.y, z = q.z;
+  const double lengthSquared = w * w + x * x + y * y + z * z;
+  if (!(lengthSquared > 0) || !std::isfinite(lengthSquared)) return QuaternionIdentity();
+  // A few float roundings off one: normalising again would only move the last bits.
+  if (std::abs(lengthSquared - 1.0) <= 8 * std::numeric_limits<float>::epsilon()) return q;
+  const double length = std::sqrt(lengthSquared);
+  return Quaternion(static_cast<float>(w / length), static_cast<float>(x / length), static_cast<float>(y / length),
+                    static_cast<float>(z / length));
 }
 
 Vector3 EulerAngles(const Quaternion& q) {

@@ -45,4 +45,8 @@ struct Rect {
 // Euler angles in degrees, applied z, then x, then y (the editor's convention).
 Quaternion QuaternionEuler(const Vector3& degrees);
 Vector3 EulerAngles(const Quaternion& q);
+// A rotation of unit length. One already unit to float precision comes back unchanged, so
+// normalising what was normalised (a scene written and read again) changes no bit; a zero,
+// infinite or undefined one is the identity.
+Quaternion NormalizedRotation(const Quaternion& q);
 }  // namespace engine

@@ -190,7 +190,7 @@ void Node::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->I
 Quaternion Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
 
 void Node::SetRotation(const Quaternion& q) {
-  localRotation_ = glm::normalize(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  localRotation_ = NormalizedRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
 
 Vector3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }

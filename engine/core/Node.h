@@ -54,7 +54,7 @@ class Node final : public Object {
   [[nodiscard]] const Vector3& localPosition() const { return localPosition_; }
   void SetLocalPosition(const Vector3& p) { localPosition_ = p; }
   [[nodiscard]] const Quaternion& localRotation() const { return localRotation_; }
-  void SetLocalRotation(const Quaternion& q) { localRotation_ = glm::normalize(q); }
+  void SetLocalRotation(const Quaternion& q) { localRotation_ = NormalizedRotation(q); }
   [[nodiscard]] const Vector3& localScale() const { return localScale_; }
   void SetLocalScale(const Vector3& s) { localScale_ = s; }
   [[nodiscard]] Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }

@@ -21,10 +21,11 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/RoutineArena.h"
+
 namespace engine {
 
 class Component;
-class World;
 
 // A wait object the engine checks once per frame until keepWaiting() is false.
 class CustomYieldInstruction {
@@ -37,21 +38,23 @@ namespace detail {
 
 enum class WaitKind { None, Frames, Seconds, Realtime, Predicate, Custom, EndOfFrame, Routine };
 
+// What the frame loop reads of a routine every frame comes first, in one cache line.
+// A step names its wait here as it suspends; the scheduler files it when the step returns.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> handle;
-  std::exception_ptr* error = nullptr;  // the promise's slot for an escaped exception
-  Component* owner = nullptr;
-  World* world = nullptr;  // where it runs, so a suspension needs no look-up
-  WaitKind wait = WaitKind::None;
+  std::int64_t frames = 0;     // a Frames wait: how many, from the frame it suspended in
   std::int64_t minFrame = 0;   // first frame in which the wait is checked
   std::int64_t resumeFrame = 0;
-  double resumeTime = 0.0;
-  bool (*check)(void*) = nullptr;  // predicate or custom wait, type-erased
-  void* checkData = nullptr;
+  WaitKind wait = WaitKind::None;
   bool running = false;
   bool stopped = false;
   bool done = false;
   bool reachedEnd = false;  // set by the coroutine itself, so the scheduler need not look at its frame
+  double resumeTime = 0.0;
+  bool (*check)(void*) = nullptr;  // predicate or custom wait, type-erased
+  void* checkData = nullptr;
+  std::exception_ptr* error = nullptr;  // the promise's slot for an escaped exception
+  Component* owner = nullptr;
   std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one's end
 };
 
@@ -101,9 +104,6 @@ class RoutineHandle {
 
 namespace detail {
 
-// Puts the awaiting routine into the scheduler's lists (implemented with the frame loop).
-void Suspend(RoutineState& state, WaitKind kind);
-void SuspendFrames(RoutineState& state, std::int64_t frames);
 std::int64_t CurrentFrame();
 double CurrentTime();
 double CurrentRealtime();
@@ -114,7 +114,9 @@ struct FramesAwaiter {
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
-    SuspendFrames(*h.promise().state, frames < 1 ? 1 : frames);
+    auto& s = *h.promise().state;
+    s.frames = frames < 1 ? 1 : frames;
+    s.wait = WaitKind::Frames;
   }
   void await_resume() const noexcept {}
 };
@@ -127,7 +129,7 @@ struct TimeAwaiter {
   void await_suspend(std::coroutine_handle<P> h) {
     auto& s = *h.promise().state;
     s.resumeTime = (realtime ? CurrentRealtime() : CurrentTime()) + seconds;
-    Suspend(s, realtime ? WaitKind::Realtime : WaitKind::Seconds);
+    s.wait = realtime ? WaitKind::Realtime : WaitKind::Seconds;
   }
   void await_resume() const noexcept {}
 };
@@ -145,7 +147,7 @@ struct PredicateAwaiter {
     auto& s = *h.promise().state;
     s.check = &Done;
     s.checkData = this;
-    Suspend(s, WaitKind::Predicate);
+    s.wait = WaitKind::Predicate;
   }
   void await_resume() const noexcept {}
 };
@@ -159,7 +161,7 @@ struct CustomAwaiter {
     auto& s = *h.promise().state;
     s.check = &Done;
     s.checkData = &wait;
-    Suspend(s, WaitKind::Custom);
+    s.wait = WaitKind::Custom;
   }
   void await_resume() const noexcept {}
 };
@@ -168,7 +170,7 @@ struct EndOfFrameAwaiter {
   bool await_ready() const noexcept { return false; }
   template <class P>
   void await_suspend(std::coroutine_handle<P> h) {
-    Suspend(*h.promise().state, WaitKind::EndOfFrame);
+    h.promise().state->wait = WaitKind::EndOfFrame;
   }
   void await_resume() const noexcept {}
 };
@@ -183,7 +185,7 @@ struct HandleAwaiter {
     if (!child || child->done || child->stopped) return false;
     auto& s = *h.promise().state;
     child->waiters.push_back(s.weak_from_this());
-    Suspend(s, WaitKind::Routine);
+    s.wait = WaitKind::Routine;
     return true;
   }
   void await_resume() const noexcept {}
@@ -201,7 +203,7 @@ struct NestedAwaiter {
     auto c = child.state();
     if (!c || c->done || c->stopped) return false;
     c->waiters.push_back(s.weak_from_this());
-    Suspend(s, WaitKind::Routine);
+    s.wait = WaitKind::Routine;
     return true;
   }
   void await_resume() const noexcept {}
@@ -212,6 +214,10 @@ struct NestedAwaiter {
 struct Routine::promise_type {
   detail::RoutineState* state = nullptr;  // owned by the scheduler once started
   std::exception_ptr error;
+
+  // Frames live in the routine arena, beside their states.
+  static void* operator new(std::size_t size) { return detail::AllocateRoutineBlock(size); }
+  static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineBlock(frame, size); }
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -239,7 +245,6 @@ struct Routine::promise_type {
       return std::forward<T>(awaitable);
     }
   }
-
 };
 
 inline detail::FramesAwaiter NextFrame() { return {1}; }

@@ -221,8 +221,16 @@ void World::ResumeRoutine(detail::RoutineState& state) {
   state.running = true;
   state.handle.resume();
   state.running = false;
+  if (!state.reachedEnd && !state.stopped) {
+    FileWait(state);
+  } else {
+    EndStep(state);
+  }
+}
+
+void World::EndStep(detail::RoutineState& state) {
   if (!state.reachedEnd) {
-    if (state.stopped) DestroyRoutineFrame(state);
+    DestroyRoutineFrame(state);  // stopped during its own step: its frame goes now
     return;
   }
   if (state.error && *state.error) {

@@ -96,7 +96,6 @@ class World {
   // Releases what was buried after the first `count` objects now, not at the end of the frame.
   [[nodiscard]] std::size_t BuriedCount() const { return graveyard_.size(); }
   void ReleaseBuriedSince(std::size_t count);
-  void SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind);
   void ResumeRoutine(detail::RoutineState& state);
   static void DestroyRoutineFrame(detail::RoutineState& state);
   // Keeps a routine's state alive until the end of the frame: the wait lists hold plain
@@ -113,6 +112,9 @@ class World {
   void ReleaseDestroyed();
   void RunPhase(FramePhase phase);
   [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
+  void FileWait(detail::RoutineState& state);
+  // A step that stopped its routine or reached its end (kept out of the hot path).
+  void EndStep(detail::RoutineState& state);
   void FinishRoutine(detail::RoutineState& state);
 
   WorldSettings settings_;
@@ -149,12 +151,14 @@ class World {
   World* previous_ = nullptr;
 };
 
-// Every suspension of every routine passes here: kept inline.
-inline void World::SuspendRoutine(detail::RoutineState& state, detail::WaitKind kind) {
-  if (state.stopped) return;  // stopped during its own step: its frame goes when the step ends
-  state.wait = kind;
+// Every step of every routine that suspends ends here, with the wait it named: kept inline.
+inline void World::FileWait(detail::RoutineState& state) {
   state.minFrame = time_.frameCount + 1;
-  switch (kind) {
+  switch (state.wait) {
+    case detail::WaitKind::Frames:
+      state.resumeFrame = time_.frameCount + state.frames;
+      frameWaits_.push_back(&state);
+      break;
     case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&state); break;
     case detail::WaitKind::Routine:
     case detail::WaitKind::None: break;  // resumed by the routine it waits for

@@ -19,11 +19,15 @@ void RegisterEngineTypes() {
   RegisterEnum<DirectorWrapMode>("engine.DirectorWrapMode", {{"Hold", DirectorWrapMode::Hold},
                                                              {"Loop", DirectorWrapMode::Loop},
                                                              {"None", DirectorWrapMode::None}});
+  Reflect<AnimationEvent>("engine.AnimationEvent")
+      .Field("time", &AnimationEvent::time, 0.0f)
+      .Field("functionName", &AnimationEvent::functionName);
   Reflect<AnimationClip>("engine.AnimationClip")
       .Field("name", &AnimationClip::name)
       .Field("length", &AnimationClip::length, 0.0f)
       .Field("wrapMode", &AnimationClip::wrapMode, WrapMode::Default)
-      .Field("legacy", &AnimationClip::legacy, false);
+      .Field("legacy", &AnimationClip::legacy, false)
+      .Field("events", &AnimationClip::events);
   Reflect<Animator>("engine.Animator");
   Reflect<Animation>("engine.Animation")
       .Field("clip", &Animation::clip)

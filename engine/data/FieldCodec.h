@@ -9,6 +9,7 @@
 //   Color (the same type as Vector4)    [r, g, b, a] or {"r":..,"g":..,"b":..,"a":..} (a defaults to 1)
 //   Quaternion                          [x, y, z, w], or {"euler": [x, y, z]} in degrees
 //   std::vector<V>                      [v, ...]
+//   std::vector<std::byte>              "00ff1a..." (two hex digits per byte, either case)
 //   a registered plain type             {"field": value, ...}
 //   Ref<Node>, Ref<SomeComponent>       {"ref": id} or {"ref": id, "component": "Type"}, or null
 //   std::shared_ptr<SomeAsset>          {"asset": "path/below/content.json"}, or null
@@ -19,6 +20,7 @@
 // A failed Read may leave its value half-set; the reflection reads into a copy and keeps
 // the field as it was.
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -213,6 +215,12 @@ struct FieldCodec<std::vector<V>> {
     for (const auto& item : value) out.push_back(FieldCodec<V>::Write(item, context));
     return out;
   }
+};
+
+template <>
+struct FieldCodec<std::vector<std::byte>> {
+  static bool Read(const Json& json, std::vector<std::byte>& value, ReadContext& context);
+  static Json Write(const std::vector<std::byte>& value, WriteContext&);
 };
 
 template <class T>

@@ -1,6 +1,7 @@
 #include "engine/data/Reflection.h"
 
 #include <algorithm>
+#include <charconv>
 #include <map>
 #include <stdexcept>
 #include <unordered_map>
@@ -420,6 +421,34 @@ bool FieldCodec<Quaternion>::Read(const Json& json, Quaternion& value, ReadConte
 
 Json FieldCodec<Quaternion>::Write(const Quaternion& value, WriteContext&) {
   return Json::array({value.x, value.y, value.z, value.w});
+}
+
+bool FieldCodec<std::vector<std::byte>>::Read(const Json& json, std::vector<std::byte>& value,
+                                              ReadContext& context) {
+  constexpr const char* expected = "a string of hex digits, two per byte";
+  if (!json.is_string()) return context.Expected(expected, json);
+  const std::string& text = json.get_ref<const std::string&>();
+  if (text.size() % 2 != 0) return context.Expected(expected, json);
+  value.resize(text.size() / 2);
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    unsigned byte = 0;
+    const char* first = text.data() + 2 * i;
+    const auto [end, error] = std::from_chars(first, first + 2, byte, 16);
+    if (error != std::errc() || end != first + 2) return context.Expected(expected, json);
+    value[i] = static_cast<std::byte>(byte);
+  }
+  return true;
+}
+
+Json FieldCodec<std::vector<std::byte>>::Write(const std::vector<std::byte>& value, WriteContext&) {
+  static constexpr char digits[] = "0123456789abcdef";
+  std::string text(value.size() * 2, '0');
+  for (std::size_t i = 0; i < value.size(); ++i) {
+    const auto byte = std::to_integer<unsigned>(value[i]);
+    text[2 * i] = digits[byte >> 4];
+    text[2 * i + 1] = digits[byte & 15];
+  }
+  return text;
 }
 
 }  // namespace engine

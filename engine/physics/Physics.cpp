@@ -1,6 +1,10 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "engine/core/Node.h"
+#include "engine/core/World.h"
 
 namespace engine {
 namespace {
@@ -10,7 +14,53 @@ bool Lists(const std::vector<Ref<Collider>>& ignored, const Collider& other) {
                      [&](const Ref<Collider>& c) { return c.Get() == &other; });
 }
 
+// The colliders that woke, with the world they woke in; each removes itself when destroyed.
+struct Registered {
+  World* world;
+  Collider* collider;
+};
+std::vector<Registered> colliders;
+
 }  // namespace
+
+void Physics::Add(Collider& collider) { colliders.push_back({World::TryCurrent(), &collider}); }
+
+void Physics::Remove(const Collider& collider) {
+  std::erase_if(colliders, [&](const Registered& r) { return r.collider == &collider; });
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,
+                      int layerMask, QueryTriggerInteraction queryTriggerInteraction) {
+  const float length = glm::length(direction);
+  if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f)) return false;
+  const Ray ray{origin, direction / length};
+  const bool hitTriggers =
+      queryTriggerInteraction == QueryTriggerInteraction::Collide ||
+      (queryTriggerInteraction == QueryTriggerInteraction::UseGlobal && queriesHitTriggers);
+  World* world = World::TryCurrent();
+  bool found = false;
+  float nearest = maxDistance;
+  for (const Registered& r : colliders) {
+    const Collider& collider = *r.collider;
+    if (r.world != world || !collider.isActiveAndEnabled()) continue;
+    if (collider.isTrigger && !hitTriggers) continue;
+    const int layer = collider.node().layer();
+    if (layer < 0 || layer >= 32 || !(layerMask & (1 << layer))) continue;
+    RaycastHit hit;
+    if (collider.Raycast(ray, nearest, hit) && (!found || hit.distance < nearest)) {
+      hitInfo = hit;
+      nearest = hit.distance;
+      found = true;
+    }
+  }
+  return found;
+}
+
+bool Physics::Raycast(const Vector3& origin, const Vector3& direction, float maxDistance, int layerMask,
+                      QueryTriggerInteraction queryTriggerInteraction) {
+  RaycastHit hit;
+  return Raycast(origin, direction, hit, maxDistance, layerMask, queryTriggerInteraction);
+}
 
 void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
   for (auto [self, other] : {std::pair{&a, &b}, std::pair{&b, &a}}) {

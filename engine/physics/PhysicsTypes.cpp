@@ -5,6 +5,17 @@
 
 namespace engine {
 
-void RegisterPhysicsTypes() { Reflect<Collider>("engine.Collider"); }
+void RegisterPhysicsTypes() {
+  Reflect<Collider>("engine.Collider").Field("isTrigger", &Collider::isTrigger, false);
+  Reflect<BoxCollider>("engine.BoxCollider")
+      .Base<Collider>()
+      .Field("center", &BoxCollider::center, Vector3(0.0f))
+      .Field("size", &BoxCollider::size, Vector3(1.0f));
+  Reflect<TerrainCollider>("engine.TerrainCollider")
+      .Base<Collider>()
+      .Field("resolution", &TerrainCollider::resolution, Vector2Int(2, 2))
+      .Field("size", &TerrainCollider::size, Vector2(1.0f, 1.0f))
+      .Field("heights", &TerrainCollider::heights);
+}
 
 }  // namespace engine

@@ -29,6 +29,13 @@ bool Camera::Sees(const Vector3& position) const {
          p.y <= 1.0f;
 }
 
+void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
+  cameras.clear();
+  if (const RenderVisibility* visibility = RenderVisibility::FindForCurrentWorld())
+    for (Camera* camera : visibility->cameras())
+      if (camera && camera->isActiveAndEnabled()) cameras.push_back(camera);
+}
+
 void Camera::Awake() { RenderVisibility::ForCurrentWorld().Add(*this); }
 
 void Camera::OnDestroy() {

@@ -3,6 +3,8 @@
 // Enabled cameras on active nodes decide which renderers are visible (Renderer.h).
 // What this stand-in cannot do: render, orthographic projection, viewport rectangles,
 // depth order, culling masks.
+#include <vector>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -22,6 +24,10 @@ class Camera : public Component {
   [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
   // In the view and between the clip planes.
   [[nodiscard]] bool Sees(const Vector3& position) const;
+
+  // The enabled cameras on active nodes of the current world, in the order they woke,
+  // into a list the caller keeps (it is emptied first, so its room is reused).
+  static void GetAllCameras(std::vector<Camera*>& cameras);
 
  protected:
   void Awake() override;

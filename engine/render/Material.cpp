@@ -4,29 +4,44 @@
 
 namespace engine {
 
-Material::Material(const Material& other) : ConfigAsset(), floats(other.floats) { SetName(other.name()); }
-
-template <class Self>
-auto* Material::Find(Self& self, std::string_view name) {
-  auto& floats = self.floats;
-  const auto it =
-      std::find_if(floats.begin(), floats.end(), [name](const FloatProperty& p) { return p.name == name; });
-  return it == floats.end() ? nullptr : &*it;
+Material::Material(const Material& other) : ConfigAsset(), floats(other.floats), colors(other.colors) {
+  SetName(other.name());
 }
 
-bool Material::HasProperty(std::string_view name) const { return Find(*this, name) != nullptr; }
+template <class List>
+auto* Material::Find(List& list, std::string_view name) {
+  const auto it = std::find_if(list.begin(), list.end(), [name](const auto& p) { return p.name == name; });
+  return it == list.end() ? nullptr : &*it;
+}
+
+bool Material::HasProperty(std::string_view name) const { return Find(floats, name) != nullptr; }
 
 float Material::GetFloat(std::string_view name) const {
-  const FloatProperty* property = Find(*this, name);
+  const FloatProperty* property = Find(floats, name);
   return property ? property->value : 0.0f;
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-  if (FloatProperty* property = Find(*this, name)) {
+  if (FloatProperty* property = Find(floats, name)) {
     property->value = value;
     return;
   }
   floats.push_back({std::string(name), value});
+}
+
+bool Material::HasColor(std::string_view name) const { return Find(colors, name) != nullptr; }
+
+Color Material::GetColor(std::string_view name) const {
+  const ColorProperty* property = Find(colors, name);
+  return property ? property->value : Color(0.0f, 0.0f, 0.0f, 1.0f);
+}
+
+void Material::SetColor(std::string_view name, const Color& value) {
+  if (ColorProperty* property = Find(colors, name)) {
+    property->value = value;
+    return;
+  }
+  colors.push_back({std::string(name), value});
 }
 
 }  // namespace engine

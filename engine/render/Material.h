@@ -1,13 +1,15 @@
 #pragma once
-// Material: the named float properties of a shader, shared by every renderer that lists it
-// (a configuration asset in content). A copy is a new material with the same properties,
-// which the copy's owner may change alone.
-//   {"type": "engine.Material", "fields": {"floats": [{"name": "_Glow", "value": 0}]}}
-// What this stand-in cannot do: shaders, textures, colours, keywords, render queues.
+// Material: the named float and colour properties of a shader, shared by every renderer
+// that lists it (a configuration asset in content). A copy is a new material with the same
+// properties, which the copy's owner may change alone.
+//   {"type": "engine.Material", "fields": {"floats": [{"name": "_Glow", "value": 0}],
+//                                          "colors": [{"name": "_Tint", "value": [1, 1, 1, 1]}]}}
+// What this stand-in cannot do: shaders, textures, keywords, render queues.
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Math.h"
 #include "engine/data/ConfigAsset.h"
 
 namespace engine {
@@ -17,6 +19,10 @@ class Material : public ConfigAsset {
   struct FloatProperty {
     std::string name;
     float value = 0.0f;
+  };
+  struct ColorProperty {
+    std::string name;
+    Color value{0.0f, 0.0f, 0.0f, 1.0f};
   };
 
   Material() = default;
@@ -28,12 +34,18 @@ class Material : public ConfigAsset {
   [[nodiscard]] float GetFloat(std::string_view name) const;
   // Adds the property when the material does not have it yet.
   void SetFloat(std::string_view name, float value);
+  [[nodiscard]] bool HasColor(std::string_view name) const;
+  // Opaque black for a colour the material does not have.
+  [[nodiscard]] Color GetColor(std::string_view name) const;
+  // Adds the colour when the material does not have it yet.
+  void SetColor(std::string_view name, const Color& value);
 
   std::vector<FloatProperty> floats;
+  std::vector<ColorProperty> colors;
 
  private:
-  template <class Self>
-  static auto* Find(Self& self, std::string_view name);
+  template <class List>
+  static auto* Find(List& list, std::string_view name);
 };
 
 }  // namespace engine

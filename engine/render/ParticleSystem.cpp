@@ -31,9 +31,9 @@ void ParticleSystem::Play(bool withChildren) {
 void ParticleSystem::Stop(bool withChildren, ParticleSystemStopBehavior behavior) {
   ForSelfAndChildren(withChildren, [behavior](ParticleSystem& s) {
     s.emitting_ = false;
-    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) s.ages_.clear();
+    if (behavior == ParticleSystemStopBehavior::StopEmittingAndClear) s.particles_.clear();
     // Particles still alive keep ageing: the system stays "playing" until they are gone.
-    s.state_ = s.ages_.empty() ? State::Stopped : State::Playing;
+    s.state_ = s.particles_.empty() ? State::Stopped : State::Playing;
   });
 }
 
@@ -44,7 +44,7 @@ void ParticleSystem::Pause(bool withChildren) {
 }
 
 void ParticleSystem::Clear(bool withChildren) {
-  ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.ages_.clear(); });
+  ForSelfAndChildren(withChildren, [](ParticleSystem& s) { s.particles_.clear(); });
 }
 
 void ParticleSystem::Awake() {
@@ -54,19 +54,36 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Update() {
   if (state_ != State::Playing) return;
   const float dt = Time::deltaTime();
-  for (float& age : ages_) age += dt;
-  std::erase_if(ages_, [this](float age) { return age >= startLifetime; });
+  for (Particle& particle : particles_) {
+    particle.remainingLifetime -= dt;
+    particle.position += particle.velocity * dt;
+  }
+  std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
   if (emitting_) {
     time_ += dt;
-    emitCredit_ += rateOverTime * dt;
+    if (emissionEnabled) emitCredit_ += rateOverTime * dt;
     const int room = std::max(0, maxParticles - particleCount());
     const int count = std::min(room, static_cast<int>(std::floor(emitCredit_)));
     emitCredit_ -= static_cast<float>(std::floor(emitCredit_));
-    ages_.insert(ages_.end(), static_cast<std::size_t>(count), 0.0f);
+    const Particle born{.velocity = Vector3(0.0f, 0.0f, startSpeed),
+                        .startSize3D = startSize3D ? startSize : Vector3(startSize.x),
+                        .startLifetime = startLifetime,
+                        .remainingLifetime = startLifetime};
+    particles_.insert(particles_.end(), static_cast<std::size_t>(count), born);
     if (!loop && time_ >= duration) emitting_ = false;
     if (loop && duration > 0.0f) time_ = std::fmod(time_, duration);
   }
-  if (!emitting_ && ages_.empty()) state_ = State::Stopped;
+  if (!emitting_ && particles_.empty()) state_ = State::Stopped;
+}
+
+void ParticleSystem::SetParticles(std::span<const Particle> particles) {
+  const std::size_t count = std::min(particles.size(), static_cast<std::size_t>(std::max(0, maxParticles)));
+  particles_.assign(particles.begin(), particles.begin() + static_cast<std::ptrdiff_t>(count));
+}
+
+void ParticleSystem::SetParticles(std::vector<Particle>&& particles) {
+  particles.resize(std::min(particles.size(), static_cast<std::size_t>(std::max(0, maxParticles))));
+  particles_ = std::move(particles);
 }
 
 }  // namespace engine

@@ -6,14 +6,30 @@
 // are cleared with StopEmittingAndClear); a system whose emission ended stops playing when
 // its last particle dies. Play, Stop and Pause apply to the child systems on active nodes
 // below as well unless told otherwise.
-// What this stand-in cannot do: particle positions, shapes, modules and rendering.
+// Particles have a position (in the system's space), a velocity they move by while the
+// system plays, a size per axis and a remaining lifetime (infinity lives for ever); new
+// ones are born at the system's origin moving along its forward axis at startSpeed.
+// SetParticles replaces them all in one call. A ParticleSystemRenderer on the same node
+// draws them.
+// What this stand-in cannot do: shapes, the modules not listed here, collisions, sub-emitters.
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 
 namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
+enum class ParticleSystemSimulationSpace { Local, World, Custom };
+
+struct Particle {
+  Vector3 position{0.0f};
+  Vector3 velocity{0.0f};
+  Vector3 startSize3D{1.0f};
+  float startLifetime = 0.0f;
+  float remainingLifetime = 0.0f;
+};
 
 class ParticleSystem : public Component {
  public:
@@ -23,6 +39,13 @@ class ParticleSystem : public Component {
   float rateOverTime = 10.0f;  // particles per second
   int maxParticles = 1000;
   bool playOnAwake = true;
+  // Main settings of the particles born from now on.
+  float startSpeed = 5.0f;
+  bool startSize3D = false;  // size per axis from startSize, else startSize.x on every axis
+  Vector3 startSize{1.0f};
+  ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
+  // Emission: off, no particle is born, whatever the rate.
+  bool emissionEnabled = true;
 
   // Continues a paused system; one that is not emitting starts emitting from time 0.
   void Play(bool withChildren = true);
@@ -36,8 +59,17 @@ class ParticleSystem : public Component {
   [[nodiscard]] bool isStopped() const { return state_ == State::Stopped; }
   // Playing and still inside its emission time.
   [[nodiscard]] bool isEmitting() const { return isPlaying() && emitting_; }
-  [[nodiscard]] int particleCount() const { return static_cast<int>(ages_.size()); }
+  [[nodiscard]] int particleCount() const { return static_cast<int>(particles_.size()); }
   [[nodiscard]] float time() const { return time_; }
+
+  // The first min(size, maxParticles) of the given particles replace those alive.
+  void SetParticles(std::span<const Particle> particles);
+  void SetParticles(const Particle* particles, int size) {
+    SetParticles(std::span<const Particle>(particles, size > 0 ? static_cast<std::size_t>(size) : 0));
+  }
+  // The same, taking the list over instead of copying it.
+  void SetParticles(std::vector<Particle>&& particles);
+  [[nodiscard]] std::span<const Particle> particles() const { return particles_; }
 
  protected:
   void Awake() override;
@@ -52,7 +84,7 @@ class ParticleSystem : public Component {
   bool emitting_ = false;
   float time_ = 0.0f;
   float emitCredit_ = 0.0f;
-  std::vector<float> ages_;
+  std::vector<Particle> particles_;
 };
 
 }  // namespace engine

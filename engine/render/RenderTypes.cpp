@@ -3,7 +3,13 @@
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Terrain.h"
+#include "engine/render/Texture2D.h"
+#include "engine/render/SkinnedMeshRenderer.h"
 
 namespace engine {
 
@@ -11,17 +17,44 @@ void RegisterRenderTypes() {
   Reflect<Material::FloatProperty>("engine.Material.FloatProperty")
       .Field("name", &Material::FloatProperty::name)
       .Field("value", &Material::FloatProperty::value, 0.0f);
-  Reflect<Material>("engine.Material").Field("floats", &Material::floats);
+  Reflect<Material::ColorProperty>("engine.Material.ColorProperty")
+      .Field("name", &Material::ColorProperty::name)
+      .Field("value", &Material::ColorProperty::value, Color(0.0f, 0.0f, 0.0f, 1.0f));
+  Reflect<Material>("engine.Material").Field("floats", &Material::floats).Field("colors", &Material::colors);
   Reflect<Renderer>("engine.Renderer")
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);
   Reflect<MeshRenderer>("engine.MeshRenderer").Base<Renderer>();
+  Reflect<SkinnedMeshRenderer>("engine.SkinnedMeshRenderer").Base<Renderer>();
   Reflect<Camera>("engine.Camera")
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
       .Field("farClipPlane", &Camera::farClipPlane, 1000.0f);
   Reflect<HighlightEffect>("engine.HighlightEffect")
       .Field("highlighted", &HighlightEffect::highlighted, false);
+
+  Reflect<Mesh>("engine.Mesh")
+      .Field("vertices", &Mesh::vertices)
+      .Field("normals", &Mesh::normals)
+      .Field("tangents", &Mesh::tangents);
+  Reflect<MeshFilter>("engine.MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
+  Reflect<Texture2D>("engine.Texture2D")
+      .Field("width", &Texture2D::width, 0)
+      .Field("height", &Texture2D::height, 0)
+      .Field("pixels", &Texture2D::pixels);
+  Reflect<Terrain>("engine.Terrain").Field("drawTreesAndFoliage", &Terrain::drawTreesAndFoliage, true);
+  RegisterEnum<ParticleSystemRenderMode>(
+      "engine.ParticleSystemRenderMode",
+      {{"Billboard", ParticleSystemRenderMode::Billboard},
+       {"Stretch", ParticleSystemRenderMode::Stretch},
+       {"HorizontalBillboard", ParticleSystemRenderMode::HorizontalBillboard},
+       {"VerticalBillboard", ParticleSystemRenderMode::VerticalBillboard},
+       {"Mesh", ParticleSystemRenderMode::Mesh},
+       {"None", ParticleSystemRenderMode::None}});
+  Reflect<ParticleSystemRenderer>("engine.ParticleSystemRenderer")
+      .Base<Renderer>()
+      .Field("renderMode", &ParticleSystemRenderer::renderMode, ParticleSystemRenderMode::Billboard)
+      .Field("mesh", &ParticleSystemRenderer::mesh);
 }
 
 }  // namespace engine

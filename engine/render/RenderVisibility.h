@@ -21,6 +21,8 @@ class RenderVisibility {
   void Add(Camera& camera) { cameras_.push_back(&camera); }
   void Remove(const Renderer& renderer);
   void Remove(const Camera& camera);
+  // Removed cameras read as null until the next frame step.
+  [[nodiscard]] const std::vector<Camera*>& cameras() const { return cameras_; }
 
   // The frame step.
   void Update();

@@ -24,12 +24,23 @@ void EventSystemBase::Reset() {
   } else {
     actions.clear();
   }
+  lastFound = nullptr;
   actionEvents.clear();
   head = 0;
 }
 
+EventSystemBase::Entry& EventSystemBase::EntryFor(const std::string& evt) {
+  if (!lastFound || lastFound->first != evt) lastFound = &*actions.try_emplace(evt).first;
+  return *lastFound;
+}
+
 void EventSystemBase::Deregister(const std::string& evt, const EventCallback& callback) {
-  if (auto it = actions.find(evt); it != actions.end()) it->second.Remove(callback);
+  if (lastFound && lastFound->first == evt) {
+    lastFound->second.Remove(callback);
+  } else if (auto it = actions.find(evt); it != actions.end()) {
+    lastFound = &*it;
+    it->second.Remove(callback);
+  }
 }
 
 void EventSystemBase::ProcessEvents() {
@@ -37,6 +48,7 @@ void EventSystemBase::ProcessEvents() {
   std::size_t handled = 0;
   while (head < actionEvents.size()) {
     Entry& entry = *actionEvents[head++];
+    lastFound = &entry;
     entry.second.Invoke(entry.first);
     if (++handled == DRAIN_WARNING_COUNT + 1)
       Tarnwick::Dbg::LogErrorFormat("More than {0} events handled in one drain, the last '{1}'",
@@ -54,9 +66,10 @@ void EventSystemBase::ProcessEvent(const std::string& evt) {
 }
 
 void EventSystemBase::RegisterAction(const std::string& evt, EventCallback callback) {
-  actions[evt].Add(std::move(callback));
+  EntryFor(evt).second.Add(std::move(callback));
 }
 
+// Senders seldom repeat a name back to back: straight to the map.
 void EventSystemBase::SendEvent(const std::string& evt) { actionEvents.push_back(&*actions.try_emplace(evt).first); }
 
 }  // namespace Roadmoor

@@ -55,10 +55,15 @@ class EventSystemBase : public IEventSystem {
   // the outermost ends, since the running call still walks its entry and passes its name.
   class CallScope;
 
+  // The entry of that name, made when missing. The entry found last is tried first: a
+  // handler mostly deregisters and registers under the name it is handling.
+  Entry& EntryFor(const std::string& evt);
+
   // First in, first out: the next event is at head; emptied once drained, keeping its room.
   std::vector<Entry*> actionEvents;
   std::size_t head = 0;
   Actions actions;
+  Entry* lastFound = nullptr;  // in actions, or null
   std::vector<Actions> retired;
   int calls = 0;
 };

@@ -4,6 +4,7 @@
 // service for the level in force. Shared and read-only once loaded; read by the view
 // distance, terrain, lighting and camera code when the quality is applied.
 #include "engine/render/PostProcessing.h"
+#include "framework/quality/GrassSystemQuality.h"
 
 namespace Tarnwick::Persistence {
 
@@ -24,6 +25,10 @@ class QualityConfig {
   float treeBillboardDistance = 75;
   float treeCrossFadeLength = 25;
   int treeMaximumFullLODCount = 20;
+
+  // Particle grass: ride 2 takes grassQualityR2, every other ride grassQualityR1.
+  GrassSystemQuality grassQualityR1;
+  GrassSystemQuality grassQualityR2;
 
   // Post-processing: whether the camera's layer is on, and which effects it may show.
   bool usePostProcessing = true;

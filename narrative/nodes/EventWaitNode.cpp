@@ -108,7 +108,7 @@ void EventWaitNode::Deregister() {
 }
 
 void EventWaitNode::StopListeningAndReset() {
-  Deregister();
+  if (isRegistered) Deregister();  // an event heard has deregistered already
   eventOccured = false;
   eventNameOccured.clear();
 }

@@ -1,13 +1,13 @@
 #pragma once
 // CameraManager: the ride's camera manager, held by the ride root (GameManager). What the
-// ride root calls of it; the cameras, switching and effects come with the presentation.
+// ride root and the scenery call of it; switching, following and effects come with the
+// presentation.
 //   Init     the ride root's start order, in the ride's first frame
 //   Deinit   when the ride root is destroyed; does nothing
-// Until the registered cameras come with the presentation, the main camera is the engine
-// camera set on _mainCamera.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "engine/render/Camera.h"
+#include "presentation/cameras/PlayerCameraController.h"
+#include "presentation/cameras/RegisteredCamera.h"
 
 namespace Roadmoor {
 
@@ -16,10 +16,28 @@ class CameraManager : public engine::Component {
   virtual void Init() {}
   virtual void Deinit() {}
 
-  // The engine camera of the current main camera, or null.
-  [[nodiscard]] engine::Camera* MainCamera() const { return _mainCamera.Get(); }
+  // The current main camera, and the two cameras found for the player ("Player Camera",
+  // "Player Environment Camera").
+  engine::Ref<RegisteredCamera> registeredMainCamera;
+  engine::Ref<RegisteredCamera> playerCamera;
+  engine::Ref<RegisteredCamera> playerEnvironmentCamera;
+  engine::Ref<PlayerCameraController> playerCameraController;
 
-  engine::Ref<engine::Camera> _mainCamera;
+  // The engine camera of the main registered camera, or null.
+  [[nodiscard]] engine::Camera* MainCamera() const {
+    const RegisteredCamera* main = registeredMainCamera.Get();
+    return main ? main->Camera() : nullptr;
+  }
+  [[nodiscard]] RegisteredCamera* RegisteredMainCamera() const { return registeredMainCamera.Get(); }
+  // The camera that renders the world: the main camera unless it is the player camera, else
+  // the player environment camera, else the player camera; null when none is known.
+  [[nodiscard]] RegisteredCamera* WorldCamera() const {
+    RegisteredCamera* main = registeredMainCamera.Get();
+    if (main && main != playerCamera.Get()) return main;
+    if (RegisteredCamera* environment = playerEnvironmentCamera.Get()) return environment;
+    return playerCamera.Get();
+  }
+  [[nodiscard]] PlayerCameraController* PlayerCamera() const { return playerCameraController.Get(); }
 };
 
 }  // namespace Roadmoor

@@ -445,7 +445,9 @@ TEST_F(Interactables, LookAtSoundsPlayUnlessTheTriggeredInteractionHasItsOwn) {
 TEST_F(Interactables, VisibleMeansInsideTheMainCamerasViewWhateverTheDepth) {
   auto& window = Window();
   EXPECT_FALSE(window.IsVisible()) << "no main camera";
-  cameras->_mainCamera = &world.CreateWith<engine::Camera>("Player Camera");
+  engine::Node& eye = world.CreateNode("Player Camera");
+  eye.AddComponent<engine::Camera>();
+  cameras->registeredMainCamera = &eye.AddComponent<RegisteredCamera>();
   struct Case {
     engine::Vector3 at;
     bool visible;

@@ -27,11 +27,7 @@ engine::Routine EveryFrame() {
 // Times frames once the world has settled (every Start run), counting allocations per frame.
 void MeasureSteadyFrames(benchmark::State& state, engine::World& world) {
   world.Frame();
-  world.Frame();
-  const auto before = bench::AllocationCount();
-  for (auto _ : state) world.Frame();
-  state.counters["allocs/frame"] = benchmark::Counter(static_cast<double>(bench::AllocationCount() - before) /
-                                                      static_cast<double>(state.iterations()));
+  bench::TimeSteadySteps(state, "allocs/frame", [&world] { world.Frame(); });
   state.SetItemsProcessed(state.iterations() * COUNT);
 }
 

@@ -50,26 +50,16 @@ class AddOneNode : public GraphNode {
   ValueInPort<float>* in_ = nullptr;
 };
 
-void Report(benchmark::State& state, std::size_t allocations, double hopsPerIteration) {
-  const double hops = hopsPerIteration * static_cast<double>(state.iterations());
+// Times the step after one untimed warm-up; reports ns and heap allocations per hop.
+template <class Step>
+void TimeHops(benchmark::State& state, double hopsPerIteration, Step&& step) {
+  bench::TimeSteadySteps(state, "allocs_per_hop", step);
+  state.counters["allocs_per_hop"].value /= hopsPerIteration;
   state.counters["ns_per_hop"] =
       benchmark::Counter(hopsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["allocs_per_hop"] = static_cast<double>(allocations) / hops;
 }
 
-void BM_GraphFlowChain(benchmark::State& state) {
-  Graph graph("chain");
-  std::vector<PassNode*> nodes;
-  for (int i = 0; i < CHAIN; ++i) nodes.push_back(&graph.AddNode<PassNode>());
-  for (int i = 0; i + 1 < CHAIN; ++i) Graph::Connect(*nodes[i]->GetFlowOut("Out"), *nodes[i + 1]->GetFlowIn("In"));
-  const auto& first = *nodes.front()->GetFlowIn("In");
-  first.Call({});  // warm
-  const std::size_t before = bench::AllocationCount();
-  for (auto _ : state) first.Call({});
-  Report(state, bench::AllocationCount() - before, CHAIN);
-  if (nodes.back()->passes != nodes.front()->passes) state.SkipWithError("chain broke");
-}
-BENCHMARK(BM_GraphFlowChain);
+// ----- floors -----
 
 void BM_FunctionChainFloor(benchmark::State& state) {
   std::vector<std::function<void()>> chain(CHAIN);
@@ -79,13 +69,34 @@ void BM_FunctionChainFloor(benchmark::State& state) {
       ++passes[i];
       if (i + 1 < CHAIN) chain[i + 1]();
     };
-  chain.front()();
-  const std::size_t before = bench::AllocationCount();
-  for (auto _ : state) chain.front()();
-  Report(state, bench::AllocationCount() - before, CHAIN);
+  TimeHops(state, CHAIN, [&chain] { chain.front()(); });
   benchmark::DoNotOptimize(passes.back());
 }
 BENCHMARK(BM_FunctionChainFloor);
+
+void BM_FunctionValueFloor(benchmark::State& state) {
+  std::vector<std::function<float()>> chain(VALUE_NODES);
+  chain[0] = [] { return 1.0f; };
+  for (int i = 1; i < VALUE_NODES; ++i) chain[i] = [&chain, i] { return chain[i - 1]() + 1.0f; };
+  const auto& last = chain.back();
+  TimeHops(state, double(READS) * VALUE_NODES, [&last] {
+    for (int r = 0; r < READS; ++r) benchmark::DoNotOptimize(last());
+  });
+}
+BENCHMARK(BM_FunctionValueFloor);
+
+// ----- the graph runtime -----
+
+void BM_GraphFlowChain(benchmark::State& state) {
+  Graph graph("chain");
+  std::vector<PassNode*> nodes;
+  for (int i = 0; i < CHAIN; ++i) nodes.push_back(&graph.AddNode<PassNode>());
+  for (int i = 0; i + 1 < CHAIN; ++i) Graph::Connect(*nodes[i]->GetFlowOut("Out"), *nodes[i + 1]->GetFlowIn("In"));
+  const auto& first = *nodes.front()->GetFlowIn("In");
+  TimeHops(state, CHAIN, [&first] { first.Call({}); });
+  if (nodes.back()->passes != nodes.front()->passes) state.SkipWithError("chain broke");
+}
+BENCHMARK(BM_GraphFlowChain);
 
 void BM_GraphValueReads(benchmark::State& state) {
   Graph graph("values");
@@ -94,23 +105,10 @@ void BM_GraphValueReads(benchmark::State& state) {
   for (int i = 0; i + 1 < VALUE_NODES; ++i)
     Graph::Connect(*nodes[i]->GetValueOut("Value"), *nodes[i + 1]->GetValueIn("In"));
   const auto& last = static_cast<const engine::graph::ValueOutPort<float>&>(*nodes.back()->GetValueOut("Value"));
-  const std::size_t before = bench::AllocationCount();
-  for (auto _ : state)
+  TimeHops(state, double(READS) * VALUE_NODES, [&last] {
     for (int r = 0; r < READS; ++r) benchmark::DoNotOptimize(last.Value());
-  Report(state, bench::AllocationCount() - before, double(READS) * VALUE_NODES);
+  });
 }
 BENCHMARK(BM_GraphValueReads);
-
-void BM_FunctionValueFloor(benchmark::State& state) {
-  std::vector<std::function<float()>> chain(VALUE_NODES);
-  chain[0] = [] { return 1.0f; };
-  for (int i = 1; i < VALUE_NODES; ++i) chain[i] = [&chain, i] { return chain[i - 1]() + 1.0f; };
-  const auto& last = chain.back();
-  const std::size_t before = bench::AllocationCount();
-  for (auto _ : state)
-    for (int r = 0; r < READS; ++r) benchmark::DoNotOptimize(last());
-  Report(state, bench::AllocationCount() - before, double(READS) * VALUE_NODES);
-}
-BENCHMARK(BM_FunctionValueFloor);
 
 }  // namespace

@@ -1,10 +1,12 @@
 // Hub passes over many subscribers and a narrative-sized event drain, each against a plain
-// loop over std::vector<std::function> of the same callbacks in the same binary. Heap
-// allocations per iteration are reported as a counter.
+// loop over std::vector<std::function> of the same callbacks in the same binary; the drain
+// also against the same loop finding each event's callbacks by name. Heap allocations per
+// iteration are reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
@@ -31,25 +33,63 @@ struct Subscriber {
   }
 };
 
-void Report(benchmark::State& state, std::size_t allocationsBefore, int callsPerIteration) {
-  state.counters["allocs/iter"] =
-      benchmark::Counter(static_cast<double>(bench::AllocationCount() - allocationsBefore) /
-                         static_cast<double>(state.iterations()));
+void Report(benchmark::State& state, int callsPerIteration) {
   state.counters["per call"] = benchmark::Counter(
       callsPerIteration, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
+
+std::vector<std::string> EventNames() {
+  std::vector<std::string> names;
+  for (int i = 0; i < EVENTS; ++i) names.push_back("Interactable" + std::to_string(i) + ".Use");
+  return names;
+}
+
+// ----- floors -----
 
 void BM_FloorFunctionLoop(benchmark::State& state) {
   const int count = static_cast<int>(state.range(0));
   std::vector<Subscriber> subscribers(static_cast<std::size_t>(count));
   std::vector<std::function<void()>> calls;
   for (auto& s : subscribers) calls.emplace_back([&s] { s.Tick(); });
-  const auto before = bench::AllocationCount();
-  for (auto _ : state)
+  bench::TimeSteadySteps(state, "allocs/iter", [&] {
     for (auto& f : calls) f();
-  Report(state, before, count);
+  });
+  Report(state, count);
 }
 BENCHMARK(BM_FloorFunctionLoop)->Arg(SUBSCRIBERS);
+
+// The drain's plain floor: each event's ten callbacks called in a plain loop.
+void BM_FloorDrainLoop(benchmark::State& state) {
+  const auto names = EventNames();
+  std::vector<Subscriber> handlers(HANDLERS);
+  std::vector<std::function<void(const std::string&)>> calls;
+  for (auto& h : handlers) calls.emplace_back([&h](const std::string& evt) { h.Handle(evt); });
+  bench::TimeSteadySteps(state, "allocs/iter", [&] {
+    for (const auto& name : names)
+      for (auto& f : calls) f(name);
+  });
+  Report(state, EVENTS * HANDLERS);
+}
+BENCHMARK(BM_FloorDrainLoop);
+
+// The same, with each event's callbacks found by its name as a sender's event must be.
+void BM_FloorDrainLookup(benchmark::State& state) {
+  const auto names = EventNames();
+  std::vector<Subscriber> handlers(HANDLERS);
+  std::unordered_map<std::string, std::vector<std::function<void(const std::string&)>>> byName;
+  for (const auto& name : names)
+    for (auto& h : handlers) byName[name].emplace_back([&h](const std::string& evt) { h.Handle(evt); });
+  bench::TimeSteadySteps(state, "allocs/iter", [&] {
+    for (const auto& name : names) {
+      const auto& entry = *byName.find(name);
+      for (auto& f : entry.second) f(entry.first);
+    }
+  });
+  Report(state, EVENTS * HANDLERS);
+}
+BENCHMARK(BM_FloorDrainLookup);
+
+// ----- the hubs -----
 
 // One frame of a world whose only component is the hub.
 struct HubWorld {
@@ -60,15 +100,13 @@ struct HubWorld {
   HubWorld() {
     for (auto& s : subscribers) hub.onUpdate += Roadmoor::UpdateAction(&s, &Subscriber::Tick);
     world.Frame();
-    world.Frame();
   }
 };
 
 void BM_HubPassNoChange(benchmark::State& state) {
   HubWorld w;
-  const auto before = bench::AllocationCount();
-  for (auto _ : state) w.world.Frame();
-  Report(state, before, SUBSCRIBERS);
+  bench::TimeSteadySteps(state, "allocs/iter", [&] { w.world.Frame(); });
+  Report(state, SUBSCRIBERS);
 }
 BENCHMARK(BM_HubPassNoChange);
 
@@ -76,37 +114,16 @@ BENCHMARK(BM_HubPassNoChange);
 void BM_HubPassOneAddOneRemove(benchmark::State& state) {
   HubWorld w;
   std::size_t next = 0;
-  const auto before = bench::AllocationCount();
-  for (auto _ : state) {
+  bench::TimeSteadySteps(state, "allocs/iter", [&] {
     const Roadmoor::UpdateAction leaving(&w.subscribers[next], &Subscriber::Tick);
     next = (next + 7919) % SUBSCRIBERS;
     w.hub.onUpdate -= leaving;
     w.hub.onUpdate += leaving;
     w.world.Frame();
-  }
-  Report(state, before, SUBSCRIBERS);
+  });
+  Report(state, SUBSCRIBERS);
 }
 BENCHMARK(BM_HubPassOneAddOneRemove);
-
-std::vector<std::string> EventNames() {
-  std::vector<std::string> names;
-  for (int i = 0; i < EVENTS; ++i) names.push_back("Interactable" + std::to_string(i) + ".Use");
-  return names;
-}
-
-// The drain's floor: each event's ten callbacks called in a plain loop.
-void BM_FloorDrainLoop(benchmark::State& state) {
-  const auto names = EventNames();
-  std::vector<Subscriber> handlers(HANDLERS);
-  std::vector<std::function<void(const std::string&)>> calls;
-  for (auto& h : handlers) calls.emplace_back([&h](const std::string& evt) { h.Handle(evt); });
-  const auto before = bench::AllocationCount();
-  for (auto _ : state)
-    for (const auto& name : names)
-      for (auto& f : calls) f(name);
-  Report(state, before, EVENTS * HANDLERS);
-}
-BENCHMARK(BM_FloorDrainLoop);
 
 // A frame's worth of narrative events, each with ten handlers, sent and drained.
 void BM_NarrativeDrain(benchmark::State& state) {
@@ -115,12 +132,11 @@ void BM_NarrativeDrain(benchmark::State& state) {
   std::vector<Subscriber> handlers(HANDLERS);
   for (const auto& name : names)
     for (auto& h : handlers) events.RegisterAction(name, Roadmoor::EventCallback(&h, &Subscriber::Handle));
-  const auto before = bench::AllocationCount();
-  for (auto _ : state) {
+  bench::TimeSteadySteps(state, "allocs/iter", [&] {
     for (const auto& name : names) events.SendEvent(name);
     events.ProcessEvents();
-  }
-  Report(state, before, EVENTS * HANDLERS);
+  });
+  Report(state, EVENTS * HANDLERS);
 }
 BENCHMARK(BM_NarrativeDrain);
 

@@ -106,10 +106,11 @@ void PugixmlParseVisit(benchmark::State& state) {
   state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * Text().size()));
 }
 
-BENCHMARK(RecordWrite)->Unit(benchmark::kMillisecond);
+// Floors first.
 BENCHMARK(PugixmlPrint)->Unit(benchmark::kMillisecond);
-BENCHMARK(RecordRead)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParse)->Unit(benchmark::kMillisecond);
 BENCHMARK(PugixmlParseVisit)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordWrite)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecordRead)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -102,21 +102,15 @@ std::vector<std::string> CrashingFileSystem::List(const Path& dir) {
   return {names.begin(), names.end()};
 }
 
-FileStatus CrashingFileSystem::WriteNew(const Path& path, std::string_view bytes) {
+FileStatus CrashingFileSystem::WriteNewSynced(const Path& path, std::string_view bytes) {
   if (auto status = Begin(FileStep::Write, Quoted(path)); !status) return status;
   const Path file = Normal(path);
   if (!dirs_.contains(file.parent_path())) return Failure("open", path, "No such file or directory");
   auto [entry, created] = entries_.try_emplace(file, nextInode_);
   if (created) inodes_[nextInode_++] = {};
-  inodes_.at(entry->second).data = bytes;  // truncated and rewritten in place, as O_TRUNC does
-  return {};
-}
-
-FileStatus CrashingFileSystem::SyncFile(const Path& path) {
-  if (auto status = Begin(FileStep::SyncFile, Quoted(path)); !status) return status;
-  const auto entry = entries_.find(Normal(path));
-  if (entry == entries_.end()) return Failure("open", path, "No such file or directory");
   Inode& inode = inodes_.at(entry->second);
+  inode.data = bytes;  // truncated and rewritten in place, as O_TRUNC does
+  if (auto status = Begin(FileStep::SyncFile, Quoted(path)); !status) return status;
   inode.synced = inode.data;
   return {};
 }

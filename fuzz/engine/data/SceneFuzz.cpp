@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the scene reader as a scene file; whatever loads is written back,
-// read again and written again, and both writes must be the same.
+// read again and written again, and both writes must be the same text.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -87,6 +87,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const engine::Json first = Load(*world, nullptr, std::string_view(reinterpret_cast<const char*>(data), size));
   if (first.is_null()) return 0;
   const engine::Json second = Load(*world, &first, {});
-  if (first != second) std::abort();
+  if (first.dump() != second.dump()) std::abort();
   return 0;
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -17,38 +18,77 @@ namespace {
 using ::testing::ElementsAre;
 
 // Removals leave holes that are squeezed out later; order and the snapshot rule must hold
-// across both, including a removal during a call while holes are present.
+// across both, including a removal during a call while holes are present, in a short list
+// and in one long enough to be indexed (silent listeners in front).
 TEST(DelegateList, OrderSurvivesHolesSqueezingAndRemovalDuringACall) {
+  for (const std::size_t silent : {0u, 40u}) {
+    SCOPED_TRACE(silent);
+    std::string calls;
+    Actions list;
+    for (std::size_t i = 0; i < silent; ++i) list += Actions::DelegateType([] {});
+    std::vector<Actions::DelegateType> actions;
+    static const char tags[] = "abcdef";
+    for (const char& tag : std::string_view(tags))
+      actions.push_back(Actions::DelegateType::Keyed(&tag, [&calls, &tag] { calls += tag; }));
+    for (const auto& action : actions) list += action;
+    list -= actions[1];  // a hole
+    EXPECT_EQ(list.size(), silent + 5);
+
+    bool once = true;
+    list += Actions::DelegateType::Keyed(&calls, [&] {
+      if (std::exchange(once, false)) list -= actions[4];  // during the call: e still runs in it
+      calls += '!';
+    });
+    list.Invoke();
+    EXPECT_EQ(calls, "acdef!");
+    calls.clear();
+    list.Invoke();
+    EXPECT_EQ(calls, "acdf!");
+
+    list -= actions[0];
+    list -= actions[2];  // a short list squeezes now
+    list += actions[0];
+    calls.clear();
+    list.Invoke();
+    EXPECT_EQ(calls, "df!a");
+    EXPECT_EQ(list.size(), silent + 4);
+    EXPECT_FALSE(list.Contains(actions[2]));
+    EXPECT_FALSE(list.Remove(actions[2]));
+    EXPECT_TRUE(list.Contains(actions[0]));
+  }
+}
+
+// Long runs of adds and removals of few listeners, many of them subscribed several times,
+// while the list grows long (indexed) and shrinks again: removal must take the last
+// occurrence and calls keep the order of the survivors, across every squeeze, as a plain
+// list searched from the back would.
+TEST(DelegateList, RemovalTakesTheLastOccurrenceThroughManySqueezes) {
   std::string calls;
   Actions list;
+  static const char tags[] = "abcdefgh";
   std::vector<Actions::DelegateType> actions;
-  static const char tags[] = "abcdef";
-  for (const char& tag : std::string_view(tags))
+  for (const char& tag : std::string_view(tags, 8))
     actions.push_back(Actions::DelegateType::Keyed(&tag, [&calls, &tag] { calls += tag; }));
-  for (const auto& action : actions) list += action;
-  list -= actions[1];  // a hole
-  EXPECT_EQ(list.size(), 5u);
-
-  bool once = true;
-  list += Actions::DelegateType::Keyed(&calls, [&] {
-    if (std::exchange(once, false)) list -= actions[4];  // during the call: e still runs in it
-    calls += '!';
-  });
-  list.Invoke();
-  EXPECT_EQ(calls, "acdef!");
-  calls.clear();
-  list.Invoke();
-  EXPECT_EQ(calls, "acdf!");
-
-  list -= actions[0];
-  list -= actions[2];  // now more holes than half: squeezed
-  list += actions[0];
-  calls.clear();
-  list.Invoke();
-  EXPECT_EQ(calls, "df!a");
-  EXPECT_EQ(list.size(), 4u);
-  EXPECT_FALSE(list.Contains(actions[2]));
-  EXPECT_FALSE(list.Remove(actions[2]));
+  std::string model;  // the live subscriptions, in order
+  std::mt19937 random(7);
+  for (int step = 0; step < 5000; ++step) {
+    const std::size_t k = random() % actions.size();
+    const unsigned addsInTen = step < 2500 ? 6 : 4;
+    if (random() % 10 < addsInTen) {
+      list += actions[k];
+      model += tags[k];
+    } else {
+      const auto at = model.rfind(tags[k]);
+      EXPECT_EQ(list.Remove(actions[k]), at != std::string::npos);
+      if (at != std::string::npos) model.erase(at, 1);
+    }
+    if (step % 97 == 0) {
+      calls.clear();
+      list.Invoke();
+      ASSERT_EQ(calls, model) << "after step " << step;
+    }
+  }
+  EXPECT_EQ(list.size(), model.size());
 }
 
 // A call walks its own snapshot even when the list changes under it: removed (still called),

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <regex>
 #include <set>
 
@@ -58,6 +60,37 @@ TEST(Math, EulerRoundTrip) {
     const Quaternion q = QuaternionEuler(e);
     const Quaternion back = QuaternionEuler(EulerAngles(q));
     EXPECT_NEAR(std::abs(glm::dot(q, back)), 1.0f, 1e-5) << e.x << "," << e.y << "," << e.z;
+  }
+}
+
+// Normalising is idempotent to the bit (a scene written, read and written again keeps its
+// text), and degenerate rotations become the identity rather than zeros or NaN.
+TEST(Math, NormalizedRotationIsUnitAndStableOnceUnit) {
+  const Quaternion identity = QuaternionIdentity();
+  struct Case {
+    Quaternion in;
+    bool identityExpected;
+  };
+  const float huge = std::numeric_limits<float>::max();
+  const Case cases[] = {
+      {{0.3f, 0.1f, -0.7f, 0.2f}, false},  {{2, 0, 0, 0}, false},       {{1e-30f, 0, 0, 1e-30f}, false},
+      {{huge, huge, 0, huge}, false},      {{0, 0, 0, 0}, true},        {{std::numeric_limits<float>::infinity(), 0, 0, 0}, true},
+      {{std::nanf(""), 1, 0, 0}, true},
+  };
+  for (const auto& c : cases) {
+    const Quaternion once = NormalizedRotation(c.in);
+    EXPECT_NEAR(glm::dot(once, once), 1.0f, 1e-6f) << c.in.w << "," << c.in.x;
+    if (c.identityExpected) {
+      EXPECT_EQ(once, identity);
+    }
+    EXPECT_EQ(NormalizedRotation(once), once) << c.in.w << "," << c.in.x;
+  }
+  Random random(3);
+  for (int i = 0; i < 1000; ++i) {
+    const Quaternion q(random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f), random.Range(-1.0f, 1.0f),
+                       random.Range(-1.0f, 1.0f));
+    const Quaternion once = NormalizedRotation(q);
+    ASSERT_EQ(NormalizedRotation(once), once);
   }
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
+#include "engine/core/RoutineArena.h"
 #include "engine/core/Time.h"
 #include "engine/testing/HeadlessWorld.h"
 
@@ -193,6 +197,29 @@ TEST(Routine, CannotStartOnAnInactiveNode) {
   Probe p;
   EXPECT_FALSE(host.StartRoutine(WaitFrames(p, 1)).IsRunning());
   EXPECT_EQ(w.log().Count(LogLevel::Error), 1);
+}
+
+// Frames and states share the arena: live blocks never overlap, a freed block is the next
+// one handed out of its size (so steady starting and ending reuses memory), and frames too
+// large for it still work.
+TEST(RoutineArena, LiveBlocksAreDistinctAndFreedOnesAreReusedBySize) {
+  std::vector<std::pair<unsigned char*, std::size_t>> live;
+  for (std::size_t size : {1u, 16u, 17u, 200u, 4096u, 5000u, 200u, 17u}) {
+    auto* block = static_cast<unsigned char*>(detail::AllocateRoutineBlock(size));
+    std::memset(block, static_cast<int>(live.size()), size);
+    live.emplace_back(block, size);
+  }
+  for (std::size_t i = 0; i < live.size(); ++i)
+    for (std::size_t j = 0; j < live[i].second; ++j) ASSERT_EQ(live[i].first[j], i) << "block " << i << " overwritten";
+
+  detail::FreeRoutineBlock(live[3].first, 200);
+  EXPECT_EQ(detail::AllocateRoutineBlock(200), live[3].first);
+  detail::FreeRoutineBlock(live[2].first, 17);
+  void* other = detail::AllocateRoutineBlock(200);
+  EXPECT_NE(other, live[2].first);                             // another size's block stays free
+  EXPECT_EQ(detail::AllocateRoutineBlock(20), live[2].first);  // same size class (rounded)
+  detail::FreeRoutineBlock(other, 200);
+  for (const auto& [block, size] : live) detail::FreeRoutineBlock(block, size);
 }
 
 }  // namespace

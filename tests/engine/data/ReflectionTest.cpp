@@ -56,7 +56,8 @@ class Holder : public engine::Component {
         .Field("list", &Holder::list)
         .Field("target", &Holder::target)
         .Field("lamp", &Holder::lamp)
-        .Field("onUse", &Holder::onUse);
+        .Field("onUse", &Holder::onUse)
+        .Field("bytes", &Holder::bytes);
   }
   bool flag = false;
   int _count = 0;
@@ -74,6 +75,7 @@ class Holder : public engine::Component {
   engine::Ref<engine::Node> target;
   engine::Ref<Lamp> lamp;
   engine::BoundEvent<float> onUse;
+  std::vector<std::byte> bytes;
 };
 
 class SpecialHolder : public Holder {
@@ -190,6 +192,7 @@ TEST_F(ReflectionTest, EveryFieldKindReadsAndWritesBack) {
       {"target", {{"ref", 2}}},
       {"lamp", {{"ref", 2}, {"component", "Test.Lamp"}}},
       {"onUse", {{{"target", {{"ref", 2}, {"component", "Test.Lamp"}}}, {"method", "SetIntensity"}, {"args", {0.5}}}}},
+      {"bytes", "00ff7a"},
   };
   Read(fields);
   EXPECT_EQ(context.errorCount(), 0);
@@ -197,6 +200,7 @@ TEST_F(ReflectionTest, EveryFieldKindReadsAndWritesBack) {
   EXPECT_EQ(holder->target.Get(), lampNode);
   EXPECT_EQ(holder->lamp.Get(), lampNode->GetComponent<Lamp>());
   EXPECT_EQ(holder->ratio.den, 4);
+  EXPECT_EQ(holder->bytes, (std::vector<std::byte>{std::byte{0x00}, std::byte{0xff}, std::byte{0x7a}}));
   EXPECT_EQ(info().WriteFields(holder, writer), fields);
 }
 
@@ -205,8 +209,10 @@ TEST_F(ReflectionTest, AlternativeFormsRead) {
         {"turn", {{"euler", {0, 90, 0}}}},
         {"_count", 4.0},
         {"lamp", {{"ref", 2}}},  // without "component": the first of the field's type
-        {"target", nullptr}});
+        {"target", nullptr},
+        {"bytes", "7A"}});
   EXPECT_EQ(context.errorCount(), 0);
+  EXPECT_EQ(holder->bytes, std::vector<std::byte>{std::byte{0x7a}});
   EXPECT_EQ(holder->colour, engine::Color(1, 0.5f, 0, 1));
   EXPECT_NEAR(engine::EulerAngles(holder->turn).y, 90.0f, 1e-3f);
   EXPECT_EQ(holder->_count, 4);
@@ -242,6 +248,9 @@ TEST_F(ReflectionTest, BadValuesAreReportedOnceAndSkipped) {
       {"wrong component", {{"lamp", {{"ref", 1}}}}, "/lamp: expected a reference to a Test.Lamp"},
       {"unknown component type", {{"lamp", {{"ref", 2}, {"component", "Nope"}}}}, "/lamp/component: expected a registered component type"},
       {"deep nesting", {{"plain", deep}}, "expected nesting at most 64 deep"},
+      {"odd hex", {{"bytes", "abc"}}, "/bytes: expected a string of hex digits, two per byte"},
+      {"not hex", {{"bytes", "0x"}}, "/bytes: expected a string of hex digits, two per byte"},
+      {"signed hex", {{"bytes", "-1"}}, "/bytes: expected a string of hex digits, two per byte"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/testing/HeadlessWorld.h"
 
@@ -92,6 +94,43 @@ TEST_F(ParticleSystemTest, PlayStopAndPauseReachChildSystemsUnlessTold) {
   EXPECT_TRUE(sparks.isPlaying());
   fire.Stop();
   EXPECT_FALSE(sparks.isEmitting());
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+TEST_F(ParticleSystemTest, SetParticlesReplacesThemUpToTheMaximumAndTheyMoveOnlyWhilePlaying) {
+  ParticleSystem& grass = Make("Grass");
+  grass.maxParticles = 2;
+  grass.emissionEnabled = false;
+  const float forever = std::numeric_limits<float>::infinity();
+  const Particle still{.position = {1, 2, 3}, .remainingLifetime = forever};
+  const Particle drifting{.position = {0, 0, 0}, .velocity = {4, 0, 0}, .remainingLifetime = 0.6f};
+  const Particle extra{.position = {9, 9, 9}, .remainingLifetime = forever};
+  const Particle three[] = {still, drifting, extra};
+  grass.SetParticles(three, 3);
+  ASSERT_EQ(grass.particleCount(), 2);
+
+  grass.Play();
+  world.Step();  // 0.25 s, and no particle is born with emission off
+  ASSERT_EQ(grass.particleCount(), 2);
+  EXPECT_EQ(grass.particles()[0].position, Vector3(1, 2, 3));
+  EXPECT_EQ(grass.particles()[1].position, Vector3(1, 0, 0));
+  grass.Pause();
+  world.Step(8);
+  EXPECT_EQ(grass.particles()[1].position, Vector3(1, 0, 0));
+  grass.Play();
+  world.Step(2);  // the drifting one lives 0.6 s
+  ASSERT_EQ(grass.particleCount(), 1);
+  EXPECT_EQ(grass.particles()[0].remainingLifetime, forever);
+
+  grass.SetParticles(std::vector<Particle>(5, still));  // taken over, cut to the maximum
+  EXPECT_EQ(grass.particleCount(), 2);
+  grass.SetParticles(nullptr, -1);
+  EXPECT_EQ(grass.particleCount(), 0);
 }
 
 }  // namespace

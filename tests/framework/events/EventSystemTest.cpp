@@ -128,6 +128,20 @@ TEST_F(Events, ResetDuringTheDrainFinishesTheRunningHandler) {
   EXPECT_EQ(events.QueuedCount(), 0u);
 }
 
+// The handler being drained is the one found last; after a Reset it must not take new
+// registrations under its name, which belong to the fresh handlers.
+TEST_F(Events, RegisteringTheRunningNameAfterAResetReachesTheNewHandler) {
+  events.RegisterAction("e", x.Callback());
+  x.during = [&] {
+    events.Reset();
+    events.RegisterAction("e", y.Callback());
+    events.SendEvent("e");
+  };
+  events.SendEvent("e");
+  events.ProcessEvents();
+  EXPECT_THAT(trace, ElementsAre("x:e", "y:e"));
+}
+
 TEST_F(Events, EndlessResendShowsOnceInTheLog) {
   engine::CaptureSink log;
   int left = 150000;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,29 @@ TEST_F(HubPass, DuplicatesRunTwiceAndRemovalTakesTheLastSubscription) {
   EXPECT_THAT(Pass(), ElementsAre("A", "B"));
   hub.StopUpdating(c.Action());  // not subscribed: nothing happens
   EXPECT_THAT(Pass(), ElementsAre("A", "B"));
+}
+
+// A crowded hub (long enough for its list to index subscriptions) keeps the same rules:
+// leaving and joining again moves a subscriber to the end, removal takes the last
+// subscription, one removed during a pass still runs in it.
+TEST_F(HubPass, CrowdedHubKeepsOrderAndTheSnapshotRule) {
+  std::vector<std::unique_ptr<Subscriber>> crowd;
+  Trace expected;
+  for (int i = 0; i < 60; ++i) {
+    crowd.push_back(std::make_unique<Subscriber>(trace, "s" + std::to_string(i)));
+    hub.StartUpdating(crowd.back()->Action());
+    expected.push_back(crowd.back()->tag);
+  }
+  hub.StartUpdating(crowd[5]->Action());  // a second subscription, at the end
+  hub.StopUpdating(crowd[5]->Action());   // takes that one
+  hub.StopUpdating(crowd[7]->Action());
+  hub.StartUpdating(crowd[7]->Action());  // rejoins at the end
+  crowd[10]->during = [&] { hub.StopUpdating(crowd[50]->Action()); };
+  std::erase(expected, "s7");
+  expected.push_back("s7");
+  EXPECT_EQ(Pass(), expected);
+  std::erase(expected, "s50");
+  EXPECT_EQ(Pass(), expected);
 }
 
 TEST_F(HubPass, ListsRunAtTheirFrameStepsAndAllStopWhilePaused) {

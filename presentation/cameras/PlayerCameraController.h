@@ -1,0 +1,10 @@
+#pragma once
+// PlayerCameraController: the player's free-look camera; callers use only its node's pose.
+// The look itself comes with the camera work.
+#include "engine/core/Component.h"
+
+namespace Roadmoor {
+
+class PlayerCameraController : public engine::Component {};
+
+}  // namespace Roadmoor
