@@ -69,7 +69,11 @@ void RegisterInputTypes() {
                                                          {"AppleTV", P::AppleTV},
                                                          {"Oculus", P::Oculus}});
   engine::Reflect<InputService>("Roadmoor.InputService")
-      .Field("_gameInputPlatform", &InputService::_gameInputPlatform, P::Auto);
+      .Field("inputMiddlewareTemplate", &InputService::inputMiddlewareTemplate)
+      .Field("playerActionsTemplate", &InputService::playerActionsTemplate)
+      .Field("_gameInputPlatform", &InputService::_gameInputPlatform, P::Auto)
+      .Field("forceOnlyOneEventSystem", &InputService::forceOnlyOneEventSystem, false)
+      .Field("_forceNavigationFocusInEditor", &InputService::_forceNavigationFocusInEditor, false);
 
   using Devices = InputMiddleware_Devices;
   engine::Reflect<Devices>("Roadmoor.InputMiddleware_Devices")

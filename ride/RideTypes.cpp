@@ -6,6 +6,10 @@
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
 #include "ride/grass/GrassTypes.h"
+#include "ride/lighting/LightSettings.h"
+#include "ride/lighting/LightSetupData.h"
+#include "ride/lighting/PerCameraRenderSettings.h"
+#include "ride/lighting/SphericalHarmonicsAsset.h"
 
 namespace Roadmoor {
 
@@ -46,6 +50,21 @@ void RegisterRideTypes() {
   engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
   engine::Reflect<CarManager>("Roadmoor.Car.CarManager");
   engine::Reflect<RegisteredNPCCarController>("Roadmoor.RegisteredNPCCarController");
+  engine::Reflect<FogSettings>("Roadmoor.FogSettings");
+  engine::Reflect<LightSetup>("Roadmoor.LightSetup");
+  engine::Reflect<LightSettings>("Roadmoor.LightSettings").Field("setup", &LightSettings::setup);
+  engine::Reflect<LightSetupData>("Roadmoor.LightSetupData")
+      .Field("setups", &LightSetupData::setups)
+      .Field("setupAppliedAtCreation", &LightSetupData::setupAppliedAtCreation, -1);
+  engine::Reflect<SerializableSphericalHarmonics>("Roadmoor.SerializableSphericalHarmonics")
+      .Field("coefficients", &SerializableSphericalHarmonics::coefficients);
+  engine::Reflect<SphericalHarmonicsAsset>("Roadmoor.SphericalHarmonicsAsset")
+      .Field("harmonics", &SphericalHarmonicsAsset::harmonics);
+  engine::Reflect<PerCameraRenderSettings>("Roadmoor.PerCameraRenderSettings")
+      .Field("ambientLightSkybox", &PerCameraRenderSettings::ambientLightSkybox)
+      .Field("ambientProbe", &PerCameraRenderSettings::ambientProbe)
+      .Field("ambientIntensity", &PerCameraRenderSettings::ambientIntensity, 1.0f)
+      .Field("enableFog", &PerCameraRenderSettings::enableFog, false);
   engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment")
       .Field<RegisterScope>("registrationLifetime", &RegisteredEnvironment::registrationLifetime,
                             RegisterScope::CREATION_DESTROY)

@@ -210,11 +210,13 @@ bool TypeInfo::ReadFields(void* self, const Json& fields, ReadContext& context) 
     }
     field->read(value, target, context);
   }
+  if (afterDeserialize_) afterDeserialize_(self);
   return true;
 }
 
 Json TypeInfo::WriteFields(const void* self, WriteContext& context) const {
   Json out = Json::object();
+  if (beforeSerialize_) beforeSerialize_(const_cast<void*>(self));
   for (const auto& [field, target] : Fields(const_cast<void*>(self))) out[field->name] = field->write(target, context);
   return out;
 }

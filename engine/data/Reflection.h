@@ -143,6 +143,11 @@ class TypeInfo {
   std::vector<BaseType> bases_;    // registered bases whose fields and methods it has
   std::vector<FieldInfo> fields_;
   std::vector<MethodInfo> methods_;
+  // The type's OnBeforeSerialize, run before WriteFields reads its fields, and its
+  // OnAfterDeserialize, run after ReadFields wrote them; for types that keep a working form
+  // of what they store.
+  void (*beforeSerialize_)(void*) = nullptr;
+  void (*afterDeserialize_)(void*) = nullptr;
 };
 
 class TypeRegistry {
@@ -276,6 +281,13 @@ TypeBuilder<T>& Reflect(std::string name) {
   if constexpr (std::is_base_of_v<Object, T>) builder->template AddLink<Object>();
   if constexpr (std::is_base_of_v<Component, T>) builder->template AddLink<Component>();
   if constexpr (std::is_base_of_v<Asset, T>) builder->template AddLink<Asset>();
+  info.beforeSerialize_ = nullptr;
+  info.afterDeserialize_ = nullptr;
+  // Components hear it from the scene writer (SerializationCallbackReceiver.h).
+  if constexpr (!std::is_base_of_v<Component, T> && requires(T& t) { t.OnBeforeSerialize(); })
+    info.beforeSerialize_ = [](void* self) { static_cast<T*>(self)->OnBeforeSerialize(); };
+  if constexpr (requires(T& t) { t.OnAfterDeserialize(); })
+    info.afterDeserialize_ = [](void* self) { static_cast<T*>(self)->OnAfterDeserialize(); };
   if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(*builder);
   return *builder;
 }

@@ -2,6 +2,9 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Cubemap.h"
+#include "engine/render/Light.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -30,6 +33,11 @@ void RegisterRenderTypes() {
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
       .Field("farClipPlane", &Camera::farClipPlane, 1000.0f);
+  Reflect<Cubemap>("engine.Cubemap");
+  Reflect<Light>("engine.Light").Field("intensity", &Light::intensity, 1.0f);
+  RegisterEnum<FogMode>("engine.FogMode", {{"Linear", FogMode::Linear},
+                                           {"Exponential", FogMode::Exponential},
+                                           {"ExponentialSquared", FogMode::ExponentialSquared}});
   Reflect<HighlightEffect>("engine.HighlightEffect")
       .Field("highlighted", &HighlightEffect::highlighted, false);
 

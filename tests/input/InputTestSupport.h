@@ -23,13 +23,13 @@ struct FakeAction : IPlayerActionTwoAxis {
   explicit FakeAction(std::string n) : name(std::move(n)) {}
   [[nodiscard]] bool WasPressed() const override { return wasPressed; }
   [[nodiscard]] bool IsPressed() const override { return isPressed; }
-  [[nodiscard]] bool WasReleased() const override { return false; }
+  [[nodiscard]] bool WasReleased() const override { return wasReleased; }
   [[nodiscard]] bool IsEnabled() const override { return enabled; }
   [[nodiscard]] bool HasBindings() const override { return false; }
   [[nodiscard]] engine::Vector2 Value() const override { return engine::Vector2(0.0f); }
 
   std::string name;
-  bool enabled = true, isPressed = false, wasPressed = false;
+  bool enabled = true, isPressed = false, wasPressed = false, wasReleased = false;
 };
 
 // Records every call; EnablePlayerAction also switches the fake.
@@ -57,6 +57,9 @@ struct SpyMiddleware : InputMiddleware_Dummy {
     if (trace) trace->push_back("SetNavigationActions");
     navigation = {std::move(move), std::move(submit), std::move(cancel)};
   }
+  void EnableMouse(bool state) override { IsMouseEnabled = state; }
+  void EnableTouch(bool state) override { IsTouchEnabled = state; }
+  void EnableNavigation(bool state) override { IsNavigationEnabled = state; }
   std::vector<std::string>* trace = nullptr;
   std::tuple<std::shared_ptr<IPlayerActionTwoAxis>, std::shared_ptr<IPlayerAction>,
              std::shared_ptr<IPlayerAction>>
