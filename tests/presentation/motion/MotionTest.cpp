@@ -401,6 +401,9 @@ class DuplicateChildrenTest : public MotionTest {
     shelf.SetLocalRotation(engine::QuaternionEuler({0, 30, 0}));
     auto& one = shelf.AddComponent<EnableOneChild>();
     for (const char* name : {"Jar", "Box"}) one.orderOfEnabling.emplace_back(&w.CreateNode(name, &shelf));
+    // A listed node outside the shelf stands for the shelf's own child of that name.
+    w.CreateNode("Lamp", &shelf);
+    one.orderOfEnabling.emplace_back(&lamp);
   }
   std::vector<std::string> ReceiverNames() {
     std::vector<std::string> names;
@@ -425,9 +428,10 @@ TEST_F(DuplicateChildrenTest, CopiesOnlyMissingNamesAndRemapsTheCopysEnablingOrd
   EXPECT_NEAR(glm::distance(shelf->position(), Vector3(0, 2, 5)), 0.0f, EPS);
   EXPECT_NEAR(Angle(shelf->rotation(), engine::QuaternionEuler({0, 30, 0})), 0.0f, 0.01f);
   const auto& order = shelf->GetComponent<EnableOneChild>()->orderOfEnabling;
-  ASSERT_EQ(order.size(), 2u);
+  ASSERT_EQ(order.size(), 3u);
   EXPECT_EQ(order[0].Get(), shelf->Find("Jar"));
   EXPECT_EQ(order[1].Get(), shelf->Find("Box"));
+  EXPECT_EQ(order[2].Get(), shelf->Find("Lamp"));
   EXPECT_TRUE(order[0]->IsChildOf(*shelf));
 
   duplicate.deleteOldGOs = true;
