@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/data/Content.h"
 #include "engine/data/SceneFile.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/UITypes.h"
@@ -17,11 +18,14 @@ namespace {
 using namespace Cindervale::ScreenFlow;
 
 // A menu as the editor sets it up: three screens, a group of two of them, a group breaking
-// that one down (with a null entry), and a history starting on two screens behind a null.
+// that one down (with a null entry), a history starting on two screens behind a null, and an
+// imposter of the screen published under an asset.
 constexpr const char* MENU = R"({"nodes": [
   {"id": 1, "name": "Canvas", "components": [{"type": "engine.Canvas"}]},
-  {"id": 2, "name": "Title", "parent": 1, "components": [{"type": "Cindervale.ScreenFlow.CanvasScreen"}]},
-  {"id": 3, "name": "Options", "parent": 1, "components": [{"type": "CanvasScreen"}]},
+  {"id": 2, "name": "Title", "parent": 1, "components": [{"type": "Cindervale.ScreenFlow.CanvasScreen", "fields": {
+    "_initialVisibility": "Auto", "exclusiveParentCanvas": null}}]},
+  {"id": 3, "name": "Options", "parent": 1, "components": [{"type": "CanvasScreen", "fields": {
+    "_crossSceneReference": {"asset": "Resources/UI/OptionsScreen.json"}}}]},
   {"id": 4, "name": "Credits", "parent": 1, "components": [{"type": "CanvasScreen"}]},
   {"id": 5, "name": "Pages", "components": [{"type": "Cindervale.ScreenFlow.CanvasScreenGroup", "fields": {
     "_screens": [{"ref": 3, "component": "CanvasScreen"}, {"ref": 4, "component": "CanvasScreen"}]}}]},
@@ -30,7 +34,9 @@ constexpr const char* MENU = R"({"nodes": [
     "_screens": [{"ref": 2, "component": "CanvasScreen"}, null],
     "_groups": [{"ref": 5, "component": "CanvasScreenGroup"}]}}]},
   {"id": 7, "name": "History", "components": [{"type": "Cindervale.ScreenFlow.CanvasScreenHistory", "fields": {
-    "_startScreens": [null, {"ref": 2, "component": "CanvasScreen"}, {"ref": 3, "component": "CanvasScreen"}]}}]}
+    "_startScreens": [null, {"ref": 2, "component": "CanvasScreen"}, {"ref": 3, "component": "CanvasScreen"}]}}]},
+  {"id": 8, "name": "OptionsImposter", "components": [{"type": "Cindervale.ScreenFlow.ImposterScreen", "fields": {
+    "_crossSceneScreen": {"asset": "Resources/UI/OptionsScreen.json"}}}]}
 ]})";
 
 class ScreenComponentsTest : public ::testing::Test {
@@ -64,6 +70,7 @@ class ScreenComponentsTest : public ::testing::Test {
   }
 
   engine::testing::HeadlessWorld world;
+  engine::Content content{world.world(), ROADMOOR_TEST_DATA_DIR "/content"};
   std::unique_ptr<engine::SceneReader> reader;
 };
 
@@ -75,6 +82,7 @@ TEST_F(ScreenComponentsTest, AMenuSceneSetsUpItsGroupsAndHistory) {
   EXPECT_EQ(Visible(), "Options Credits");  // the history's start hid Title behind Options
   EXPECT_EQ(history.ScreenHistory.Screens.size(), 2u);
   EXPECT_EQ(all.ScreenGroup.Screens.size(), 3u);  // the null entry stays listed
+  EXPECT_EQ(Find<ImposterScreen>("OptionsImposter").Screen(), &Find<CanvasScreen>("Options"));
 
   pages.ShowExclusive(&Find<CanvasScreen>("Credits"));
   EXPECT_EQ(Visible(), "Credits");
