@@ -22,7 +22,13 @@ namespace Cindervale::ScreenFlow {
 
 class CanvasScreen : public Utility::CrossSceneObject<IScreen, ScreenFlow::CrossSceneScreen>, public IScreen {
  public:
-  enum class InitialVisibility { Auto = 0, Visible = 1, HideOnAwake = 2, HideOnStart = 3, HideOnSecondUpdate = 4 };
+  enum class InitialVisibility {
+    Auto = 0,
+    Visible = 1,
+    HideOnAwake = 2,
+    HideOnStart = 3,
+    HideOnSecondUpdate = 4
+  };
 
   // Activated and deactivated together with the screen.
   engine::Ref<engine::Canvas> exclusiveParentCanvas;
@@ -33,7 +39,9 @@ class CanvasScreen : public Utility::CrossSceneObject<IScreen, ScreenFlow::Cross
   // --- IScreen ---
   [[nodiscard]] engine::Node* Transform() const override { return transform_; }
   [[nodiscard]] IScreenFader* ScreenFader() const override { return screenFader_.Get(); }
-  [[nodiscard]] ScreenFlow::CrossSceneScreen* CrossSceneScreen() const override { return _crossSceneReference.get(); }
+  [[nodiscard]] ScreenFlow::CrossSceneScreen* CrossSceneScreen() const override {
+    return _crossSceneReference.get();
+  }
   [[nodiscard]] bool IsVisible() const override;
   void Show() override;
   void Hide() override;

@@ -27,12 +27,18 @@ class CanvasScreenGroup : public Utility::CrossSceneObject<IScreen, ScreenFlow::
   void HideAll() { ScreenGroup.HideAll(); }
   void ShowExclusive(const engine::Ref<CanvasScreen>& screen) { ScreenGroup.ShowExclusive(screen.Get()); }
   void HideExclusive(const engine::Ref<CanvasScreen>& screen) { ScreenGroup.HideExclusive(screen.Get()); }
-  void ShowGroupExclusive(const engine::Ref<CanvasScreenGroup>& group) { ScreenGroup.ShowExclusive(InnerGroupOf(group)); }
-  void HideGroupExclusive(const engine::Ref<CanvasScreenGroup>& group) { ScreenGroup.HideExclusive(InnerGroupOf(group)); }
+  void ShowGroupExclusive(const engine::Ref<CanvasScreenGroup>& group) {
+    ScreenGroup.ShowExclusive(InnerGroupOf(group));
+  }
+  void HideGroupExclusive(const engine::Ref<CanvasScreenGroup>& group) {
+    ScreenGroup.HideExclusive(InnerGroupOf(group));
+  }
   void FadeInAll() { ScreenGroup.FadeInAll(); }
   void FadeOutAll() { ScreenGroup.FadeOutAll(); }
   void FadeInExclusive(const engine::Ref<CanvasScreen>& screen) { ScreenGroup.FadeInExclusive(screen.Get()); }
-  void FadeOutExclusive(const engine::Ref<CanvasScreen>& screen) { ScreenGroup.FadeOutExclusive(screen.Get()); }
+  void FadeOutExclusive(const engine::Ref<CanvasScreen>& screen) {
+    ScreenGroup.FadeOutExclusive(screen.Get());
+  }
   void FadeInGroupExclusive(const engine::Ref<CanvasScreenGroup>& group) {
     ScreenGroup.FadeInExclusive(InnerGroupOf(group));
   }

@@ -13,8 +13,9 @@ bool ImposterScreen::IsVisible() const { return HasScreen() && Screen()->IsVisib
 
 bool ImposterScreen::CheckScreen() const {
   if (HasScreen()) return true;
-  Tarnwick::Dbg::LogErrorFormat(this, "IMPOSTER SCREEN: Cross-scene reference hasn't been registered yet: <i>'{0}'</i>",
-                                _crossSceneScreen ? _crossSceneScreen->name() : std::string());
+  Tarnwick::Dbg::LogErrorFormat(
+      this, "IMPOSTER SCREEN: Cross-scene reference hasn't been registered yet: <i>'{0}'</i>",
+      _crossSceneScreen ? _crossSceneScreen->name() : std::string());
   return false;
 }
 

@@ -24,7 +24,9 @@ class ImposterScreen : public engine::Component, public IScreen, public IScreenF
   // --- IScreen, those of Screen ---
   [[nodiscard]] engine::Node* Transform() const override;
   [[nodiscard]] IScreenFader* ScreenFader() const override;
-  [[nodiscard]] ScreenFlow::CrossSceneScreen* CrossSceneScreen() const override { return _crossSceneScreen.get(); }
+  [[nodiscard]] ScreenFlow::CrossSceneScreen* CrossSceneScreen() const override {
+    return _crossSceneScreen.get();
+  }
   [[nodiscard]] bool IsVisible() const override;
   void Show() override;
   void Hide() override;

@@ -111,22 +111,25 @@ class ScreenGroup : public IScreen, public IScreenFader {
 
   class NestingGuard {
    public:
-    explicit NestingGuard(const ScreenGroup& group) : group_(group) {
-      if (++group_.nesting_ > MAX_NESTING) group_.RefuseNestedWalk();
+    explicit NestingGuard(const ScreenGroup& group)
+        : group_(group), allowed_(++group.nesting_ <= MAX_NESTING) {
+      if (!allowed_) group_.RefuseNestedWalk();
     }
     ~NestingGuard() { --group_.nesting_; }
     NestingGuard(const NestingGuard&) = delete;
     NestingGuard& operator=(const NestingGuard&) = delete;
-    explicit operator bool() const { return group_.nesting_ <= MAX_NESTING; }
+    explicit operator bool() const { return allowed_; }
 
    private:
     const ScreenGroup& group_;
+    bool allowed_;
   };
 
   void RefuseNestedWalk() const {
     if (nestingReported_) return;
     nestingReported_ = true;
-    Tarnwick::Dbg::LogError("SCREEN GROUP: The group is listed inside itself; its screens are not walked again.");
+    Tarnwick::Dbg::LogError(
+        "SCREEN GROUP: The group is listed inside itself; its screens are not walked again.");
   }
 
   // By index, reading each entry when reached: a screen's Show may change the list.
@@ -145,6 +148,7 @@ class ScreenGroup : public IScreen, public IScreenFader {
       visit(*screen);
     }
   }
+
   mutable int nesting_ = 0;
   mutable bool nestingReported_ = false;
 };

@@ -1,5 +1,3 @@
-#include "ui/screenflow/CanvasScreen.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,6 +7,7 @@
 #include <vector>
 
 #include "engine/testing/HeadlessWorld.h"
+#include "ui/screenflow/CanvasScreen.h"
 
 namespace {
 
@@ -70,17 +69,16 @@ TEST(CanvasScreen, InitialVisibilityShowsFirstAndHidesAtItsFrame) {
     });
     for (std::size_t frame = 0; frame < c.visible.size(); ++frame) {
       if (frame > 0) world.Step();
-      EXPECT_EQ(screen.IsVisible(), c.visible[frame])
-          << "visibility " << static_cast<int>(c.visibility) << " managed " << c.managed << " frame " << frame;
+      EXPECT_EQ(screen.IsVisible(), c.visible[frame]) << "visibility " << static_cast<int>(c.visibility)
+                                                      << " managed " << c.managed << " frame " << frame;
     }
   }
 }
 
 TEST(CanvasScreen, HideOnSecondUpdateCountsFromEachInitializeAndHidesOnce) {
   engine::testing::HeadlessWorld world;
-  RecordingScreen& screen = MakeScreen(world, [](RecordingScreen& s) {
-    s._initialVisibility = Visibility::HideOnSecondUpdate;
-  });
+  RecordingScreen& screen =
+      MakeScreen(world, [](RecordingScreen& s) { s._initialVisibility = Visibility::HideOnSecondUpdate; });
   world.Step(2);
   ASSERT_FALSE(screen.IsVisible());
   screen.Show();  // shown again by a caller: the rule has had its turn

@@ -20,7 +20,9 @@ class FakeScreen : public IScreen {
 
   [[nodiscard]] engine::Node* Transform() const override { return nullptr; }
   [[nodiscard]] IScreenFader* ScreenFader() const override { return fader; }
-  [[nodiscard]] Cindervale::ScreenFlow::CrossSceneScreen* CrossSceneScreen() const override { return nullptr; }
+  [[nodiscard]] Cindervale::ScreenFlow::CrossSceneScreen* CrossSceneScreen() const override {
+    return nullptr;
+  }
   [[nodiscard]] bool IsVisible() const override { return visible; }
   void Show() override {
     transcript_.push_back("show " + name);

@@ -49,7 +49,8 @@ class ScreenComponentsTest : public ::testing::Test {
   template <class T>
   T& Find(const std::string& name) {
     for (engine::Node* root : reader->roots())
-      if (engine::Node* node = root->name() == name ? root : root->Find(name)) return *node->GetComponent<T>();
+      if (engine::Node* node = root->name() == name ? root : root->Find(name))
+        return *node->GetComponent<T>();
     throw std::logic_error("no " + name);
   }
 
@@ -124,7 +125,9 @@ TEST_F(ScreenComponentsTest, ADestroyedGroupReadsAsAbsentWhereverItIsListed) {
 // An imposter in its own scene, standing for the asset's screen.
 ImposterScreen& MakeImposter(engine::testing::HeadlessWorld& world, std::shared_ptr<CrossSceneScreen> asset) {
   struct Exposed : ImposterScreen {
-    void Set(std::shared_ptr<Cindervale::ScreenFlow::CrossSceneScreen> a) { _crossSceneScreen = std::move(a); }
+    void Set(std::shared_ptr<Cindervale::ScreenFlow::CrossSceneScreen> a) {
+      _crossSceneScreen = std::move(a);
+    }
   };
   engine::Node& node = engine::Node::CreateIn(world.world().CreateScene("Hud"), "Imposter");
   node.SetActive(false);
@@ -147,7 +150,8 @@ TEST(ImposterScreen, FollowsTheScreenPublishedUnderItsAssetAcrossScenes) {
   engine::testing::HeadlessWorld world;
   auto asset = std::make_shared<CrossSceneScreen>();
   asset->SetName("OptionsScreen");
-  constexpr const char* MISSING = "IMPOSTER SCREEN: Cross-scene reference hasn't been registered yet: <i>'OptionsScreen'</i>";
+  constexpr const char* MISSING =
+      "IMPOSTER SCREEN: Cross-scene reference hasn't been registered yet: <i>'OptionsScreen'</i>";
 
   ImposterScreen& imposter = MakeImposter(world, asset);
   EXPECT_FALSE(imposter.HasScreen());
@@ -191,7 +195,8 @@ TEST(ImposterScreen, WithoutAssetItSaysSoAndIgnoresCalls) {
   ImposterScreen& imposter = MakeImposter(world, nullptr);
   EXPECT_TRUE(world.log().Contains("IMPOSTER SCREEN: No cross-scene reference configured!"));
   imposter.Show();
-  EXPECT_TRUE(world.log().Contains("IMPOSTER SCREEN: Cross-scene reference hasn't been registered yet: <i>''</i>"));
+  EXPECT_TRUE(
+      world.log().Contains("IMPOSTER SCREEN: Cross-scene reference hasn't been registered yet: <i>''</i>"));
   EXPECT_FALSE(imposter.IsRegistered());
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 2);
 }

@@ -1,5 +1,3 @@
-#include "ui/screenflow/ScreenGroup.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -7,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "tests/ui/screenflow/FakeScreen.h"
+#include "ui/screenflow/ScreenGroup.h"
 
 namespace screenflow_testing {
 namespace {
@@ -60,10 +59,18 @@ TEST(ScreenGroup, ExclusiveFormsLeaveTheTargetAloneWhenItIsAlreadyAsAsked) {
     Trio trio(c.visible);
     IScreen* target = c.targetB ? &trio.b : nullptr;
     switch (c.op) {
-      case Op::ShowExclusive: trio.group.ShowExclusive(target); break;
-      case Op::HideExclusive: trio.group.HideExclusive(target); break;
-      case Op::FadeInExclusive: trio.group.FadeInExclusive(target); break;
-      case Op::FadeOutExclusive: trio.group.FadeOutExclusive(target); break;
+      case Op::ShowExclusive:
+        trio.group.ShowExclusive(target);
+        break;
+      case Op::HideExclusive:
+        trio.group.HideExclusive(target);
+        break;
+      case Op::FadeInExclusive:
+        trio.group.FadeInExclusive(target);
+        break;
+      case Op::FadeOutExclusive:
+        trio.group.FadeOutExclusive(target);
+        break;
     }
     EXPECT_EQ(trio.calls, c.calls) << c.visible << " op " << static_cast<int>(c.op);
     EXPECT_EQ(trio.Visible(), c.after) << c.visible << " op " << static_cast<int>(c.op);
@@ -135,7 +142,8 @@ TEST(ScreenGroup, ANullFirstEntryReadsAsNotVisibleAndNotFading) {
 }
 
 TEST(ScreenGroup, AGroupListedInsideItselfStopsWithOneError) {
-  for (const ScreenGroupBreakdown breakdown : {ScreenGroupBreakdown::ParentsOnly, ScreenGroupBreakdown::ChildrenOnly}) {
+  for (const ScreenGroupBreakdown breakdown :
+       {ScreenGroupBreakdown::ParentsOnly, ScreenGroupBreakdown::ChildrenOnly}) {
     engine::CaptureSink log;
     Transcript calls;
     FakeScreen a{"a", calls};

@@ -1,10 +1,9 @@
-#include "ui/screenflow/ScreenHistory.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 
 #include "tests/ui/screenflow/FakeScreen.h"
+#include "ui/screenflow/ScreenHistory.h"
 
 namespace screenflow_testing {
 namespace {
@@ -79,8 +78,8 @@ TEST_F(ScreenHistoryTest, FadeFormsFadeScreensWithAFaderAndShowOrHideTheOthers) 
   history.PushFade(&b);
   history.RestoreFade();
   history.ClearFade();
-  EXPECT_EQ(Calls(), (Transcript{"show a", "hide a", "fade in b", "fade out b", "show a", "hide a", "fade in b",
-                                 "hide a", "fade out b", "fade in b", "fade out b"}));
+  EXPECT_EQ(Calls(), (Transcript{"show a", "hide a", "fade in b", "fade out b", "show a", "hide a",
+                                 "fade in b", "hide a", "fade out b", "fade in b", "fade out b"}));
 }
 
 }  // namespace
