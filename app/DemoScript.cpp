@@ -9,6 +9,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/graph/GraphController.h"
+#include "engine/render/RenderSettings.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
@@ -30,6 +31,7 @@ namespace {
 constexpr int EASE_FRAME = 10;
 constexpr int WINDOW_FRAME = 30;
 constexpr int RADIO_FRAME = 60;
+constexpr int DUSK_FRAME = 80;
 constexpr int LEAVE_FRAME = 400;
 
 // The driver eases down to this speed, and once past the farm track's marker slows to a
@@ -38,6 +40,8 @@ constexpr float CRUISING_SPEED = 6.0f;
 constexpr float EASING_SECONDS = 0.5f;
 const char* const SLOW_DOWN_MARKER = "Farm";
 const char* const STOP_MARKER = "Gate";
+const char* const DUSK = "Dusk";
+const char* const ENVIRONMENT_EVENTS[] = {"Environment.ChangeTo.OpenRoad", "Environment.ChangeTo.Dusk"};
 
 using Roadmoor::Car::SpeedValue;
 using Roadmoor::Car::SpeedValueType;
@@ -117,7 +121,22 @@ void DemoScript::LoadFirstRide() {
   Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
 }
 
-void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
+// The demo's listener comes before the ride root's, so the hub hears the first switch.
+void DemoScript::OnLoaderFinished() {
+  loaderFinished_ = true;
+  if (step_ != Step::LoadingRide || !Roadmoor::GameManager::IsInstantiated()) return;
+  if (auto* hub = Roadmoor::GameManager::Instance()->narrativeSystemManager.Get())
+    for (const char* event : ENVIRONMENT_EVENTS)
+      hub->eventSystem.RegisterAction(event,
+                                      Roadmoor::EventCallback(this, &DemoScript::OnEnvironmentChanged));
+}
+
+void DemoScript::OnEnvironmentChanged(const std::string& event) {
+  const engine::audio::SoundEventEmitter* music = sound_ ? sound_->Music() : nullptr;
+  Note(fmt::format("demo: narrative heard '{}': fog density {:g}, music '{}'", event,
+                   engine::RenderSettings::fogDensity(),
+                   music && music->IsPlaying() ? music->eventPath : std::string()));
+}
 
 void DemoScript::Update() {
   const bool finished = std::exchange(loaderFinished_, false);
@@ -163,6 +182,10 @@ void DemoScript::DriveRide() {
   if (framesInRide_ == EASE_FRAME) DriveCar();
   if (framesInRide_ == WINDOW_FRAME) send("Driver.TooWarm");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
+  if (framesInRide_ == DUSK_FRAME) {
+    Note(std::string("demo: the ride turns to '") + DUSK + "'");
+    root->environmentManager.SetEnvironment(DUSK);
+  }
   if (framesInRide_ == LEAVE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();

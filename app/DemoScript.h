@@ -5,9 +5,10 @@
 // game), reads the save game and continues into the rides of Config/GameConfig.json (the
 // first behind its loading screen), sends the ride's narrative hub a few cues (the driver's
 // "Driver.TooWarm" opens the window through an interaction invoker; the graph waits for the
-// end of its clip), has the driver ease the car down and slow it to a stop at a marker, lets
-// the graph end the ride (saved at its checkpoint on the way), and quits once the main menu
-// has loaded. Each step is written to the transcript (standard output).
+// end of its clip), has the driver ease the car down and slow it to a stop at a marker,
+// switches the ride from its first environment to "Dusk", lets the graph end the ride (saved
+// at its checkpoint on the way), and quits once the main menu has loaded. Each step is written to the
+// transcript (standard output).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -52,6 +53,8 @@ class DemoScript : public engine::Component {
   void DriveCar();
   void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
   void OnSpeedChangeEnded();
+  // Each environment switch the narrative hears, with the fog and music it brought.
+  void OnEnvironmentChanged(const std::string& event);
   static Roadmoor::Car::RegisteredCarController* PlayerCar();
 
   std::FILE* transcript_;

@@ -21,7 +21,11 @@
 namespace Roadmoor {
 
 void RegisterPresentationTypes() {
-  engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera").Field("camera", &RegisteredCamera::camera);
+  engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera")
+      .Field<RegisterScope>("registrationLifetime", &RegisteredCamera::registrationLifetime,
+                            RegisterScope::CREATION_DESTROY)
+      .Field<bool>("setInactiveAfterRegistration", &RegisteredCamera::setInactiveAfterRegistration, false)
+      .Field("camera", &RegisteredCamera::camera);
   engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
   engine::Reflect<VideoController>("Roadmoor.VideoController")

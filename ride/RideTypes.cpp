@@ -67,10 +67,8 @@ void RegisterRideTypes() {
       .Field("ambientProbe", &PerCameraRenderSettings::ambientProbe)
       .Field("ambientIntensity", &PerCameraRenderSettings::ambientIntensity, 1.0f)
       .Field("enableFog", &PerCameraRenderSettings::enableFog, false);
-  engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment")
-      .Field<RegisterScope>("registrationLifetime", &RegisteredEnvironment::registrationLifetime,
-                            RegisterScope::CREATION_DESTROY)
-      .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
+  engine::Reflect<ActivatableState>("Roadmoor.ActivatableState");
+  engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment");
 
   RegisterGrassTypes();
   RegisterParameterTypes();

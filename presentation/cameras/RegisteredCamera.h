@@ -1,14 +1,15 @@
 #pragma once
-// RegisteredCamera: one of the ride's named cameras, wrapping an engine camera (the one set
-// in the editor, else the one on its own node). What the ride's scenery reads of it; the
-// registration, activation and sub-cameras come with the camera work.
-#include "engine/core/Component.h"
+// RegisteredCamera: one of the ride's named cameras, kept in the scene-object registry under
+// its scene-node name, wrapping an engine camera (the one set in the editor, else the one
+// on its own node). What the ride's scenery reads of it; activation and sub-cameras come
+// with the camera work.
 #include "engine/core/Ref.h"
 #include "engine/render/Camera.h"
+#include "interaction/RegisteredAssetBase.h"
 
 namespace Roadmoor {
 
-class RegisteredCamera : public engine::Component {
+class RegisteredCamera : public RegisteredAssetBase<RegisteredCamera> {
  public:
   engine::Ref<engine::Camera> camera;
 
