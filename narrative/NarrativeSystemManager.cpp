@@ -23,8 +23,8 @@ std::shared_ptr<const DriverSpeechConfig> NarrativeSystemManager::DriverSpeechCo
   if (graph != missingSpeechConfigGraph_ || frame != missingSpeechConfigFrame_) {
     missingSpeechConfigGraph_ = graph;
     missingSpeechConfigFrame_ = frame;
-    Tarnwick::Dbg::LogError("No DriverSpeechConfig is set; driver speech uses the default durations and no speaker",
-                            this);
+    Tarnwick::Dbg::LogError(
+        "No DriverSpeechConfig is set; driver speech uses the default durations and no speaker", this);
   }
   return nullptr;
 }

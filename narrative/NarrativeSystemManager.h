@@ -61,7 +61,8 @@ class NarrativeSystemManager : public engine::Component {
 
   // driverSpeechConfig for the lines of a graph that begins; without one, null after one
   // error per graph start (the lines then take the configuration's defaults).
-  [[nodiscard]] std::shared_ptr<const DriverSpeechConfig> DriverSpeechConfigOf(const engine::graph::Graph* graph);
+  [[nodiscard]] std::shared_ptr<const DriverSpeechConfig> DriverSpeechConfigOf(
+      const engine::graph::Graph* graph);
 
   // The variable from the first global store named after the current ride that holds it;
   // the zero value (empty text, 0) when none does.

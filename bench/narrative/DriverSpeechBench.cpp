@@ -44,7 +44,8 @@ struct SpeechRide {
     std::string bank = R"({"buses": ["bus:/VO"], "events": [)";
     for (int i = 0; i < GRAPH_LINES; ++i) {
       engine::loc::LocalizationPackage::AddTerm(Key(i), {"A line the driver says on the way."});
-      bank += (i ? "," : "") + std::string(R"({"path": ")") + EventPath(i) + R"(", "bus": "bus:/VO", "length": 3000})";
+      bank += (i ? "," : "") + std::string(R"({"path": ")") + EventPath(i) +
+              R"(", "bus": "bus:/VO", "length": 3000})";
     }
     engine::audio::AudioRuntime::Instance().LoadBankFromText("Voice", bank + "]}");
     auto& locator = world.CreateWith<Tarnwick::Services::ServiceLocator>("Services");
@@ -91,7 +92,8 @@ void BM_SpeechLookupsFloor(benchmark::State& state) {
   std::string translation;
   for (auto _ : state) {
     for (int i = 0; i < GRAPH_LINES; ++i) {
-      benchmark::DoNotOptimize(engine::loc::LocalizationPackage::TryGetTranslation(keys[i], translation, true));
+      benchmark::DoNotOptimize(
+          engine::loc::LocalizationPackage::TryGetTranslation(keys[i], translation, true));
       benchmark::DoNotOptimize(runtime.GetEventDescription(paths[i]).IsValid());
       int length = 0;
       benchmark::DoNotOptimize(runtime.GetEventDescription(paths[i]).GetLength(length));

@@ -41,7 +41,8 @@ void DriverSpeechData::TryInit(engine::graph::Graph* graph, DriverSpeechNarrativ
   IsInitialized = true;
 
   using Tarnwick::Services::ServiceLocator;
-  _soundService = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<SoundService>() : nullptr;
+  _soundService =
+      ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<SoundService>() : nullptr;
   NarrativeSystemManager* hub = RideRoot::NarrativeHub();
   _driverSpeechConfig = hub ? hub->DriverSpeechConfigOf(graph) : nullptr;
   static const auto defaults = std::make_shared<const DriverSpeechConfig>();
@@ -96,7 +97,8 @@ void DriverSpeechData::TryInit(engine::graph::Graph* graph, DriverSpeechNarrativ
   SoundEventDuration = 0;
   if (HasSoundEvent) AudioUtils::GetEventLength(SoundEventName, SoundEventDuration);
   BodyAnimationDuration = HasBodyAnimation ? ClipLength(rig->GetBodyAnimation(BodyAnimationName)) : 0.0f;
-  FacialAnimationDuration = HasFacialAnimation ? ClipLength(rig->GetFacialAnimation(FacialAnimationName)) : 0.0f;
+  FacialAnimationDuration =
+      HasFacialAnimation ? ClipLength(rig->GetFacialAnimation(FacialAnimationName)) : 0.0f;
 
   _contentDurations.clear();
   _contentDurations.reserve(3);
@@ -115,7 +117,8 @@ void DriverSpeechData::TryInit(engine::graph::Graph* graph, DriverSpeechNarrativ
   TotalDuration = HasNoContent() ? NoContentDuration : MaxContentDuration;
 }
 
-void DriverSpeechData::UpdateCharacterController(engine::graph::Graph* graph, DriverSpeechNarrativeNode& node) {
+void DriverSpeechData::UpdateCharacterController(engine::graph::Graph* graph,
+                                                 DriverSpeechNarrativeNode& node) {
   if (node.speechType() != DriverSpeechNarrativeNode::SpeechType::Driver || driverName.empty()) return;
   if (GameManager::GetCharacterController(graph, driverName).Get() == _characterController.Get()) return;
   IsInitialized = false;

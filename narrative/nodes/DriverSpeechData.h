@@ -44,7 +44,9 @@ struct DriverSpeechData {
   void StartDriverSpeech();
   void StopDriverSpeech();
 
-  [[nodiscard]] bool HasNoContent() const { return !HasSoundEvent && !HasBodyAnimation && !HasFacialAnimation; }
+  [[nodiscard]] bool HasNoContent() const {
+    return !HasSoundEvent && !HasBodyAnimation && !HasFacialAnimation;
+  }
 
   bool IsInitialized = false;
   engine::Ref<RegisteredCharacterAnimationController> _characterController;
@@ -56,7 +58,8 @@ struct DriverSpeechData {
   bool HasSubtitle = false, HasSoundEvent = false, HasSoundEmitter = false, HasBodyAnimation = false,
        HasFacialAnimation = false;
   float SubtitleDuration = 0, SoundEventDuration = 0, BodyAnimationDuration = 0, FacialAnimationDuration = 0,
-        MinContentDuration = 0, MaxContentDuration = 0, NoContentDuration = 0, TotalDuration = 0, DurationBias = 0;
+        MinContentDuration = 0, MaxContentDuration = 0, NoContentDuration = 0, TotalDuration = 0,
+        DurationBias = 0;
   // The emitter on which the voice was last started; null while none was.
   engine::Ref<engine::audio::SoundEventEmitter> SoundEventEmitter;
   std::vector<float> _contentDurations;

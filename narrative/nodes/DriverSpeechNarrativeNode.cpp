@@ -155,7 +155,8 @@ bool DriverSpeechNarrativeNode::AdvancePhases(float& wait) {
 
 void DriverSpeechNarrativeNode::DisplayScreenText(const std::string& shownKey, float displayDuration) const {
   GameManager* root = GameManager::IsInstantiated() ? GameManager::Instance() : nullptr;
-  if (UI::UIManager* ui = root ? root->UIManager() : nullptr) ui->DisplayScreenText(shownKey, displayDuration);
+  if (UI::UIManager* ui = root ? root->UIManager() : nullptr)
+    ui->DisplayScreenText(shownKey, displayDuration);
 }
 
 void DriverSpeechNarrativeNode::Leave() {
@@ -164,7 +165,7 @@ void DriverSpeechNarrativeNode::Leave() {
   StopUpdating();
   NarrativeSystemManager* hub = _narrativeSystemManager.Get();
   if (hub && hub->OfferInterruptionPoint(NarrativeInterruptionHandler::ResumeCallback(
-          this, &DriverSpeechNarrativeNode::OnInterruptionCompletedWhileLeaving)))
+                 this, &DriverSpeechNarrativeNode::OnInterruptionCompletedWhileLeaving)))
     return;
   OnInterruptionCompletedWhileLeaving();
 }

@@ -99,7 +99,15 @@ class DriverSpeechNarrativeNode : public UpdateNarrativeNode {
 
  private:
   // Where the phase sequence resumes at its next advance.
-  enum class Phase { Begin, AfterInDelay, AfterSubtitleInDelay, SplitKeys, AfterSubtitle, AfterOutDelay, Ended };
+  enum class Phase {
+    Begin,
+    AfterInDelay,
+    AfterSubtitleInDelay,
+    SplitKeys,
+    AfterSubtitle,
+    AfterOutDelay,
+    Ended
+  };
 
   // Runs the actions up to the next wait and returns its length; false when the sequence
   // has ended.

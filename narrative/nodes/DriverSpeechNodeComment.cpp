@@ -34,7 +34,8 @@ std::string DriverSpeechNodeComment::GenerateComment(const DriverSpeechNarrative
   std::string text;
   AddPiece(text, keys);
   if (!node.bodyAnimationClip.empty() || !node.facialAnimationClip.empty())
-    AddPiece(text, "[Overwrite Body]\n" + node.bodyAnimationClip + "\n\n[Overwrite Facial] " + node.facialAnimationClip);
+    AddPiece(text, "[Overwrite Body]\n" + node.bodyAnimationClip + "\n\n[Overwrite Facial] " +
+                       node.facialAnimationClip);
   if (node.ignoreVoiceLength || node.ignoreBodyLength || node.ignoreFacialLength) {
     std::string piece = "[Ignore Length]\n";
     piece.append(Mark(node.ignoreVoiceLength, "Voice")).append("/");

@@ -9,11 +9,11 @@
 #include "NarrativeTestSupport.h"
 #include "engine/audio/AudioRuntime.h"
 #include "engine/audio/SoundEventEmitter.h"
+#include "engine/data/Content.h"
 #include "engine/loc/LocalizationPackage.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
-#include "engine/data/Content.h"
 #include "framework/services/ServiceLocator.h"
 #include "narrative/nodes/DriverSpeechNarrativeNode.h"
 #include "narrative/nodes/DriverSpeechNodeComment.h"
@@ -74,7 +74,8 @@ class DriverSpeechTest : public ::testing::Test {
     engine::audio::AudioRuntime::Instance().LoadBankFromText("Voice", VOICE_BANK);
 
     RegisterRideRootTypes();
-    gameConfig = std::dynamic_pointer_cast<GameConfig>(content.LoadAsset("Config/Game.json", engine::AssetKind::Config));
+    gameConfig = std::dynamic_pointer_cast<GameConfig>(
+        content.LoadAsset("Config/Game.json", engine::AssetKind::Config));
 
     auto& services = w.CreateNode("Services");
     auto& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
@@ -142,7 +143,9 @@ class DriverSpeechTest : public ::testing::Test {
     const auto clip = rig->overrideController()->Get(slot);
     return clip ? clip->name : "";
   }
-  engine::audio::SoundEventEmitter& Emitter(const char* name) { return *sound->Emitters().GetHierarchyEmitter(name); }
+  engine::audio::SoundEventEmitter& Emitter(const char* name) {
+    return *sound->Emitters().GetHierarchyEmitter(name);
+  }
   std::vector<std::string> Errors() {
     std::vector<std::string> lines;
     for (const auto& e : w.log().entries)
@@ -173,8 +176,7 @@ TEST_F(DriverSpeechTest, DurationsComeFromTheLongestContentOrTheSubtitle) {
   };
   const std::vector<Case> cases = {
       {"ride1/line5", false, false, false, 6.0f},  // voice 4, body 6, face 3
-      {"ride1/line5", false, true, false, 4.0f},
-      {"ride1/line5", true, true, true, 0.0f},
+      {"ride1/line5", false, true, false, 4.0f},   {"ride1/line5", true, true, true, 0.0f},
       {"ride1/long", false, false, false, 2.5f},    // 25 code units, no content
       {"ride1/short", false, false, false, 1.0f},   // 5 code units: the shortest line
       {"ride1/astral", false, false, false, 1.0f},  // 8 code units
@@ -226,6 +228,20 @@ TEST_F(DriverSpeechTest, KeyVariantsGiveTheSubtitleAndTheClipNames) {
   EXPECT_THAT(shown, ElementsAre(Shown{1, "x", 1.0f}));
   EXPECT_THAT(trace, ElementsAre("x start", "x out"));
   EXPECT_FALSE(Emitter("Driver").IsPlaying());
+}
+
+TEST_F(DriverSpeechTest, ALineWithoutSubtitleLastsItsDelaysWhileItsVoicePlaysOn) {
+  engine::loc::LocalizationPackage::SetLanguages({{"English", "en"}});  // no term in any form
+  engine::loc::LocalizationPackage::SetCurrentLanguageCode("en");
+  Speech& line = Line("ride1/line5");
+  Set(line, "OutDelay", 0.5f);
+  graph.Begin();
+  EXPECT_FALSE(line.Data.HasSubtitle);
+  Enter(line);
+  Tick(4);  // voice and clips, then the out delay
+  EXPECT_THAT(trace, ElementsAre("ride1/line5 start", "ride1/line5 out"));
+  EXPECT_THAT(shown, IsEmpty());
+  EXPECT_TRUE(Emitter("Driver").IsPlaying());
 }
 
 TEST_F(DriverSpeechTest, SplitKeysShowInTurnAtTheirTicks) {
@@ -345,7 +361,8 @@ TEST_F(DriverSpeechTest, SubSequencesTakeTheEntryAndTheExit) {
   graph.Begin();
   int answers = 0;
   auto request = [&] {
-    hub->RequestInterruption(1, NarrativeInterruptionHandler::AnswerCallback([&](bool ok) { answers += ok; }));
+    hub->RequestInterruption(1,
+                             NarrativeInterruptionHandler::AnswerCallback([&](bool ok) { answers += ok; }));
   };
   request();
   Enter(line);
@@ -486,7 +503,8 @@ TEST_F(DriverSpeechTest, CommentNamesTheTextsAndTheMarks) {
        },
        "\"Hello.\"\n\n[Overwrite Body]\nWave\n\n[Overwrite Facial] \n\n[Ignore Length]\nVoice/-/Face\n\n"
        "[No Interrupt]\nEntry/-"},
-      {"ride1/line1", [](Speech& n) { n.isInterruptableExit = false; }, "\"Hello.\"\n\n[No Interrupt]\n-/Exit"},
+      {"ride1/line1", [](Speech& n) { n.isInterruptableExit = false; },
+       "\"Hello.\"\n\n[No Interrupt]\n-/Exit"},
   };
   for (const Case& c : cases) {
     Speech& line = Line(c.key);
