@@ -15,7 +15,7 @@ bool NarrativeSystemManager::RequestInterruption(int priority, NarrativeInterrup
   return true;
 }
 
-std::shared_ptr<const DriverSpeechConfig> NarrativeSystemManager::DriverSpeechConfigOf(
+const std::shared_ptr<DriverSpeechConfig>& NarrativeSystemManager::DriverSpeechConfigOf(
     const engine::graph::Graph* graph) {
   if (driverSpeechConfig) return driverSpeechConfig;
   // Every line of a graph resolves in the frame its graph begins: one line for all of them.
@@ -26,7 +26,7 @@ std::shared_ptr<const DriverSpeechConfig> NarrativeSystemManager::DriverSpeechCo
     Tarnwick::Dbg::LogError(
         "No DriverSpeechConfig is set; driver speech uses the default durations and no speaker", this);
   }
-  return nullptr;
+  return driverSpeechConfig;
 }
 
 }  // namespace Roadmoor

@@ -61,7 +61,7 @@ class NarrativeSystemManager : public engine::Component {
 
   // driverSpeechConfig for the lines of a graph that begins; without one, null after one
   // error per graph start (the lines then take the configuration's defaults).
-  [[nodiscard]] std::shared_ptr<const DriverSpeechConfig> DriverSpeechConfigOf(
+  [[nodiscard]] const std::shared_ptr<DriverSpeechConfig>& DriverSpeechConfigOf(
       const engine::graph::Graph* graph);
 
   // The variable from the first global store named after the current ride that holds it;

@@ -1,6 +1,7 @@
 // Spoken lines: a graph start that resolves 500 lines (their term variants, voice events and
-// lengths, emitters), against the same term and event look-ups made directly on the
-// localisation package and the audio middleware; and a ride frame with 50 lines counting
+// lengths, emitters), against the same term, event and emitter look-ups made directly on the
+// localisation package, the audio middleware and the emitter map, with the subtitle and event
+// path texts each line keeps; and a ride frame with 50 lines counting
 // down their subtitles, against 50 plain countdowns ticked by the same hub in the same
 // frame. Reported per line, and as heap allocations per frame.
 #include <benchmark/benchmark.h>
@@ -44,10 +45,11 @@ struct SpeechRide {
     std::string bank = R"({"buses": ["bus:/VO"], "events": [)";
     for (int i = 0; i < GRAPH_LINES; ++i) {
       engine::loc::LocalizationPackage::AddTerm(Key(i), {"A line the driver says on the way."});
-      bank += (i ? "," : "") + std::string(R"({"path": ")") + EventPath(i) +
-              R"(", "bus": "bus:/VO", "length": 3000})";
+      bank.append(i ? "," : "").append(R"({"path": ")").append(EventPath(i));
+      bank.append(R"(", "bus": "bus:/VO", "length": 3000})");
     }
-    engine::audio::AudioRuntime::Instance().LoadBankFromText("Voice", bank + "]}");
+    bank.append("]}");
+    engine::audio::AudioRuntime::Instance().LoadBankFromText("Voice", bank);
     auto& locator = world.CreateWith<Tarnwick::Services::ServiceLocator>("Services");
     sound = &world.CreateWith<Roadmoor::SoundService>("Sound");
     sound->_emitterConfig = std::make_shared<Roadmoor::SoundService_EmitterConfig>();
@@ -83,20 +85,19 @@ void PerLine(benchmark::State& state, int lines) {
 // its emitter, asked of the stand-ins directly.
 void BM_SpeechLookupsFloor(benchmark::State& state) {
   SpeechRide ride;
-  std::vector<std::string> keys, paths;
-  for (int i = 0; i < GRAPH_LINES; ++i) {
-    keys.push_back(Key(i));
-    paths.push_back(EventPath(i));
-  }
+  std::vector<std::string> keys;
+  for (int i = 0; i < GRAPH_LINES; ++i) keys.push_back(Key(i));
   auto& runtime = engine::audio::AudioRuntime::Instance();
-  std::string translation;
   for (auto _ : state) {
     for (int i = 0; i < GRAPH_LINES; ++i) {
+      // The subtitle and the event path are texts a line keeps, made anew as a line makes them.
+      std::string translation;
       benchmark::DoNotOptimize(
           engine::loc::LocalizationPackage::TryGetTranslation(keys[i], translation, true));
-      benchmark::DoNotOptimize(runtime.GetEventDescription(paths[i]).IsValid());
+      const std::string path = "event:/VO/" + keys[i];
+      benchmark::DoNotOptimize(runtime.GetEventDescription(path).IsValid());
       int length = 0;
-      benchmark::DoNotOptimize(runtime.GetEventDescription(paths[i]).GetLength(length));
+      benchmark::DoNotOptimize(runtime.GetEventDescription(path).GetLength(length));
       benchmark::DoNotOptimize(ride.sound->Emitters().GetEmitter("Driver", true));
     }
   }

@@ -44,7 +44,11 @@ void DriverSpeechData::TryInit(engine::graph::Graph* graph, DriverSpeechNarrativ
   _soundService =
       ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<SoundService>() : nullptr;
   NarrativeSystemManager* hub = RideRoot::NarrativeHub();
-  _driverSpeechConfig = hub ? hub->DriverSpeechConfigOf(graph) : nullptr;
+  if (!hub) {
+    _driverSpeechConfig = nullptr;
+  } else if (const auto& shared = hub->DriverSpeechConfigOf(graph); shared != _driverSpeechConfig) {
+    _driverSpeechConfig = shared;
+  }
   static const auto defaults = std::make_shared<const DriverSpeechConfig>();
   const DriverSpeechConfig& config = _driverSpeechConfig ? *_driverSpeechConfig : *defaults;
 

@@ -1,5 +1,7 @@
 #include "narrative/nodes/DriverSpeechNodeComment.h"
 
+#include <fmt/format.h>
+
 #include <string_view>
 
 #include "narrative/DriverSpeechTranslationUtils.h"
@@ -13,10 +15,10 @@ using Cindervale::DriverSpeechTranslationUtils;
 
 std::string KeyEntry(const std::string& key) {
   const std::string validated = DriverSpeechTranslationUtils::ValidateKey(key);
-  if (validated.empty()) return "[ERROR] key '" + key + "' cannot be validated!";
+  if (validated.empty()) return fmt::format("[ERROR] key '{}' cannot be validated!", key);
   const std::string translation = DriverSpeechTranslationUtils::GetTranslationFromKey(validated);
-  if (translation.empty()) return "[ERROR] key '" + key + "' not found!";
-  return "\"" + translation + "\"";
+  if (translation.empty()) return fmt::format("[ERROR] key '{}' not found!", key);
+  return fmt::format("\"{}\"", translation);
 }
 
 void AddPiece(std::string& text, std::string_view piece) {
@@ -30,12 +32,12 @@ std::string_view Mark(bool shown, std::string_view mark) { return shown ? mark :
 
 std::string DriverSpeechNodeComment::GenerateComment(const DriverSpeechNarrativeNode& node) {
   std::string keys = KeyEntry(node.KeyValue());
-  for (const auto& split : node.SplitKeys()) keys += "\n" + KeyEntry(split.splitKey);
+  for (const auto& split : node.SplitKeys()) keys.append("\n").append(KeyEntry(split.splitKey));
   std::string text;
   AddPiece(text, keys);
   if (!node.bodyAnimationClip.empty() || !node.facialAnimationClip.empty())
-    AddPiece(text, "[Overwrite Body]\n" + node.bodyAnimationClip + "\n\n[Overwrite Facial] " +
-                       node.facialAnimationClip);
+    AddPiece(text, fmt::format("[Overwrite Body]\n{}\n\n[Overwrite Facial] {}", node.bodyAnimationClip,
+                               node.facialAnimationClip));
   if (node.ignoreVoiceLength || node.ignoreBodyLength || node.ignoreFacialLength) {
     std::string piece = "[Ignore Length]\n";
     piece.append(Mark(node.ignoreVoiceLength, "Voice")).append("/");
