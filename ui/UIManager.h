@@ -8,6 +8,8 @@
 // The look-at screen and the inventory come with the user interface: until then the
 // interactable handed to DisplayLookAt and the calls of OpenInventory are only kept.
 #include <memory>
+#include <string>
+#include <string_view>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -51,6 +53,14 @@ class UIManager : public engine::Component {
 
   [[nodiscard]] Roadmoor::UI::ManagedCrosshair& ManagedCrosshair() { return crosshair_; }
 
+  // Shows the subtitle of the localisation key for that many seconds, replacing the one
+  // before; nothing for a time of 0 or less. Until the head-up display shows subtitles, the
+  // key and time are only kept, with a count of the subtitles shown.
+  void DisplayScreenText(std::string_view key, float displayDuration);
+  [[nodiscard]] const std::string& ScreenTextKey() const { return screenTextKey_; }
+  [[nodiscard]] float ScreenTextDuration() const { return screenTextDuration_; }
+  [[nodiscard]] int ScreenTextCount() const { return screenTextCount_; }
+
   engine::Ref<UIPlayerChoicesController> playerChoicesController;
   engine::Ref<UIInteractableController> interactableController;
 
@@ -64,6 +74,9 @@ class UIManager : public engine::Component {
   bool pauseMenuVisible_ = false;
   engine::Ref<RegisteredInteractable> displayedLookAt_;
   int inventoryOpenings_ = 0;
+  std::string screenTextKey_;
+  float screenTextDuration_ = 0.0f;
+  int screenTextCount_ = 0;
 };
 
 }  // namespace Roadmoor::UI

@@ -63,6 +63,8 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
       "SplineMarker.Farm", EventCallback([&farm](const std::string&) { ++farm; }));
   w.StepSeconds(2.0);
   EXPECT_EQ(farm, 1);
+  // The driver greets the passenger after half a second.
+  EXPECT_EQ(root().UIManager()->ScreenTextKey(), "Ride01/Greeting");
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
