@@ -58,13 +58,13 @@ struct StartedService {
   ChangeInputDisplay* display = nullptr;
 };
 
-void BM_FloorFrameBoolReads(benchmark::State& state) {
+void BM_FloorServiceFrameBoolReads(benchmark::State& state) {
   std::vector<bool> read(kFrameReads, false);
   bench::TimeSteadySteps(state, "allocs/iter", [&] {
     for (bool b : read) benchmark::DoNotOptimize(b);
   });
 }
-BENCHMARK(BM_FloorFrameBoolReads);
+BENCHMARK(BM_FloorServiceFrameBoolReads);
 
 void BM_InputServiceSteadyFrame(benchmark::State& state) {
   StartedService started;
