@@ -16,6 +16,7 @@
 #include "presentation/face/EyeBlinking.h"
 #include "presentation/face/EyeContact.h"
 #include "presentation/face/EyeContactTarget.h"
+#include "presentation/motion/MotionTypes.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -49,6 +50,7 @@ void RegisterPresentationTypes() {
   engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
       .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
       .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);
+  RegisterMotionTypes();
 }
 
 }  // namespace Roadmoor

@@ -5,11 +5,13 @@
 #include "ride/RegisteredEnvironment.h"
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
+#include "ride/effects/EffectTypes.h"
 #include "ride/grass/GrassTypes.h"
 #include "ride/lighting/LightSettings.h"
 #include "ride/lighting/LightSetupData.h"
 #include "ride/lighting/PerCameraRenderSettings.h"
 #include "ride/lighting/SphericalHarmonicsAsset.h"
+#include "ride/parameters/ParameterTypes.h"
 
 namespace Roadmoor {
 
@@ -71,6 +73,8 @@ void RegisterRideTypes() {
       .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
 
   RegisterGrassTypes();
+  RegisterParameterTypes();
+  RegisterEffectTypes();
 }
 
 }  // namespace Roadmoor

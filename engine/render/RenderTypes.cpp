@@ -32,7 +32,8 @@ void RegisterRenderTypes() {
   Reflect<Camera>("engine.Camera")
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
-      .Field("farClipPlane", &Camera::farClipPlane, 1000.0f);
+      .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)
+      .Field("depth", &Camera::depth, 0.0f);
   Reflect<Cubemap>("engine.Cubemap");
   Reflect<Light>("engine.Light").Field("intensity", &Light::intensity, 1.0f);
   RegisterEnum<FogMode>("engine.FogMode", {{"Linear", FogMode::Linear},
