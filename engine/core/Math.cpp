@@ -15,17 +15,6 @@ Quaternion QuaternionEuler(const Vector3& degrees) {
   return qy * qx * qz;
 }
 
-Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
-  const float length = glm::length(forward);
-  if (!(length > 1e-6f)) return QuaternionIdentity();
-  const Vector3 f = forward / length;
-  Vector3 right = glm::cross(up, f);
-  if (glm::length(right) < 1e-6f) right = glm::cross(std::fabs(f.x) < 0.9f ? Vector3(1, 0, 0) : Vector3(0, 1, 0), f);
-  right = glm::normalize(right);
-  const glm::mat3 basis(right, glm::cross(f, right), f);
-  return NormalizedRotation(glm::quat_cast(basis));
-}
-
 Quaternion NormalizedRotation(const Quaternion& q) {
   // In double, so components near the float limits neither overflow nor vanish when squared.
   const double w = q.w, x = q.x, y = q.y, z = q.z;

@@ -46,9 +46,6 @@ struct Rect {
 // Euler angles in degrees, applied z, then x, then y (the editor's convention).
 Quaternion QuaternionEuler(const Vector3& degrees);
 Vector3 EulerAngles(const Quaternion& q);
-// The rotation whose forward axis (+z) points along `forward` and whose up axis leans toward
-// `up`; the identity for a zero forward, and one about forward alone when the two are parallel.
-Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3(0, 1, 0));
 // A rotation of unit length. One already unit to float precision comes back unchanged, so
 // normalising what was normalised (a scene written and read again) changes no bit; a zero,
 // infinite or undefined one is the identity.
