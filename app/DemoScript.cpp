@@ -7,16 +7,22 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
+#include "engine/data/NodeTemplate.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/graph/GraphController.h"
+#include "engine/input/devices/DevicesInputModule.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/savegame/PlayerService.h"
+#include "framework/services/InitServiceQueue.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "input/InputService.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
@@ -93,9 +99,30 @@ void DemoScript::Start() {
   sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
       [this](Tarnwick::ServiceLoader::INeedInitService*, bool) { soundStarted_ = true; });
   sound.InitService();
+  StartInputService(services);
   scenes_ = &scenes;
   sound_ = &sound;
   player_ = &player;
+}
+
+// The input service on the devices back-ends beside the interface's event system, with a mouse
+// and keyboard as on a desktop (Auto would give touch without keys on a flat screen),
+// registered once its start-up has ended.
+void DemoScript::StartInputService(engine::Node& services) {
+  engine::Node& events = engine::Node::Create("EventSystem", &services);
+  events.AddComponent<engine::devices::DevicesInputModule>();
+  events.AddComponent<engine::EventSystem>();
+  engine::Node& node = engine::Node::Create("InputService", &services);
+  auto& input = node.AddComponent<Roadmoor::InputService>();
+  input.inputMiddlewareTemplate =
+      engine::Resources::Load<engine::NodeTemplate>("Input/InputMiddleware_Devices");
+  input.playerActionsTemplate =
+      engine::Resources::Load<engine::NodeTemplate>("Input/RoadmoorPlayerActions_Devices");
+  input._gameInputPlatform = Roadmoor::GameInputPlatform::MouseKeyboardGamepad;
+  auto& queue = node.AddComponent<Tarnwick::ServiceLoader::InitServiceQueue>();
+  queue.autoInitializeOnStart = false;
+  queue.services.emplace_back(&input);
+  queue.StartRoutine(queue.InitializeServicesRoutine());
 }
 
 void DemoScript::LoadFirstRide() {
@@ -104,8 +131,8 @@ void DemoScript::LoadFirstRide() {
   auto* content = engine::Content::TryCurrent();
   // Kept for the run: the game configuration's current ride names the ride's variables.
   config_ = content ? std::dynamic_pointer_cast<GameConfig>(
-                              content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
-                        : nullptr;
+                          content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
+                    : nullptr;
   if (!config_) {
     Note("demo: Config/GameConfig.json is missing; nothing to play");
     engine::World::Current().RequestQuit();

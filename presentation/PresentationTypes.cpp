@@ -10,6 +10,7 @@
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/PlayerCameraConfig.h"
 #include "presentation/effects/EffectControlRelay.h"
 #include "presentation/face/BlendShapesToBones.h"
 #include "presentation/face/EyeBlinking.h"
@@ -28,6 +29,10 @@ void RegisterPresentationTypes() {
       .Field("camera", &RegisteredCamera::camera);
   engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
+  engine::Reflect<PlayerCameraConfig>("Roadmoor.PlayerCameraConfig")
+      .Field("cameraSpeedMouse", &PlayerCameraConfig::cameraSpeedMouse, 1.0f)
+      .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)
+      .Field("cameraSpeedGamepad", &PlayerCameraConfig::cameraSpeedGamepad, 20.0f);
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
