@@ -9,12 +9,15 @@
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
+#include "presentation/cameras/CameraCopy.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/effects/EffectControlRelay.h"
 #include "presentation/face/BlendShapesToBones.h"
 #include "presentation/face/EyeBlinking.h"
 #include "presentation/face/EyeContact.h"
 #include "presentation/face/EyeContactTarget.h"
+#include "presentation/motion/CopyTransform.h"
+#include "presentation/motion/RandomizeRotation.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -23,6 +26,16 @@ void RegisterPresentationTypes() {
   engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera").Field("camera", &RegisteredCamera::camera);
   engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
+  engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
+  engine::Reflect<CopyTransform>("Roadmoor.CopyTransform")
+      .Field("target", &CopyTransform::target)
+      .Field("resetWorldPosition", &CopyTransform::resetWorldPosition, true)
+      .Field("copyPosition", &CopyTransform::copyPosition, true)
+      .Field("resetWorldRotation", &CopyTransform::resetWorldRotation, false)
+      .Field("copyRotation", &CopyTransform::copyRotation, true)
+      .Field("useLocalRotation", &CopyTransform::useLocalRotation, false);
+  engine::Reflect<RandomizeRotation>("Roadmoor.RandomizeRotation")
+      .Field("rotationAxis", &RandomizeRotation::rotationAxis, engine::Vector3(0.0f, 1.0f, 0.0f));
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
