@@ -10,6 +10,8 @@
 #include "ride/lighting/LightSetupData.h"
 #include "ride/lighting/PerCameraRenderSettings.h"
 #include "ride/lighting/SphericalHarmonicsAsset.h"
+#include "ride/scenery/SceneryTypes.h"
+#include "ride/tools/RideToolTypes.h"
 
 namespace Roadmoor {
 
@@ -71,6 +73,8 @@ void RegisterRideTypes() {
       .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
 
   RegisterGrassTypes();
+  RegisterSceneryTypes();
+  RegisterRideToolTypes();
 }
 
 }  // namespace Roadmoor
