@@ -33,7 +33,8 @@ void FakeWorldCurvature::OnEnable() {
 }
 
 void FakeWorldCurvature::OnDisable() {
-  Updater = FindUpdater();
+  // The one it registered with, while it lives: a scene unload disables every object.
+  if (!Updater) Updater = FindUpdater();
   if (IteratingUpdater* updater = Updater.Get()) updater->Deregister(this);
   node().SetLocalPosition(originalPosition);
 }

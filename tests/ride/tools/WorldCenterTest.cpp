@@ -5,6 +5,8 @@
 #include "engine/render/RenderTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ride/tools/CarInWorldCenter_Setup.h"
+#include "vr/OXR.h"
+#include "vr/OXR_Rig.h"
 #include "tests/ride/scenery/SceneryTestSupport.h"
 
 namespace Roadmoor::testing {
@@ -117,6 +119,26 @@ TEST_F(WorldCenterTest, WithoutATemplateTheCarDrivesItsOwnBody) {
   registered.Activate();
   w.Step();
   EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 2);
+}
+
+// The body keeps where it stands from the player camera, seen from the rig's camera root,
+// and faces back along the root's heading.
+TEST_F(WorldCenterTest, InVrTheWorldPoseComesFromTheRigsCameraRoot) {
+  VR::OXR::enabled = true;
+  engine::Node& root = w.CreateNode("CameraRoot");
+  root.SetPosition(Vector3(0, 1.5f, 0));
+  root.SetRotation(engine::QuaternionEuler(Vector3(0, 90, 0)));
+  auto& vrRig = w.CreateWith<VR::OXR_Rig>("VRRig");
+  vrRig.cameraRoot = &root;
+  VR::OXR_Rig::staticRig = &vrRig;
+  Setup(true);
+  VR::OXR::enabled = false;
+  VR::OXR_Rig::staticRig = nullptr;
+  EXPECT_NEAR(glm::distance(body.position(), Vector3(97, 0.5f, 48)), 0.0f, 1e-3f);
+  EXPECT_NEAR(std::fabs(glm::dot(body.rotation(), engine::QuaternionEuler(Vector3(0, 270, 0)))), 1.0f, 1e-5f);
+  registered.Deactivate();
+  registered.Activate();
+  EXPECT_NEAR(glm::distance(body.position(), Vector3(97, 0.5f, 48)), 0.0f, 1e-3f);
 }
 
 }  // namespace
