@@ -6,6 +6,7 @@
 // accept only their own sets and actions and refuse others with NotSupportedException.
 // The input service runs Init() before anything else of the subsystem and UpdateState()
 // every frame, and steps Deinit() to its end when it closes.
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -18,6 +19,7 @@
 #include "input/IPlayerActionSet.h"
 #include "input/IPlayerActionTwoAxis.h"
 #include "input/InputSource.h"
+#include "input/NotSupportedException.h"
 
 namespace Roadmoor {
 
@@ -62,6 +64,32 @@ class InputMiddleware : public engine::Component {
 
   // The back-end's registered name ("InputMiddleware_Engine"), for error lines.
   [[nodiscard]] std::string BackEndName() const;
+
+ protected:
+  // The set look-ups of the back-ends that keep their own registered sets.
+  // The set as the back-end's own kind; another back-end's set, or none, is refused with
+  // NotSupportedException(refusal).
+  template <class Own>
+  static std::shared_ptr<Own> OwnSet(const std::shared_ptr<IPlayerActionSet>& set, const char* refusal) {
+    auto own = std::dynamic_pointer_cast<Own>(set);
+    if (!own) throw NotSupportedException(refusal);
+    return own;
+  }
+  // Appends the set; false when it is registered already.
+  template <class Own>
+  static bool AddOnce(std::vector<std::shared_ptr<Own>>& sets, const std::shared_ptr<Own>& set) {
+    if (std::find(sets.begin(), sets.end(), set) != sets.end()) return false;
+    sets.push_back(set);
+    return true;
+  }
+  // Removes the set; false when it is not registered.
+  template <class Own>
+  static bool RemoveOnce(std::vector<std::shared_ptr<Own>>& sets, const std::shared_ptr<Own>& set) {
+    const auto it = std::find(sets.begin(), sets.end(), set);
+    if (it == sets.end()) return false;
+    sets.erase(it);
+    return true;
+  }
 };
 
 }  // namespace Roadmoor

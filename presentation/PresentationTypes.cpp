@@ -16,8 +16,7 @@
 #include "presentation/face/EyeBlinking.h"
 #include "presentation/face/EyeContact.h"
 #include "presentation/face/EyeContactTarget.h"
-#include "presentation/motion/CopyTransform.h"
-#include "presentation/motion/RandomizeRotation.h"
+#include "presentation/motion/MotionTypes.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -27,15 +26,6 @@ void RegisterPresentationTypes() {
   engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
   engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
-  engine::Reflect<CopyTransform>("Roadmoor.CopyTransform")
-      .Field("target", &CopyTransform::target)
-      .Field("resetWorldPosition", &CopyTransform::resetWorldPosition, true)
-      .Field("copyPosition", &CopyTransform::copyPosition, true)
-      .Field("resetWorldRotation", &CopyTransform::resetWorldRotation, false)
-      .Field("copyRotation", &CopyTransform::copyRotation, true)
-      .Field("useLocalRotation", &CopyTransform::useLocalRotation, false);
-  engine::Reflect<RandomizeRotation>("Roadmoor.RandomizeRotation")
-      .Field("rotationAxis", &RandomizeRotation::rotationAxis, engine::Vector3(0.0f, 1.0f, 0.0f));
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
@@ -57,6 +47,7 @@ void RegisterPresentationTypes() {
   engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
       .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
       .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);
+  RegisterMotionTypes();
 }
 
 }  // namespace Roadmoor

@@ -49,4 +49,86 @@ Vector3 EulerAngles(const Quaternion& q) {
   return d;
 }
 
+Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
+  const float length = glm::length(forward);
+  if (!(length > 1e-6f) || !std::isfinite(length)) return QuaternionIdentity();
+  const Vector3 z = forward / length;
+  const Vector3 side = glm::cross(up, z);
+  const float sideLength = glm::length(side);
+  if (!(sideLength > 1e-6f)) return NormalizedRotation(Quaternion(Vector3(0, 0, 1), z));
+  const Vector3 x = side / sideLength;
+  const Vector3 y = glm::cross(z, x);
+  return NormalizedRotation(glm::quat_cast(glm::mat3(x, y, z)));
+}
+
+float Clamp01(float t) {
+  if (!(t > 0.0f)) return 0.0f;
+  return t < 1.0f ? t : 1.0f;
+}
+
+float Clamp(float value, float min, float max) {
+  if (value < min) return min;
+  if (value > max) return max;
+  return value;
+}
+
+float SmoothStep(float from, float to, float t) {
+  t = Clamp01(t);
+  t = -2.0f * t * t * t + 3.0f * t * t;
+  return to * t + from * (1.0f - t);
+}
+
+Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta) {
+  const Vector3 delta = target - current;
+  const float distance = glm::length(delta);
+  if (distance <= maxDistanceDelta || distance == 0.0f) return target;
+  return current + delta / distance * maxDistanceDelta;
+}
+
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t) {
+  t = Clamp01(t);
+  if (t == 0.0f) return a;
+  if (t == 1.0f) return b;
+  const float la = glm::length(a), lb = glm::length(b);
+  if (!(la > 1e-6f) || !(lb > 1e-6f)) return glm::mix(a, b, t);
+  const Vector3 da = a / la, db = b / lb;
+  const float angle = std::acos(std::clamp(glm::dot(da, db), -1.0f, 1.0f));
+  Vector3 direction;
+  if (angle < 1e-4f) {
+    direction = glm::normalize(glm::mix(da, db, t));
+  } else if (glm::pi<float>() - angle < 1e-4f) {
+    // Opposite: any perpendicular is a great circle through both.
+    Vector3 axis = glm::cross(da, Vector3(1, 0, 0));
+    if (glm::length(axis) < 1e-3f) axis = glm::cross(da, Vector3(0, 1, 0));
+    direction = glm::angleAxis(angle * t, glm::normalize(axis)) * da;
+  } else {
+    const float s = std::sin(angle);
+    direction = da * (std::sin((1.0f - t) * angle) / s) + db * (std::sin(t * angle) / s);
+  }
+  return direction * glm::mix(la, lb, t);
+}
+
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float deltaTime, float maxSpeed) {
+  if (!(deltaTime > 0.0f)) return current;
+  smoothTime = std::max(0.0001f, smoothTime);
+  // The exponential decay of a critically damped spring, by its third-order expansion.
+  const float omega = 2.0f / smoothTime;
+  const float x = omega * deltaTime;
+  const float decay = 1.0f / (1.0f + x + 0.48f * x * x + 0.235f * x * x * x);
+  Vector3 change = current - target;
+  const float maxChange = maxSpeed * smoothTime;
+  const float changeLength = glm::length(change);
+  if (changeLength > maxChange) change *= maxChange / changeLength;
+  const Vector3 goal = current - change;
+  const Vector3 temp = (velocity + omega * change) * deltaTime;
+  velocity = (velocity - omega * temp) * decay;
+  Vector3 output = goal + (change + temp) * decay;
+  if (glm::dot(target - current, output - target) > 0.0f) {
+    output = target;
+    velocity = Vector3(0.0f);
+  }
+  return output;
+}
+
 }  // namespace engine

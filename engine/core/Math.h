@@ -1,6 +1,7 @@
 #pragma once
 // Math aliases: the engine's vector, quaternion, matrix and colour types are glm's.
 #include <algorithm>
+#include <limits>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
@@ -49,4 +50,28 @@ Vector3 EulerAngles(const Quaternion& q);
 // normalising what was normalised (a scene written and read again) changes no bit; a zero,
 // infinite or undefined one is the identity.
 Quaternion NormalizedRotation(const Quaternion& q);
+
+// The rotation whose forward (z) axis points along `forward` and whose up (y) axis leans
+// towards `up`; with `up` parallel to `forward`, the shortest turn from z; a zero forward
+// is the identity.
+Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3(0, 1, 0));
+
+// t limited to [0, 1]; NaN reads as 0.
+float Clamp01(float t);
+// value limited to [min, max], the minimum tested first (so min wins when min > max).
+float Clamp(float value, float min, float max);
+// Hermite ease between from and to, t limited to [0, 1].
+float SmoothStep(float from, float to, float t);
+
+// current moved straight towards target by at most maxDistanceDelta, never past it.
+Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
+// Spherical interpolation of two vectors taken as directions with lengths: the direction
+// turns on the great circle (about any perpendicular for opposite ones), the length is
+// interpolated linearly. t is limited to [0, 1]; at 0 it is exactly a, at 1 exactly b.
+Vector3 Slerp(const Vector3& a, const Vector3& b, float t);
+// Critically damped smoothing of current towards target over about smoothTime seconds
+// (at least 0.0001), the speed kept in velocity between calls and limited to maxSpeed;
+// never overshoots. No elapsed time changes nothing.
+Vector3 SmoothDamp(const Vector3& current, const Vector3& target, Vector3& velocity, float smoothTime,
+                   float deltaTime, float maxSpeed = std::numeric_limits<float>::infinity());
 }  // namespace engine

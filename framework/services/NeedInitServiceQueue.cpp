@@ -8,7 +8,7 @@ namespace Tarnwick::ServiceLoader {
 void NeedInitServiceQueue::InitAll() {
   if (services.empty()) return;
   currentServiceIndex = 0;
-  if (!Start(0, InitEvent::Listener(this, &NeedInitServiceQueue::OnChainedServiceFinished)))
+  if (!StartService(0, InitEvent::Listener(this, &NeedInitServiceQueue::OnChainedServiceFinished)))
     OnChainedServiceFinished(nullptr, false);
 }
 
@@ -18,7 +18,7 @@ void NeedInitServiceQueue::OnChainedServiceFinished(INeedInitService* service, b
   const auto index = static_cast<std::size_t>(currentServiceIndex);
   if (index < services.size()) {
     // A missing service counts as one that failed, so the chain goes on past it.
-    if (!Start(index, InitEvent::Listener(this, &NeedInitServiceQueue::OnChainedServiceFinished)))
+    if (!StartService(index, InitEvent::Listener(this, &NeedInitServiceQueue::OnChainedServiceFinished)))
       OnChainedServiceFinished(nullptr, false);
     return;
   }
@@ -34,7 +34,7 @@ void NeedInitServiceQueue::OnSingleServiceFinished(INeedInitService* service, bo
 void NeedInitServiceQueue::Init(const std::string& serviceName) {
   for (std::size_t i = 0; i < services.size(); ++i) {
     if (services[i] && services[i]->Name() == serviceName) {
-      Start(i, InitEvent::Listener(this, &NeedInitServiceQueue::OnSingleServiceFinished));
+      StartService(i, InitEvent::Listener(this, &NeedInitServiceQueue::OnSingleServiceFinished));
       return;
     }
   }
@@ -42,11 +42,11 @@ void NeedInitServiceQueue::Init(const std::string& serviceName) {
 
 void NeedInitServiceQueue::Init(int serviceIndex) {
   if (serviceIndex < 0 || static_cast<std::size_t>(serviceIndex) >= services.size()) return;
-  Start(static_cast<std::size_t>(serviceIndex),
-        InitEvent::Listener(this, &NeedInitServiceQueue::OnSingleServiceFinished));
+  StartService(static_cast<std::size_t>(serviceIndex),
+               InitEvent::Listener(this, &NeedInitServiceQueue::OnSingleServiceFinished));
 }
 
-bool NeedInitServiceQueue::Start(std::size_t index, InitEvent::Listener listener) {
+bool NeedInitServiceQueue::StartService(std::size_t index, InitEvent::Listener listener) {
   AbstractNeedInitService* service = services[index].Get();
   if (!service) {
     Dbg::LogErrorFormat("Service {0} of the queue '{1}' is missing", index, node().name());

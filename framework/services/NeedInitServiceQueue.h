@@ -45,7 +45,7 @@ class NeedInitServiceQueue : public AbstractNeedInitQueue {
   void OnSingleServiceFinished(INeedInitService* service, bool success);
   // Subscribes the listener to the service at index and starts its routine; false when the
   // slot is empty or destroyed (logged).
-  bool Start(std::size_t index, InitEvent::Listener listener);
+  bool StartService(std::size_t index, InitEvent::Listener listener);
 };
 
 }  // namespace Tarnwick::ServiceLoader

@@ -23,14 +23,9 @@ T* FindBelowOrOn(const engine::Node& node) {
   return node.GetComponent<T>();
 }
 
-}  // namespace
+constexpr const char* kForeignSet = "InputMiddleware_Devices: not a set of the devices back-end";
 
-std::shared_ptr<PlayerActionSet_Devices> InputMiddleware_Devices::OwnSet(
-    const std::shared_ptr<IPlayerActionSet>& set) {
-  auto own = std::dynamic_pointer_cast<PlayerActionSet_Devices>(set);
-  if (!own) throw NotSupportedException("InputMiddleware_Devices: not a set of the devices back-end");
-  return own;
-}
+}  // namespace
 
 engine::Routine InputMiddleware_Devices::Init() {
   devicesManager = FindBelowOrOn<engine::devices::DevicesManager>(node());
@@ -168,9 +163,8 @@ void InputMiddleware_Devices::SetTouchProcessing(bool on) {
 }
 
 void InputMiddleware_Devices::AddPlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet(playerActionSet);
-  if (std::find(playerActionSets.begin(), playerActionSets.end(), set) != playerActionSets.end()) return;
-  playerActionSets.push_back(set);
+  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignSet);
+  if (!AddOnce(playerActionSets, set)) return;
   if (set->wrappedPlayerActionSet)
     set->wrappedPlayerActionSet->onLastInputTypeChanged +=
         KindListener(this, &InputMiddleware_Devices::OnBindingSourceTypeChanged);
@@ -178,10 +172,8 @@ void InputMiddleware_Devices::AddPlayerActionSet(const std::shared_ptr<IPlayerAc
 
 void InputMiddleware_Devices::RemovePlayerActionSet(
     const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet(playerActionSet);
-  const auto it = std::find(playerActionSets.begin(), playerActionSets.end(), set);
-  if (it == playerActionSets.end()) return;
-  playerActionSets.erase(it);
+  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignSet);
+  if (!RemoveOnce(playerActionSets, set)) return;
   if (set->wrappedPlayerActionSet)
     set->wrappedPlayerActionSet->onLastInputTypeChanged -=
         KindListener(this, &InputMiddleware_Devices::OnBindingSourceTypeChanged);
@@ -189,7 +181,7 @@ void InputMiddleware_Devices::RemovePlayerActionSet(
 
 void InputMiddleware_Devices::EnablePlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet,
                                                     bool state) {
-  auto set = OwnSet(playerActionSet);
+  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignSet);
   if (set->wrappedPlayerActionSet) set->wrappedPlayerActionSet->SetEnabled(state);
 }
 

@@ -96,7 +96,6 @@ class InputMiddleware_Devices : public InputMiddleware {
 
  private:
   static bool AnswerNo() { return false; }
-  static std::shared_ptr<PlayerActionSet_Devices> OwnSet(const std::shared_ptr<IPlayerActionSet>& set);
   void SetTouchProcessing(bool on);
 };
 

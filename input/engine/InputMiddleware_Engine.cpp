@@ -63,14 +63,9 @@ constexpr Row kRows[] = {
     {{"<XRHMD>", "<OpenVRHMD>", "<XRSimulatedHMD>"}, C::XRController, S::Unknown, true, false, true, false},
 };
 
-}  // namespace
+constexpr const char* kForeignSet = "InputMiddleware_Engine: not a set of the engine back-end";
 
-std::shared_ptr<PlayerActionSet_Engine> InputMiddleware_Engine::OwnSet(
-    const std::shared_ptr<IPlayerActionSet>& set) {
-  auto own = std::dynamic_pointer_cast<PlayerActionSet_Engine>(set);
-  if (!own) throw NotSupportedException("InputMiddleware_Engine: not a set of the engine back-end");
-  return own;
-}
+}  // namespace
 
 InputMiddleware_Engine::DeviceMetaData InputMiddleware_Engine::GetDeviceMetaData(
     const engine::InputDevice* device) const {
@@ -194,31 +189,28 @@ void InputMiddleware_Engine::UpdateInputModules() {
 }
 
 void InputMiddleware_Engine::AddPlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet(playerActionSet);
-  if (std::find(playerActionSets.begin(), playerActionSets.end(), set) != playerActionSets.end()) return;
+  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignSet);
+  if (!AddOnce(playerActionSets, set)) return;
   if (set->wrappedActionMap) {
     set->wrappedActionMap->actionTriggered +=
         TriggerListener(this, &InputMiddleware_Engine::OnEngineActionTriggered);
     if (engine::World::Current().hasFocus()) set->wrappedActionMap->Enable();
   }
-  playerActionSets.push_back(set);
 }
 
 void InputMiddleware_Engine::RemovePlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet(playerActionSet);
-  const auto it = std::find(playerActionSets.begin(), playerActionSets.end(), set);
-  if (it == playerActionSets.end()) return;
+  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignSet);
+  if (!RemoveOnce(playerActionSets, set)) return;
   if (set->wrappedActionMap) {
     set->wrappedActionMap->actionTriggered -=
         TriggerListener(this, &InputMiddleware_Engine::OnEngineActionTriggered);
     set->wrappedActionMap->Disable();
   }
-  playerActionSets.erase(it);
 }
 
 void InputMiddleware_Engine::EnablePlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet,
                                                    bool state) {
-  auto set = OwnSet(playerActionSet);
+  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignSet);
   if (!set->wrappedActionMap) return;
   if (state)
     set->wrappedActionMap->Enable();

@@ -92,7 +92,6 @@ class InputMiddleware_Engine : public InputMiddleware {
   void OnDestroy() override;
 
  private:
-  static std::shared_ptr<PlayerActionSet_Engine> OwnSet(const std::shared_ptr<IPlayerActionSet>& set);
   [[nodiscard]] DeviceMetaData BuildRow(const engine::InputDevice& device) const;
   void UpdateInputModules();
   void StopFollowingDevices();

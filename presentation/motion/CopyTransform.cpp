@@ -3,22 +3,17 @@
 namespace Roadmoor {
 
 void CopyTransform::MoveNow() {
-  engine::Node& self = node();
+  if (!_self) _self = &node();
+  engine::Node& self = *_self;
   const engine::Node* source = target.Get();
-  if (resetWorldPosition) {
+  if (resetWorldPosition)
     self.SetPosition(engine::Vector3(0.0f));
-  } else if (copyPosition && source) {
+  else if (copyPosition && source)
     self.SetPosition(source->position());
-  }
-  if (resetWorldRotation) {
+  if (resetWorldRotation)
     self.SetRotation(engine::QuaternionIdentity());
-  } else if (copyRotation && source) {
-    if (useLocalRotation) {
-      self.SetLocalRotation(source->localRotation());
-    } else {
-      self.SetRotation(source->rotation());
-    }
-  }
+  else if (copyRotation && source)
+    useLocalRotation ? self.SetLocalRotation(source->localRotation()) : self.SetRotation(source->rotation());
 }
 
 }  // namespace Roadmoor

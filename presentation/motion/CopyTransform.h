@@ -1,13 +1,13 @@
 #pragma once
-// CopyTransform: copies a target's pose onto its own node each frame while enabled
-// (MoveNow): position: with resetWorldPosition the world origin, else with copyPosition the
-// target's world position; rotation: with resetWorldRotation none, else with copyRotation
-// the target's local rotation into its own local rotation when useLocalRotation is set,
-// otherwise the target's world rotation. Without a target only the resets act.
+// CopyTransform: puts its node on a target's pose, in MoveNow and in every engine Update.
+//   position  the world origin with resetWorldPosition, else the target's world position
+//             with copyPosition
+//   rotation  none with resetWorldRotation, else with copyRotation the target's local
+//             rotation as its own local one (useLocalRotation) or the target's world one
+// With both resets it needs no target; a part that needs the missing target is skipped.
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
-#include "framework/references/HierarchyReferenceBase.h"
 
 namespace Roadmoor {
 
@@ -20,13 +20,18 @@ class CopyTransform : public engine::Component {
   bool copyRotation = true;
   bool useLocalRotation = false;
 
+  [[nodiscard]] bool needsTarget() const { return !(resetWorldPosition && resetWorldRotation); }
+
   void MoveNow();
   void SetTarget(engine::Node* newTarget) { target = newTarget; }
+  void EnableCopyPosition() { copyPosition = true; }
+  void DisableCopyPosition() { copyPosition = false; }
 
  protected:
   void Update() override { MoveNow(); }
-};
 
-class CopyTransformHierarchyReference : public Cindervale::Utility::HierarchyReferenceBase<CopyTransform> {};
+ private:
+  engine::Ref<engine::Node> _self;  // its own node, taken on first use
+};
 
 }  // namespace Roadmoor

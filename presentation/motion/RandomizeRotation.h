@@ -1,7 +1,7 @@
 #pragma once
-// RandomizeRotation: on request, gives its node a random turn about rotationAxis.
-//   Randomize   world rotation none, then a turn of a uniform 0 to 360 degrees about the
-//               axis in its own space (a zero axis leaves it unturned)
+// RandomizeRotation: on request, puts its node at no world rotation and turns it about
+// `rotationAxis` (in its own space) by an angle drawn uniformly from [0, 360] degrees. The
+// tumbleweeds call it when they start. A zero axis leaves the node unrotated.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 
@@ -9,7 +9,7 @@ namespace Roadmoor {
 
 class RandomizeRotation : public engine::Component {
  public:
-  engine::Vector3 rotationAxis{0.0f, 1.0f, 0.0f};
+  engine::Vector3 rotationAxis{0.0f};
 
   void Randomize();
 };

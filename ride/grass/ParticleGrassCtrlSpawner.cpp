@@ -133,22 +133,9 @@ int ParticleGrassCtrlSpawner::CreateChunks() {
 
 int ParticleGrassCtrlSpawner::CreateChunk(int x, int y, bool createEmpty) {
   const PositionCache* tile = createEmpty || !posCache ? nullptr : posCache->GetPositionCache(x, y);
-  if (!tile) {
-    particleCtrls.emplace_back();
-    return 0;
-  }
-  GrassPositionCalculator calculator = MakeCalculator();
-  const engine::Vector3 centre = calculator.CalcWorldPositionOfChunk({x, y});
-  const int count = LoadChunkFromCache(*tile, positions_);
-  if (count == 0) {
-    particleCtrls.emplace_back();
-    return 0;
-  }
-  auto ctrl = std::make_unique<ParticleGrassController>();
-  ctrl->sceneNode = engine::Ref<engine::Node>(&GrassChunkBuilder::CreateChunkNode(node(), x, y));
-  const int made = InitializeController(*ctrl, positions_, count, centre);
-  particleCtrls.push_back(std::move(ctrl));
-  return made;
+  return GrassChunkBuilder::AddChunk(*this, tile, x, y, positions_, [&] {
+    return MakeCalculator().CalcWorldPositionOfChunk({x, y});
+  });
 }
 
 int ParticleGrassCtrlSpawner::LoadChunkFromCache(const PositionCache& tile,
@@ -163,16 +150,8 @@ int ParticleGrassCtrlSpawner::LoadChunkFromCache(const PositionCache& tile,
 int ParticleGrassCtrlSpawner::InitializeController(ParticleGrassController& controller,
                                                    const std::vector<engine::Vector4>& positions, int count,
                                                    const engine::Vector3& chunkCenter) {
-  builder_.mesh = particleMesh;
-  builder_.material = particleMaterial;
-  builder_.verticalBillboardsWithoutMesh = false;
-  builder_.startSize = startSize;
-  builder_.scaleHeightByDensity = scaleHeightByDensity;
-  builder_.minHeight = minHeight;
-  builder_.fullHeight = fullHeight;
-  const auto used = std::span<const engine::Vector4>(positions).first(
-      static_cast<std::size_t>(std::clamp(count, 0, static_cast<int>(positions.size()))));
-  return builder_.InitializeController(controller, used, chunkCenter);
+  builder_.TakeLook(*this, particleMaterial, false);
+  return builder_.InitializeController(controller, positions, count, chunkCenter);
 }
 
 void ParticleGrassCtrlSpawner::UpdateVisibility() {

@@ -25,6 +25,7 @@
 #include "presentation/cameras/PlayerCameraController.h"
 #include "presentation/cameras/RegisteredCamera.h"
 #include "presentation/motion/CopyTransform.h"
+#include "presentation/motion/CopyTransformHierarchyReference.h"
 #include "ride/CarModelController.h"
 
 class CarInWorldCenter_Setup : public engine::Component {

@@ -94,6 +94,68 @@ TEST(Math, NormalizedRotationIsUnitAndStableOnceUnit) {
   }
 }
 
+// Vectors slerp as directions with lengths, exactly onto their ends, and never NaN for
+// zero, parallel or opposite inputs.
+TEST(Math, VectorSlerpTurnsDirectionAndInterpolatesLength) {
+  struct Case {
+    Vector3 a, b;
+    float t;
+    Vector3 expected;
+  };
+  const float h = std::sqrt(0.5f);
+  const Case cases[] = {
+      {{1, 0, 0}, {0, 0, 3}, 0.5f, Vector3(h, 0, h) * 2.0f},  // quarter turn, length 1 -> 3
+      {{1, 0, 0}, {0, 0, 3}, 1.0f, {0, 0, 3}},
+      {{1, 0, 0}, {0, 0, 3}, 2.0f, {0, 0, 3}},                // t limited to 1
+      {{1, 0, 0}, {0, 0, 3}, -1.0f, {1, 0, 0}},
+      {{2, 0, 0}, {4, 0, 0}, 0.5f, {3, 0, 0}},                // parallel
+      {{0, 0, 0}, {0, 2, 0}, 0.25f, {0, 0.5f, 0}},            // from zero: straight
+  };
+  for (const auto& c : cases) {
+    const Vector3 got = Slerp(c.a, c.b, c.t);
+    EXPECT_NEAR(glm::distance(got, c.expected), 0.0f, 1e-5f) << c.t << " " << got.x << "," << got.y << "," << got.z;
+  }
+  EXPECT_EQ(Slerp({0.3f, 1.7f, -2}, {5, -1, 0.25f}, 1.0f), Vector3(5, -1, 0.25f));
+  const Vector3 halfRound = Slerp({0, 0, 1}, {0, 0, -3}, 0.5f);  // opposite: a quarter turn each way
+  EXPECT_NEAR(glm::length(halfRound), 2.0f, 1e-5f);
+  EXPECT_NEAR(halfRound.z, 0.0f, 1e-5f);
+}
+
+TEST(Math, MoveTowardsNeverPassesTheTarget) {
+  EXPECT_EQ(MoveTowards({0, 0, 0}, {0, 0, 10}, 4.0f), Vector3(0, 0, 4));
+  EXPECT_EQ(MoveTowards({0, 0, 0}, {0, 0, 10}, 40.0f), Vector3(0, 0, 10));
+  EXPECT_EQ(MoveTowards({1, 1, 1}, {1, 1, 1}, 0.0f), Vector3(1, 1, 1));
+}
+
+// Critically damped: reaches the target without overshooting, settles, and does nothing
+// without elapsed time.
+TEST(Math, SmoothDampSettlesWithoutOvershoot) {
+  Vector3 velocity(0.0f);
+  Vector3 p(0.0f);
+  const Vector3 target(0, 0, 10);
+  float previous = 0.0f;
+  for (int i = 0; i < 600; ++i) {
+    p = SmoothDamp(p, target, velocity, 1.0f, 1.0f / 60.0f);
+    ASSERT_LE(p.z, 10.0f);
+    ASSERT_GE(p.z, previous);
+    previous = p.z;
+  }
+  EXPECT_NEAR(p.z, 10.0f, 1e-3f);
+  const Vector3 before = p;
+  EXPECT_EQ(SmoothDamp(before, {5, 5, 5}, velocity, 0.0f, 0.0f), before);
+  Vector3 still(0.0f);
+  EXPECT_NEAR(SmoothDamp({0, 0, 0}, {0, 0, 1}, still, 0.0f, 0.1f).z, 1.0f, 1e-5f);  // tiny smooth time
+}
+
+TEST(Math, LookRotationPointsForwardWithUpInPlane) {
+  const Quaternion q = LookRotation({1, 0, 0}, {0, 1, 0});
+  EXPECT_NEAR(glm::distance(q * Vector3(0, 0, 1), Vector3(1, 0, 0)), 0.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(q * Vector3(0, 1, 0), Vector3(0, 1, 0)), 0.0f, 1e-5f);
+  const Quaternion straightUp = LookRotation({0, 3, 0}, {0, 1, 0});  // up along forward
+  EXPECT_NEAR(glm::distance(straightUp * Vector3(0, 0, 1), Vector3(0, 1, 0)), 0.0f, 1e-5f);
+  EXPECT_EQ(LookRotation({0, 0, 0}), QuaternionIdentity());
+}
+
 TEST(Log, RichTextIsKeptInEntriesAndStrippedForDisplay) {
   CaptureSink log;
   Log::Error("<b>[Main.Start]:</b> <i>door</i> open");

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -8,13 +9,13 @@
 
 #include "engine/app/Application.h"
 #include "engine/app/testing/CrashingFileSystem.h"
+#include "engine/data/SceneManager.h"
 #include "engine/graph/Graph.h"
 #include "engine/graph/NodeTypes.h"
 #include "framework/savegame/PlayerService.h"
-#include "interaction/extensions/InteractableExtensionValue.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredInteractable.h"
-#include "engine/data/SceneManager.h"
+#include "interaction/extensions/InteractableExtensionValue.h"
 #include "narrative/nodes/CheckPointNarrativeNode.h"
 #include "narrative/nodes/EndRideNarrativeNode.h"
 #include "narrative/nodes/StartRideNarrativeNode.h"
@@ -30,6 +31,8 @@ using Tarnwick::Persistence::PlayerData;
 using Tarnwick::Persistence::PlayerService;
 
 Trace* flowTrace = nullptr;
+// Runs at each trace, inside the flow that reached it.
+std::function<void(const std::string&)> onTraced;
 
 void Enter(engine::graph::GraphNode& node) { node.GetFlowIn("In")->Call(engine::graph::FlowSignal{}); }
 
@@ -42,6 +45,7 @@ class TraceNode : public GameGraphNode {
   void DeclarePorts() override {
     AddFlowIn("In", [this](engine::graph::FlowSignal) {
       if (flowTrace) flowTrace->push_back(label);
+      if (onTraced) onTraced(label);
     });
   }
 };
@@ -58,7 +62,8 @@ struct GameProcess {
     scenes.InitService();
     scenes.onFinished += engine::Delegate<void()>([this] { ++finished; });
 
-    gameConfig = std::dynamic_pointer_cast<GameConfig>(content.LoadAsset("Config/Game.json", engine::AssetKind::Config));
+    gameConfig = std::dynamic_pointer_cast<GameConfig>(
+        content.LoadAsset("Config/Game.json", engine::AssetKind::Config));
     engine::Node& node = w.CreateNode("PlayerService");
     engine::World::Current().KeepAcrossLoads(node);
     node.SetActive(false);
@@ -79,8 +84,8 @@ struct GameProcess {
 
   static bool Configure(engine::testing::CrashingFileSystem& disk) {
     std::string error;
-    return engine::Application::Configure({.commandLine = {"roadmoor", "--data-dir", "/data"}, .fileSystem = &disk},
-                                          error);
+    return engine::Application::Configure(
+        {.commandLine = {"roadmoor", "--data-dir", "/data"}, .fileSystem = &disk}, error);
   }
 
   // Steps until the loader has finished once more; false when it never does.
@@ -122,6 +127,7 @@ class SaveGameRideTest : public ::testing::Test {
   SaveGameRideTest() { flowTrace = &trace; }
   ~SaveGameRideTest() override {
     flowTrace = nullptr;
+    onTraced = nullptr;
     GameManager::OnQuitRide.Clear();
     std::string error;
     (void)engine::Application::Configure(
@@ -172,7 +178,8 @@ TEST_F(SaveGameRideTest, ACheckpointSavesTheSceneAndTheNextStartResumesItExactly
     map.wasAddedToInventory = true;
     map.SetStateFromSavegame("Take", 1.0f, {"Take"});
     game->service->CurrentPlayerData->AddInventoryItem("Map");
-    game->Asset<RegisteredInteractable>("Dial").node().GetComponent<InteractableExtensionValue>()->SetValue(4.0f);
+    game->Asset<RegisteredInteractable>("Dial").node().GetComponent<InteractableExtensionValue>()->SetValue(
+        4.0f);
     game->Asset<RegisteredActivateable>("Radio").SetActiveState(false);
     game->Asset<RegisteredActivateable>("Headlights").SetActiveState(true);
     auto& drunk = game->Asset<Effect>("Drunk");
@@ -186,10 +193,13 @@ TEST_F(SaveGameRideTest, ACheckpointSavesTheSceneAndTheNextStartResumesItExactly
     EXPECT_EQ(trace.back(), "Out");
   }
   const std::string saved = Stored("playerStats_SaveRide");
-  EXPECT_NE(saved.find("<sI>\n      <iN>Window</iN>\n      <iB>true</iB>\n      <iV>false</iV>\n      <nN>Open</nN>\n"
-                       "      <iP>1</iP>\n      <lT>Open</lT>\n      <lT>Close</lT>\n    </sI>"),
+  EXPECT_NE(
+      saved.find(
+          "<sI>\n      <iN>Window</iN>\n      <iB>true</iB>\n      <iV>false</iV>\n      <nN>Open</nN>\n"
+          "      <iP>1</iP>\n      <lT>Open</lT>\n      <lT>Close</lT>\n    </sI>"),
+      std::string::npos);
+  EXPECT_NE(saved.find("<name>Drunk</name>\n      <active>0.5</active>\n      <velocity>1</velocity>"),
             std::string::npos);
-  EXPECT_NE(saved.find("<name>Drunk</name>\n      <active>0.5</active>\n      <velocity>1</velocity>"), std::string::npos);
   EXPECT_NE(saved.find(R"({"name":"currentEnvironment","type":"string","value":"Dusk"})"), std::string::npos);
 
   trace.clear();
@@ -206,12 +216,14 @@ TEST_F(SaveGameRideTest, ACheckpointSavesTheSceneAndTheNextStartResumesItExactly
   EXPECT_EQ(game->Asset<RegisteredInteractable>("Window").FilterInteractions(true).size(), 2u);
   EXPECT_FALSE(game->Asset<RegisteredInteractable>("Map").node().activeSelf());
   EXPECT_FLOAT_EQ(
-      game->Asset<RegisteredInteractable>("Dial").node().GetComponent<InteractableExtensionValue>()->Value, 4.0f);
+      game->Asset<RegisteredInteractable>("Dial").node().GetComponent<InteractableExtensionValue>()->Value,
+      4.0f);
   EXPECT_FALSE(game->Asset<RegisteredActivateable>("Radio").currentState);
   EXPECT_TRUE(game->Asset<RegisteredActivateable>("Headlights").currentState);
   EXPECT_FLOAT_EQ(game->Asset<Effect>("Drunk").active, 0.5f);
   EXPECT_EQ(game->Asset<Effect>("Drunk").velocity, 1);
-  EXPECT_EQ(game->root().environmentManager.currentEnvironment.Get(), &game->Asset<RegisteredEnvironment>("Dusk"));
+  EXPECT_EQ(game->root().environmentManager.currentEnvironment.Get(),
+            &game->Asset<RegisteredEnvironment>("Dusk"));
   EXPECT_EQ(game->hub().currentEnvironment.Get(), &game->Asset<RegisteredEnvironment>("Dusk"));
   EXPECT_EQ(events, std::vector<std::string>{"Environment.ChangeTo.Dusk"});
   EXPECT_FLOAT_EQ(game->speed().CurrentSpeed(), 12.5f);
@@ -225,6 +237,70 @@ TEST_F(SaveGameRideTest, ACheckpointSavesTheSceneAndTheNextStartResumesItExactly
   EXPECT_EQ(capture->Serialize(), saved);
 }
 
+// A clip caught midway at the checkpoint plays on from where it was, to its end event; an
+// object picked up stays gone and in the inventory. A capture at the moment of the resume
+// equals the saved record.
+TEST_F(SaveGameRideTest, AClipCaughtMidwayPlaysOnFromThereAndAPickedUpObjectStaysPickedUp) {
+  constexpr int CLIP_FRAMES = 72;  // the glovebox's clips take a second
+  {
+    auto game = StartAndContinue();
+    game->w.Step(2);
+    auto& glovebox = game->Asset<RegisteredInteractable>("Glovebox");
+    ASSERT_TRUE(glovebox.InvokeInteraction("Open"));
+    game->w.Step(CLIP_FRAMES / 4);
+    ASSERT_TRUE(glovebox.DuringAnimation());
+    game->Asset<RegisteredInteractable>("Map").OnAddedToInventory();
+    game->service->CurrentPlayerData->AddInventoryItem("Map");
+    Enter(game->Node<CheckPointNarrativeNode>(4));
+  }
+  const std::string saved = Stored("playerStats_SaveRide");
+  EXPECT_NE(saved.find("<iN>Map</iN>\n      <iB>false</iB>\n      <iV>true</iV>"), std::string::npos);
+  const std::string opening =
+      "<iN>Glovebox</iN>\n      <iB>true</iB>\n      <iV>false</iV>\n      <nN>Open</nN>\n      <iP>";
+  const auto at = saved.find(opening);
+  ASSERT_NE(at, std::string::npos) << saved;
+  const float savedProgress = std::stof(saved.substr(at + opening.size()));
+  EXPECT_NEAR(savedProgress, 0.25f, 0.02f);
+
+  trace.clear();
+  std::string captured;
+  float progressAtResume = -1.0f;
+  std::unique_ptr<GameProcess> game;
+  onTraced = [&](const std::string& label) {
+    if (label != "OnSaveGameLoaded") return;
+    progressAtResume = game->Asset<RegisteredInteractable>("Glovebox").AnimationProgress();
+    auto capture = game->service->CurrentPlayerData->Clone();
+    capture->UpdateData(std::string("AtTheFarm"));
+    captured = capture->Serialize();
+  };
+  game = StartAndContinue();
+  int ended = 0;
+  game->hub().eventSystem.RegisterAction("Glovebox.Open.AnimationEnded",
+                                         EventCallback([&](const std::string&) { ++ended; }));
+  game->w.Step(2);
+  ASSERT_EQ(trace, (Trace{"Awake", "OnSaveGameLoaded"}));
+  EXPECT_FLOAT_EQ(progressAtResume, savedProgress);
+  EXPECT_EQ(captured, saved);
+
+  auto& glovebox = game->Asset<RegisteredInteractable>("Glovebox");
+  EXPECT_EQ(glovebox.Interaction()->name, "Open");
+  EXPECT_TRUE(glovebox.DuringAnimation());
+  // The rest of the clip, not the whole of it nor none of it.
+  const int rest = static_cast<int>((1.0f - savedProgress) * CLIP_FRAMES);
+  game->w.Step(rest - 4);
+  EXPECT_EQ(ended, 0);
+  EXPECT_TRUE(glovebox.DuringAnimation());
+  game->w.Step(8);
+  EXPECT_EQ(ended, 1);
+  EXPECT_FALSE(glovebox.DuringAnimation());
+
+  auto& map = game->Asset<RegisteredInteractable>("Map");
+  EXPECT_TRUE(map.wasAddedToInventory);
+  EXPECT_FALSE(map._localIsInteractable);
+  EXPECT_FALSE(map.node().activeSelf());
+  EXPECT_TRUE(game->service->CurrentPlayerData->HasInventoryItem("Map"));
+}
+
 TEST_F(SaveGameRideTest, WithLoadedConnectedTheResumeFiresLoadedThenTheGraphEventAndNeverOut) {
   {
     auto game = StartAndContinue();
@@ -235,7 +311,8 @@ TEST_F(SaveGameRideTest, WithLoadedConnectedTheResumeFiresLoadedThenTheGraphEven
   auto game = StartAndContinue();
   auto& loaded = game->graph().AddNode<TraceNode>();
   loaded.label = "Loaded";
-  engine::graph::Graph::Connect(*game->Node<CheckPointNarrativeNode>(4).GetFlowOut("Loaded"), *loaded.GetFlowIn("In"));
+  engine::graph::Graph::Connect(*game->Node<CheckPointNarrativeNode>(4).GetFlowOut("Loaded"),
+                                *loaded.GetFlowIn("In"));
   game->w.Step(6);
   EXPECT_EQ(trace, (Trace{"Awake", "Loaded", "OnSaveGameLoaded"}));
 }
