@@ -9,6 +9,7 @@
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
+#include "presentation/cameras/CameraCopy.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/PlayerCameraConfig.h"
 #include "presentation/effects/EffectControlRelay.h"
@@ -33,6 +34,7 @@ void RegisterPresentationTypes() {
       .Field("cameraSpeedMouse", &PlayerCameraConfig::cameraSpeedMouse, 1.0f)
       .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)
       .Field("cameraSpeedGamepad", &PlayerCameraConfig::cameraSpeedGamepad, 20.0f);
+  engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")

@@ -12,6 +12,8 @@
 #include "ride/lighting/PerCameraRenderSettings.h"
 #include "ride/lighting/SphericalHarmonicsAsset.h"
 #include "ride/parameters/ParameterTypes.h"
+#include "ride/scenery/SceneryTypes.h"
+#include "ride/tools/RideToolTypes.h"
 
 namespace Roadmoor {
 
@@ -73,6 +75,8 @@ void RegisterRideTypes() {
   RegisterGrassTypes();
   RegisterParameterTypes();
   RegisterEffectTypes();
+  RegisterSceneryTypes();
+  RegisterRideToolTypes();
 }
 
 }  // namespace Roadmoor
