@@ -15,6 +15,8 @@
 #include "ui/screenflow/CanvasScreenHistory.h"
 #include "ui/screenflow/CrossSceneScreen.h"
 #include "ui/screenflow/ImposterScreen.h"
+#include "ui/selection/SelectableGroup.h"
+#include "ui/selection/SelectableGroupCallback.h"
 #include "ui/text/DisplayApplicationVersion.h"
 #include "ui/text/FontSizeScaler.h"
 #include "ui/text/LoadTextResource.h"
@@ -69,6 +71,43 @@ void RegisterUITypes() {
   engine::Reflect<flow::CanvasScreenGroup>("Cindervale.ScreenFlow.CanvasScreenGroup");
   engine::Reflect<flow::CanvasScreenHistory>("Cindervale.ScreenFlow.CanvasScreenHistory");
   engine::Reflect<flow::ImposterScreen>("Cindervale.ScreenFlow.ImposterScreen");
+
+  using Group = Roadmoor::SelectableGroup;
+  engine::RegisterEnum<Group::InitMode>("Roadmoor.SelectableGroup.InitMode", {{"None", Group::InitMode::None},
+                                                                             {"Awake", Group::InitMode::Awake},
+                                                                             {"Start", Group::InitMode::Start}});
+  using Nav = Group::AutoNavigationMode;
+  engine::RegisterEnum<Nav>("Roadmoor.SelectableGroup.AutoNavigationMode",
+                            {{"Manual", Nav::Manual},
+                             {"VerticalInGroup", Nav::VerticalInGroup},
+                             {"HorizontalInGroup", Nav::HorizontalInGroup},
+                             {"SeperateInGroup", Nav::SeperateInGroup},
+                             {"AutomaticInGroup", Nav::AutomaticInGroup},
+                             {"OverwriteWithNone", Nav::OverwriteWithNone},
+                             {"OverwriteWithHorizontal", Nav::OverwriteWithHorizontal},
+                             {"OverwriteWithVertical", Nav::OverwriteWithVertical},
+                             {"OverwriteWithAutomatic", Nav::OverwriteWithAutomatic},
+                             {"OverwriteWithExplicit", Nav::OverwriteWithExplicit}});
+  using Flags = Roadmoor::EnterFlags;
+  engine::RegisterEnum<Flags>("Roadmoor.SelectableGroup.EnterFlags",
+                              {{"None", Flags::None},
+                               {"IncludeLastSelected", Flags::IncludeLastSelected},
+                               {"IncludeLastDeselected", Flags::IncludeLastDeselected},
+                               {"IncludeFavoredSelectables", Flags::IncludeFavoredSelectables},
+                               {"IncludeDisfavoredSelectables", Flags::IncludeDisfavoredSelectables},
+                               {"IncludeSelectables", Flags::IncludeSelectables},
+                               {"AllowNull", Flags::AllowNull},
+                               {"AllowDisabled", Flags::AllowDisabled},
+                               {"AllowNonInteractable", Flags::AllowNonInteractable},
+                               {"AllowDisfavored", Flags::AllowDisfavored},
+                               {"ForceRediscover", Flags::ForceRediscover},
+                               {"ForceSelect", Flags::ForceSelect},
+                               {"PreventSelect", Flags::PreventSelect},
+                               {"DefaultFlags", Flags::DefaultFlags}});
+  engine::Reflect<Group>("Roadmoor.SelectableGroup");
+  engine::Reflect<Roadmoor::SelectableGroupCallback>("Roadmoor.SelectableGroupCallback")
+      .Field("onSelected", &Roadmoor::SelectableGroupCallback::onSelected)
+      .Field("onDeselected", &Roadmoor::SelectableGroupCallback::onDeselected);
 
   engine::Reflect<ScrollRectNaviHelper>("Roadmoor.ScrollRectNaviHelper");
   engine::Reflect<ScreenLayoutSwitcher>("Roadmoor.ScreenLayoutSwitcher");

@@ -6,6 +6,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 
@@ -18,6 +19,19 @@ void RegisterUITypes() {
   Reflect<Text>("engine.Text");
   Reflect<ScrollRect>("engine.ScrollRect");
   Reflect<EventSystem>("engine.EventSystem");
+  using Mode = Navigation::Mode;
+  RegisterEnum<Mode>("engine.Navigation.Mode", {{"None", Mode::None},
+                                                {"Horizontal", Mode::Horizontal},
+                                                {"Vertical", Mode::Vertical},
+                                                {"Automatic", Mode::Automatic},
+                                                {"Explicit", Mode::Explicit}});
+  Reflect<Navigation>("engine.Navigation")
+      .Field("mode", &Navigation::mode, Mode::Automatic)
+      .Field("selectOnUp", &Navigation::selectOnUp)
+      .Field("selectOnDown", &Navigation::selectOnDown)
+      .Field("selectOnLeft", &Navigation::selectOnLeft)
+      .Field("selectOnRight", &Navigation::selectOnRight);
+  Reflect<Selectable>("engine.Selectable");
   Reflect<Sprite>("engine.Sprite").Field("name", &Sprite::name);
 }
 
