@@ -7,15 +7,22 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
+#include "engine/data/NodeTemplate.h"
+#include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/graph/GraphController.h"
+#include "engine/input/devices/DevicesInputModule.h"
+#include "engine/render/RenderSettings.h"
+#include "engine/ui/EventSystem.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/savegame/PlayerService.h"
+#include "framework/services/InitServiceQueue.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "input/InputService.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
@@ -30,6 +37,7 @@ namespace {
 constexpr int EASE_FRAME = 10;
 constexpr int WINDOW_FRAME = 30;
 constexpr int RADIO_FRAME = 60;
+constexpr int DUSK_FRAME = 80;
 constexpr int LEAVE_FRAME = 400;
 
 // The driver eases down to this speed, and once past the farm track's marker slows to a
@@ -38,6 +46,8 @@ constexpr float CRUISING_SPEED = 6.0f;
 constexpr float EASING_SECONDS = 0.5f;
 const char* const SLOW_DOWN_MARKER = "Farm";
 const char* const STOP_MARKER = "Gate";
+const char* const DUSK = "Dusk";
+const char* const ENVIRONMENT_EVENTS[] = {"Environment.ChangeTo.OpenRoad", "Environment.ChangeTo.Dusk"};
 
 using Roadmoor::Car::SpeedValue;
 using Roadmoor::Car::SpeedValueType;
@@ -89,9 +99,30 @@ void DemoScript::Start() {
   sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
       [this](Tarnwick::ServiceLoader::INeedInitService*, bool) { soundStarted_ = true; });
   sound.InitService();
+  StartInputService(services);
   scenes_ = &scenes;
   sound_ = &sound;
   player_ = &player;
+}
+
+// The input service on the devices back-ends beside the interface's event system, with a mouse
+// and keyboard as on a desktop (Auto would give touch without keys on a flat screen),
+// registered once its start-up has ended.
+void DemoScript::StartInputService(engine::Node& services) {
+  engine::Node& events = engine::Node::Create("EventSystem", &services);
+  events.AddComponent<engine::devices::DevicesInputModule>();
+  events.AddComponent<engine::EventSystem>();
+  engine::Node& node = engine::Node::Create("InputService", &services);
+  auto& input = node.AddComponent<Roadmoor::InputService>();
+  input.inputMiddlewareTemplate =
+      engine::Resources::Load<engine::NodeTemplate>("Input/InputMiddleware_Devices");
+  input.playerActionsTemplate =
+      engine::Resources::Load<engine::NodeTemplate>("Input/RoadmoorPlayerActions_Devices");
+  input._gameInputPlatform = Roadmoor::GameInputPlatform::MouseKeyboardGamepad;
+  auto& queue = node.AddComponent<Tarnwick::ServiceLoader::InitServiceQueue>();
+  queue.autoInitializeOnStart = false;
+  queue.services.emplace_back(&input);
+  queue.StartRoutine(queue.InitializeServicesRoutine());
 }
 
 void DemoScript::LoadFirstRide() {
@@ -100,8 +131,8 @@ void DemoScript::LoadFirstRide() {
   auto* content = engine::Content::TryCurrent();
   // Kept for the run: the game configuration's current ride names the ride's variables.
   config_ = content ? std::dynamic_pointer_cast<GameConfig>(
-                              content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
-                        : nullptr;
+                          content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
+                    : nullptr;
   if (!config_) {
     Note("demo: Config/GameConfig.json is missing; nothing to play");
     engine::World::Current().RequestQuit();
@@ -117,7 +148,22 @@ void DemoScript::LoadFirstRide() {
   Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
 }
 
-void DemoScript::OnLoaderFinished() { loaderFinished_ = true; }
+// The demo's listener comes before the ride root's, so the hub hears the first switch.
+void DemoScript::OnLoaderFinished() {
+  loaderFinished_ = true;
+  if (step_ != Step::LoadingRide || !Roadmoor::GameManager::IsInstantiated()) return;
+  if (auto* hub = Roadmoor::GameManager::Instance()->narrativeSystemManager.Get())
+    for (const char* event : ENVIRONMENT_EVENTS)
+      hub->eventSystem.RegisterAction(event,
+                                      Roadmoor::EventCallback(this, &DemoScript::OnEnvironmentChanged));
+}
+
+void DemoScript::OnEnvironmentChanged(const std::string& event) {
+  const engine::audio::SoundEventEmitter* music = sound_ ? sound_->Music() : nullptr;
+  Note(fmt::format("demo: narrative heard '{}': fog density {:g}, music '{}'", event,
+                   engine::RenderSettings::fogDensity(),
+                   music && music->IsPlaying() ? music->eventPath : std::string()));
+}
 
 void DemoScript::Update() {
   const bool finished = std::exchange(loaderFinished_, false);
@@ -163,6 +209,10 @@ void DemoScript::DriveRide() {
   if (framesInRide_ == EASE_FRAME) DriveCar();
   if (framesInRide_ == WINDOW_FRAME) send("Driver.TooWarm");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
+  if (framesInRide_ == DUSK_FRAME) {
+    Note(std::string("demo: the ride turns to '") + DUSK + "'");
+    root->environmentManager.SetEnvironment(DUSK);
+  }
   if (framesInRide_ == LEAVE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();

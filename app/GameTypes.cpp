@@ -1,5 +1,6 @@
 #include "app/GameTypes.h"
 
+#include "engine/anim/AnimTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/devtools/DevToolsTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
   engine::xr::RegisterXRTypes();
   engine::splines::RegisterSplineTypes();
   engine::RegisterRenderTypes();
+  engine::RegisterAnimTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUITypes();
   engine::RegisterInputTypes();

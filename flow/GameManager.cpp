@@ -6,6 +6,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "interaction/RegisteredDirector.h"
 #include "narrative/RideRoot.h"
+#include "presentation/animation/RegisteredCharacterAnimationController.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/video/VideoService.h"
 #include "vr/OXR.h"
@@ -157,6 +158,14 @@ void GameManager::MuteInteractionsFromGraph() {
 void GameManager::UnmuteInteractionsFromGraph() {
   globalInteractableState.UnmuteInteractionsFromGraph();
   ShowCrosshair();
+}
+
+engine::Ref<RegisteredCharacterAnimationController> GameManager::GetCharacterController(
+    const engine::graph::Graph* /*graph*/, std::string_view /*driverBlackboardVariableName*/) {
+  const std::shared_ptr<RideConfig> ride = GameConfig::CurrentRide();
+  engine::Ref<RegisteredCharacterAnimationController> rig;
+  if (ride) TryGetAsset<RegisteredCharacterAnimationController>(ride->defaultDriverRigName, rig);
+  return rig;
 }
 
 void GameManager::Describe(engine::TypeBuilder<GameManager>& t) {

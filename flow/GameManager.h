@@ -38,7 +38,13 @@
 #include "ui/UIManager.h"
 #include "vr/OXRSubtitles.h"
 
+namespace engine::graph {
+class Graph;
+}
+
 namespace Roadmoor {
+
+class RegisteredCharacterAnimationController;
 
 // Settings of an automatic quit of an idle ride. Its start only looks the scene service up:
 // no idle time is counted and no ride is left.
@@ -164,6 +170,10 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   static engine::Ref<RegisteredInteractable> FindInteractable(std::string_view name) {
     return SceneObjectRegistry::FindInteractable(name);
   }
+  // The driver's rig registered under the current ride's defaultDriverRigName, or null;
+  // neither argument changes the result.
+  static engine::Ref<RegisteredCharacterAnimationController> GetCharacterController(
+      const engine::graph::Graph* graph, std::string_view driverBlackboardVariableName);
 
   static void Describe(engine::TypeBuilder<GameManager>& t);
 

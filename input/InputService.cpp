@@ -1,13 +1,16 @@
 #include "input/InputService.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Routine.h"
 #include "engine/data/NodeTemplate.h"
 #include "engine/data/SceneManager.h"
 #include "framework/logging/Dbg.h"
+#include "input/CursorUtil.h"
 #include "input/GameInputPlatformExtensions.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/dummy/InputMiddleware_Dummy.h"
 #include "input/dummy/RoadmoorPlayerActions_Dummy.h"
+#include "ui/selection/SelectableGroup.h"
 
 namespace Roadmoor {
 namespace {
@@ -54,9 +57,9 @@ Layer* InputService::FindOrCreate(const std::shared_ptr<engine::NodeTemplate>& o
 
 engine::Routine InputService::InitServiceRoutine() {
   inputMiddleware = FindOrCreate<Roadmoor::InputMiddleware, InputMiddleware_Dummy>(inputMiddlewareTemplate,
-                                                                                      "InputMiddleware");
+                                                                                   "InputMiddleware");
   playerActions = FindOrCreate<RoadmoorPlayerActions, RoadmoorPlayerActions_Dummy>(playerActionsTemplate,
-                                                                                    "RoadmoorPlayerActions");
+                                                                                   "RoadmoorPlayerActions");
   co_await inputMiddleware->Init();
 
   _gameInputPlatform = GameInputPlatformExtensions::DetermineCurrentPlatform(_gameInputPlatform);
@@ -69,6 +72,7 @@ engine::Routine InputService::InitServiceRoutine() {
   inputMiddleware->EnableMouse(platformSupport.PlatformSupportsMouse);
   inputMiddleware->EnableNavigation(!platformSupport.PlatformSupportsTouch);
   inputMiddleware->OnLastInputSourceChanged += {this, &InputService::OnLastInputSourceChanged};
+  CursorUtil::SetCursorSupport(platformSupport.PlatformSupportsMouse);
 
   SetGameInputMode(GameInputMode::Menu);
   if (forceOnlyOneEventSystem) ForceMiddlewareEventSystemActive();
@@ -79,7 +83,7 @@ engine::Routine InputService::InitServiceRoutine() {
 
 void InputService::Close() {
   if (inputMiddleware) {
-    StartRoutine(inputMiddleware->Deinit());
+    engine::StepToEnd(*this, inputMiddleware->Deinit());
     inputMiddleware->OnLastInputSourceChanged -= {this, &InputService::OnLastInputSourceChanged};
   }
   if (playerActions) playerActions->Deinit();
@@ -89,6 +93,10 @@ void InputService::Update() {
   if (!isInitialized) return;
   UpdateNavigation();
   if (inputMiddleware) inputMiddleware->UpdateState();
+}
+
+void InputService::LateUpdate() {
+  if (isInitialized) navigationRequestHandler.ApplyNavigationRequest();
 }
 
 void InputService::UpdateNavigation() {
@@ -105,6 +113,21 @@ void InputService::UpdateNavigation() {
 
 void InputService::SetGameInputMode(GameInputMode gameInputMode) {
   if (playerActions) playerActions->SetGameInputMode(gameInputMode);
+}
+
+void InputService::EnterSelectableGroup(UI::SelectableGroup* selectableGroup, UI::EnterFlags extraFlags,
+                                        int frameDelay) {
+  if (!selectableGroup) {
+    UI::SelectableGroup::ExitSelectedGroup();
+    return;
+  }
+  if (lastNavigationType != NavigationType::Gamepad && !_forceNavigationFocusInEditor)
+    extraFlags |= UI::EnterFlags::PreventSelect;
+  selectableGroup->DefaultEnter(extraFlags, frameDelay);
+}
+
+void InputService::PushNavigationRequest(engine::Selectable* selectable, int frameDelay) {
+  navigationRequestHandler.PushNavigationRequest(selectable, frameDelay);
 }
 
 void InputService::OnLastInputSourceChanged(InputSource lastInputSource) {
@@ -130,8 +153,12 @@ void InputService::SetLastNavigationType(NavigationType type) {
   lastNavigationType = type;
   if (type == NavigationType::Pointer) {
     onSwitchedToPointerNavigation.Invoke();
+    CursorUtil::SetCursorVisible_InputService(true);
   } else if (type == NavigationType::Gamepad) {
     onSwitchedToGamepadNavigation.Invoke();
+    if (UI::SelectableGroup* group = UI::SelectableGroup::SelectedGroup())
+      group->DefaultEnter(UI::EnterFlags::ForceSelect, 0);
+    CursorUtil::SetCursorVisible_InputService(false);
   }
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // InputService: the framework service that owns the input subsystem: its device layer, its
 // player-action catalogue and the resolved input platform with what that platform supports.
-// Once started it turns the navigation actions into navigation events each frame and follows
-// the device used last as pointer or gamepad navigation.
+// Once started it turns the navigation actions into navigation events each frame (frame step
+// 4), applies the user interface's one selection request after all updates (frame step 6),
+// and follows the device used last as pointer or gamepad navigation, which shows or hides the
+// cursor and a selected button.
 #include <memory>
 #include <string>
 
@@ -15,6 +17,16 @@
 #include "input/GameInputPlatformSupport.h"
 #include "input/InputMiddleware.h"
 #include "input/InputSource.h"
+#include "presentation/cameras/PlayerCameraConfig.h"
+#include "ui/selection/EnterFlags.h"
+#include "ui/selection/NavigationRequestHandler.h"
+
+namespace engine {
+class Selectable;
+}
+namespace Roadmoor::UI {
+class SelectableGroup;
+}
 
 namespace Roadmoor {
 
@@ -43,6 +55,9 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   [[nodiscard]] InputSource LastInputType() const;
   [[nodiscard]] NavigationType LastNavigationType() const { return lastNavigationType; }
   [[nodiscard]] bool IsInitialized() const { return isInitialized; }
+  [[nodiscard]] const std::shared_ptr<Roadmoor::PlayerCameraConfig>& PlayerCameraConfig() const {
+    return _playerCameraConfig;
+  }
 
   // The layers the service settled on at start-up; nullptr before (or once destroyed).
   [[nodiscard]] Roadmoor::InputMiddleware* InputMiddleware() const { return inputMiddleware.Get(); }
@@ -51,8 +66,15 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   void SetPlayerActions(RoadmoorPlayerActions* playerActions);
 
   void SetGameInputMode(GameInputMode gameInputMode);
+  // A null group leaves the entered one. Pointer and touch players enter without a selected
+  // button (PreventSelect is added) unless _forceNavigationFocusInEditor is set.
+  void EnterSelectableGroup(UI::SelectableGroup* selectableGroup, UI::EnterFlags extraFlags, int frameDelay);
+  // Applied after all updates of the frame frameDelay frames from now, at the earliest.
+  void PushNavigationRequest(engine::Selectable* selectable, int frameDelay);
   // Follows each notification of the device layer, also an unchanged source.
   void OnLastInputSourceChanged(InputSource lastInputSource);
+  // Pointer shows the cursor when a requester wants it; gamepad hides it and has the entered
+  // group select a button.
   void SetLastNavigationType(NavigationType type);
   // Left without behaviour: the start-up goes on with the option set.
   void ForceMiddlewareEventSystemActive() {}
@@ -64,8 +86,10 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   Roadmoor::GameInputPlatform _gameInputPlatform = Roadmoor::GameInputPlatform::Auto;
   bool forceOnlyOneEventSystem = false;
   bool _forceNavigationFocusInEditor = false;
+  std::shared_ptr<Roadmoor::PlayerCameraConfig> _playerCameraConfig;
 
   Roadmoor::GameInputPlatformSupport platformSupport;
+  UI::NavigationRequestHandler navigationRequestHandler;
 
   engine::Event<> onSwitchedToPointerNavigation{"InputService.onSwitchedToPointerNavigation"};
   engine::Event<> onSwitchedToGamepadNavigation{"InputService.onSwitchedToGamepadNavigation"};
@@ -82,6 +106,7 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
  protected:
   void Start() override;
   void Update() override;
+  void LateUpdate() override;
 
  private:
   void UpdateNavigation();

@@ -1,6 +1,9 @@
 #include "input/InputTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "input/ActivateDeactivateOnButtonPress.h"
+#include "input/ChangeInputDisplay.h"
+#include "input/DebugLogAnyDevicesInput.h"
 #include "input/GameInputMode.h"
 #include "input/InputDeviceClass.h"
 #include "input/InputDeviceStyle.h"
@@ -12,6 +15,7 @@
 #include "input/dummy/RoadmoorPlayerActions_Dummy.h"
 #include "input/engine/InputMiddleware_Engine.h"
 #include "input/engine/RoadmoorPlayerActions_Engine.h"
+#include "interaction/RegisteredActivateable.h"
 
 namespace Roadmoor {
 
@@ -73,7 +77,28 @@ void RegisterInputTypes() {
       .Field("playerActionsTemplate", &InputService::playerActionsTemplate)
       .Field("_gameInputPlatform", &InputService::_gameInputPlatform, P::Auto)
       .Field("forceOnlyOneEventSystem", &InputService::forceOnlyOneEventSystem, false)
-      .Field("_forceNavigationFocusInEditor", &InputService::_forceNavigationFocusInEditor, false);
+      .Field("_forceNavigationFocusInEditor", &InputService::_forceNavigationFocusInEditor, false)
+      .Field("_playerCameraConfig", &InputService::_playerCameraConfig);
+  using Display = ChangeInputDisplay;
+  engine::Reflect<Display>("Roadmoor.ChangeInputDisplay")
+      .Field("extraTutorialAction", &Display::extraTutorialAction)
+      .Field("MouseDisplay", &Display::MouseDisplay)
+      .Field("XBoxDisplay", &Display::XBoxDisplay)
+      .Field("PlaystationDisplay", &Display::PlaystationDisplay)
+      .Field("PlaystationDisplay_native", &Display::PlaystationDisplay_native)
+      .Field("SwitchDisplay", &Display::SwitchDisplay)
+      .Field("AppleTVDisplay", &Display::AppleTVDisplay)
+      .Field("GenericGamepadDisplay", &Display::GenericGamepadDisplay)
+      .Field("TouchDisplay", &Display::TouchDisplay)
+      .Field("OculusDisplay", &Display::OculusDisplay)
+      .Field("_autoDisableOnIngameControlsUsed", &Display::_autoDisableOnIngameControlsUsed, false)
+      .Field("_autoDisableMinDisplayTime", &Display::_autoDisableMinDisplayTime, 0.0f)
+      .Field("_autoDisableActivatable", &Display::_autoDisableActivatable)
+      .Field("_autoDisableNarrativeEvent", &Display::_autoDisableNarrativeEvent);
+  // The activation key is read by nothing and has no scene form yet.
+  engine::Reflect<ActivateDeactivateOnButtonPress>("Roadmoor.ActivateDeactivateOnButtonPress")
+      .Field("targetChildren", &ActivateDeactivateOnButtonPress::targetChildren, false);
+  engine::Reflect<DebugLogAnyDevicesInput>("Roadmoor.DebugLogAnyDevicesInput");
 
   using Devices = InputMiddleware_Devices;
   engine::Reflect<Devices>("Roadmoor.InputMiddleware_Devices")

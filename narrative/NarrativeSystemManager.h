@@ -10,6 +10,7 @@
 //                          narrative update hub (NarrativeSystemUpdater) stops.
 // Main thread only.
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -20,6 +21,7 @@
 #include "engine/graph/GlobalGraphBlackboard.h"
 #include "engine/graph/GraphController.h"
 #include "framework/events/NarrativeEventSystem.h"
+#include "narrative/DriverSpeechConfig.h"
 #include "narrative/NarrativeInterruptionHandler.h"
 #include "narrative/RideRoot.h"
 #include "ride/RegisteredEnvironment.h"
@@ -30,6 +32,8 @@ class CheckPointNarrativeNode;
 
 class NarrativeSystemManager : public engine::Component {
  public:
+  // Set in the editor: the configuration every driver-speech line uses.
+  std::shared_ptr<DriverSpeechConfig> driverSpeechConfig;
   // In registration order; a controller added twice stands twice. Never shrinks.
   std::vector<engine::Ref<engine::graph::GraphController>> currentGraphController;
   // Its store is the one a checkpoint saves and the save game restores.
@@ -54,6 +58,11 @@ class NarrativeSystemManager : public engine::Component {
   bool OfferInterruptionPoint(NarrativeInterruptionHandler::ResumeCallback resume) {
     return interruptionHandler.OfferInterruptionPoint(std::move(resume));
   }
+
+  // driverSpeechConfig for the lines of a graph that begins; without one, null after one
+  // error per graph start (the lines then take the configuration's defaults).
+  [[nodiscard]] const std::shared_ptr<DriverSpeechConfig>& DriverSpeechConfigOf(
+      const engine::graph::Graph* graph);
 
   // The variable from the first global store named after the current ride that holds it;
   // the zero value (empty text, 0) when none does.
@@ -82,6 +91,11 @@ class NarrativeSystemManager : public engine::Component {
 
  protected:
   void Update() override { eventSystem.ProcessEvents(); }
+
+ private:
+  // The graph start whose missing configuration was reported last.
+  const engine::graph::Graph* missingSpeechConfigGraph_ = nullptr;
+  int missingSpeechConfigFrame_ = -1;
 };
 
 }  // namespace Roadmoor

@@ -8,6 +8,7 @@
 #include "narrative/NarrativeSystemManager.h"
 #include "narrative/nodes/AllowIdleModeNarrativeNode.h"
 #include "narrative/nodes/CheckPointNarrativeNode.h"
+#include "narrative/nodes/DriverSpeechNarrativeNode.h"
 #include "narrative/nodes/EndRideNarrativeNode.h"
 #include "narrative/nodes/EndSubSequenceNarrativeNode.h"
 #include "narrative/nodes/FlowSelectorNarrativeNode.h"
@@ -170,7 +171,9 @@ void RegisterFlowControlTypes() {
 
 void RegisterNarrativeTypes() {
   using Names = std::vector<std::string>;
-  engine::Reflect<NarrativeSystemManager>("Roadmoor.NarrativeSystemManager");
+  engine::Reflect<DriverSpeechConfig>("Roadmoor.DriverSpeechConfig");
+  engine::Reflect<NarrativeSystemManager>("Roadmoor.NarrativeSystemManager")
+      .Field("driverSpeechConfig", &NarrativeSystemManager::driverSpeechConfig);
   engine::Reflect<ControlNarrativeGraph>("Roadmoor.ControlNarrativeGraph")
       .Field("myGraphController", &ControlNarrativeGraph::myGraphController)
       .Field("maxCheckDepth", &ControlNarrativeGraph::maxCheckDepth, 8);
@@ -219,6 +222,29 @@ void RegisterNarrativeTypes() {
   NodeTypes::Register<EndRideNarrativeNode>(
       "Roadmoor.EndRideNarrativeNode",
       {.title = "End Ride", .category = {}, .colour = {}, .description = "Use this node to end a ride."});
+
+  using Speech = DriverSpeechNarrativeNode;
+  engine::RegisterEnum<Speech::SpeechType>("Roadmoor.DriverSpeechNarrativeNode.SpeechType",
+                                           {{"Driver", Speech::SpeechType::Driver},
+                                            {"Radio", Speech::SpeechType::Radio},
+                                            {"Waitress", Speech::SpeechType::Waitress}});
+  engine::RegisterEnum<Speech::WaitingState>("Roadmoor.DriverSpeechNarrativeNode.WaitingState",
+                                             {{"InDelay", Speech::WaitingState::InDelay},
+                                              {"DriverSpeech", Speech::WaitingState::DriverSpeech},
+                                              {"OutDelay", Speech::WaitingState::OutDelay},
+                                              {"Finished", Speech::WaitingState::Finished}});
+  engine::Reflect<Speech::SplitKey>("Roadmoor.DriverSpeechNarrativeNode.SplitKey");
+  NodeTypes::Register<Speech>("Roadmoor.DriverSpeechNarrativeNode",
+                              {.title = "Driver Speech", .category = {}, .colour = {}})
+      .Field("isInterruptableEntry", &Speech::isInterruptableEntry, true)
+      .Field("isInterruptableExit", &Speech::isInterruptableExit, true)
+      .Field("bodyAnimationClip", &Speech::bodyAnimationClip)
+      .Field("facialAnimationClip", &Speech::facialAnimationClip)
+      .Field("ignoreVoiceLength", &Speech::ignoreVoiceLength, false)
+      .Field("ignoreBodyLength", &Speech::ignoreBodyLength, false)
+      .Field("ignoreFacialLength", &Speech::ignoreFacialLength, false)
+      .Field("subtitleOnly", &Speech::subtitleOnly, false)
+      .Field("centerSubtitles", &Speech::centerSubtitles, false);
 }
 
 }  // namespace Roadmoor

@@ -9,7 +9,9 @@
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
+#include "presentation/cameras/CameraCopy.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/PlayerCameraConfig.h"
 #include "presentation/effects/EffectControlRelay.h"
 #include "presentation/face/BlendShapesToBones.h"
 #include "presentation/face/EyeBlinking.h"
@@ -21,9 +23,18 @@
 namespace Roadmoor {
 
 void RegisterPresentationTypes() {
-  engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera").Field("camera", &RegisteredCamera::camera);
+  engine::Reflect<RegisteredCamera>("Roadmoor.RegisteredCamera")
+      .Field<RegisterScope>("registrationLifetime", &RegisteredCamera::registrationLifetime,
+                            RegisterScope::CREATION_DESTROY)
+      .Field<bool>("setInactiveAfterRegistration", &RegisteredCamera::setInactiveAfterRegistration, false)
+      .Field("camera", &RegisteredCamera::camera);
   engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
   engine::Reflect<CameraManager>("Roadmoor.CameraManager");
+  engine::Reflect<PlayerCameraConfig>("Roadmoor.PlayerCameraConfig")
+      .Field("cameraSpeedMouse", &PlayerCameraConfig::cameraSpeedMouse, 1.0f)
+      .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)
+      .Field("cameraSpeedGamepad", &PlayerCameraConfig::cameraSpeedGamepad, 20.0f);
+  engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
   engine::Reflect<VideoController>("Roadmoor.VideoController")
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")

@@ -5,11 +5,15 @@
 #include "ride/RegisteredEnvironment.h"
 #include "ride/RegisteredNPCCarController.h"
 #include "ride/RoadSurfaceMarker.h"
+#include "ride/effects/EffectTypes.h"
 #include "ride/grass/GrassTypes.h"
 #include "ride/lighting/LightSettings.h"
 #include "ride/lighting/LightSetupData.h"
 #include "ride/lighting/PerCameraRenderSettings.h"
 #include "ride/lighting/SphericalHarmonicsAsset.h"
+#include "ride/parameters/ParameterTypes.h"
+#include "ride/scenery/SceneryTypes.h"
+#include "ride/tools/RideToolTypes.h"
 
 namespace Roadmoor {
 
@@ -65,12 +69,14 @@ void RegisterRideTypes() {
       .Field("ambientProbe", &PerCameraRenderSettings::ambientProbe)
       .Field("ambientIntensity", &PerCameraRenderSettings::ambientIntensity, 1.0f)
       .Field("enableFog", &PerCameraRenderSettings::enableFog, false);
-  engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment")
-      .Field<RegisterScope>("registrationLifetime", &RegisteredEnvironment::registrationLifetime,
-                            RegisterScope::CREATION_DESTROY)
-      .Field<bool>("setInactiveAfterRegistration", &RegisteredEnvironment::setInactiveAfterRegistration, false);
+  engine::Reflect<ActivatableState>("Roadmoor.ActivatableState");
+  engine::Reflect<RegisteredEnvironment>("Roadmoor.RegisteredEnvironment");
 
   RegisterGrassTypes();
+  RegisterParameterTypes();
+  RegisterEffectTypes();
+  RegisterSceneryTypes();
+  RegisterRideToolTypes();
 }
 
 }  // namespace Roadmoor

@@ -68,4 +68,11 @@ engine::Routine UIManager::Fade(float fadeDuration) {
   fadeAlpha_ = 1.0f;
 }
 
+void UIManager::DisplayScreenText(std::string_view key, float displayDuration) {
+  if (displayDuration <= 0) return;
+  screenTextKey_.assign(key);
+  screenTextDuration_ = displayDuration;
+  ++screenTextCount_;
+}
+
 }  // namespace Roadmoor::UI

@@ -86,6 +86,14 @@ class UIManager : public engine::Component {
 
   [[nodiscard]] Roadmoor::UI::ManagedCrosshair& ManagedCrosshair() { return crosshair_; }
 
+  // Shows the subtitle of the localisation key for that many seconds, replacing the one
+  // before; nothing for a time of 0 or less. Until the head-up display shows subtitles, the
+  // key and time are only kept, with a count of the subtitles shown.
+  void DisplayScreenText(std::string_view key, float displayDuration);
+  [[nodiscard]] const std::string& ScreenTextKey() const { return screenTextKey_; }
+  [[nodiscard]] float ScreenTextDuration() const { return screenTextDuration_; }
+  [[nodiscard]] int ScreenTextCount() const { return screenTextCount_; }
+
   engine::Ref<UIPlayerChoicesController> playerChoicesController;
   engine::Ref<UIInteractableController> interactableController;
 
@@ -99,6 +107,9 @@ class UIManager : public engine::Component {
   bool pauseMenuVisible_ = false;
   engine::Ref<RegisteredInteractable> displayedLookAt_;
   int inventoryOpenings_ = 0;
+  std::string screenTextKey_;
+  float screenTextDuration_ = 0.0f;
+  int screenTextCount_ = 0;
   ChoiceCallback choiceCallback_;
   std::vector<ShownChoice> shownChoices_;
   bool hintVisible_ = false;

@@ -4,12 +4,17 @@
 #include "interaction/inventory/InventoryItem.h"
 #include "ui/UIManager.h"
 #include "ui/hud/SaveIndicatorController.h"
-#include "ui/localization/CultureCodeProvider.h"
-#include "ui/localization/LocalizationService.h"
-#include "ui/localization/TextMeshFontProvider.h"
 #include "ui/layout/RectCopyFixBadCode.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
 #include "ui/layout/ScrollRectNaviHelper.h"
+#include "ui/localization/CultureCodeProvider.h"
+#include "ui/localization/LocalizationService.h"
+#include "ui/localization/TextMeshFontProvider.h"
+#include "ui/screenflow/CanvasScreen.h"
+#include "ui/screenflow/CanvasScreenGroup.h"
+#include "ui/screenflow/CanvasScreenHistory.h"
+#include "ui/screenflow/CrossSceneScreen.h"
+#include "ui/screenflow/ImposterScreen.h"
 #include "ui/text/DisplayApplicationVersion.h"
 #include "ui/text/FontSizeScaler.h"
 #include "ui/text/LoadTextResource.h"
@@ -46,6 +51,24 @@ void RegisterUITypes() {
       .Field("cultureCode", &LanguageCulture::cultureCode);
   engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
   engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
+
+  namespace flow = Cindervale::ScreenFlow;
+  using flow::ScreenGroupBreakdown;
+  engine::RegisterEnum<ScreenGroupBreakdown>("Cindervale.ScreenFlow.ScreenGroupBreakdown",
+                                             {{"ParentsOnly", ScreenGroupBreakdown::ParentsOnly},
+                                              {"ChildrenOnly", ScreenGroupBreakdown::ChildrenOnly}});
+  using Visibility = flow::CanvasScreen::InitialVisibility;
+  engine::RegisterEnum<Visibility>("Cindervale.ScreenFlow.CanvasScreen.InitialVisibility",
+                                   {{"Auto", Visibility::Auto},
+                                    {"Visible", Visibility::Visible},
+                                    {"HideOnAwake", Visibility::HideOnAwake},
+                                    {"HideOnStart", Visibility::HideOnStart},
+                                    {"HideOnSecondUpdate", Visibility::HideOnSecondUpdate}});
+  engine::Reflect<flow::CrossSceneScreen>("Cindervale.ScreenFlow.CrossSceneScreen");
+  engine::Reflect<flow::CanvasScreen>("Cindervale.ScreenFlow.CanvasScreen");
+  engine::Reflect<flow::CanvasScreenGroup>("Cindervale.ScreenFlow.CanvasScreenGroup");
+  engine::Reflect<flow::CanvasScreenHistory>("Cindervale.ScreenFlow.CanvasScreenHistory");
+  engine::Reflect<flow::ImposterScreen>("Cindervale.ScreenFlow.ImposterScreen");
 
   engine::Reflect<ScrollRectNaviHelper>("Roadmoor.ScrollRectNaviHelper");
   engine::Reflect<ScreenLayoutSwitcher>("Roadmoor.ScreenLayoutSwitcher");

@@ -72,6 +72,11 @@ class Node final : public Object {
   [[nodiscard]] Vector3 InverseTransformPoint(const Vector3& p) const;
   [[nodiscard]] Vector3 TransformDirection(const Vector3& d) const;
   [[nodiscard]] Vector3 InverseTransformDirection(const Vector3& d) const;
+  // Turns the node so that its forward axis points at the world position; nothing when it is
+  // the node's own position.
+  void LookAt(const Vector3& worldPosition, const Vector3& worldUp = Vector3(0, 1, 0)) {
+    if (worldPosition != position()) SetRotation(LookRotation(worldPosition - position(), worldUp));
+  }
   [[nodiscard]] Vector3 forward() const { return rotation() * Vector3(0, 0, 1); }
   [[nodiscard]] Vector3 up() const { return rotation() * Vector3(0, 1, 0); }
   [[nodiscard]] Vector3 right() const { return rotation() * Vector3(1, 0, 0); }

@@ -11,6 +11,8 @@
 //   co_await SomeRoutine();          nested: starts at once on the same component, resumes
 //                                    the caller the moment it ends
 //   co_await handle;                 a routine already started elsewhere, likewise
+// StepToEnd(owner, routine) runs a routine to its end within the call instead: every wait is
+// taken as over at once, nested routines included, and no frame passes.
 // A routine stops with its component (destroyed, or its node deactivated); an exception
 // escaping a step is logged with its source and ends the routine.
 #include <coroutine>
@@ -56,6 +58,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::exception_ptr* error = nullptr;  // the promise's slot for an escaped exception
   Component* owner = nullptr;
   std::vector<std::weak_ptr<RoutineState>> waiters;  // routines awaiting this one's end
+  std::weak_ptr<RoutineState> awaited;               // the routine this one waits for, if any
 };
 
 }  // namespace detail
@@ -185,6 +188,7 @@ struct HandleAwaiter {
     if (!child || child->done || child->stopped) return false;
     auto& s = *h.promise().state;
     child->waiters.push_back(s.weak_from_this());
+    s.awaited = child;
     s.wait = WaitKind::Routine;
     return true;
   }
@@ -203,6 +207,7 @@ struct NestedAwaiter {
     auto c = child.state();
     if (!c || c->done || c->stopped) return false;
     c->waiters.push_back(s.weak_from_this());
+    s.awaited = c;
     s.wait = WaitKind::Routine;
     return true;
   }
@@ -217,7 +222,9 @@ struct Routine::promise_type {
 
   // Frames live in the routine arena, beside their states.
   static void* operator new(std::size_t size) { return detail::AllocateRoutineBlock(size); }
-  static void operator delete(void* frame, std::size_t size) noexcept { detail::FreeRoutineBlock(frame, size); }
+  static void operator delete(void* frame, std::size_t size) noexcept {
+    detail::FreeRoutineBlock(frame, size);
+  }
 
   Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
@@ -246,6 +253,12 @@ struct Routine::promise_type {
     }
   }
 };
+
+// Starts the routine on `owner` and resumes it, innermost awaited routine first, until it has
+// ended; false when it could not be started, and false with an error line when it was asked
+// from inside its own step or has not ended after MAX_STEPS_TO_END steps (it is stopped).
+inline constexpr int MAX_STEPS_TO_END = 10000;
+bool StepToEnd(Component& owner, Routine routine);
 
 inline detail::FramesAwaiter NextFrame() { return {1}; }
 inline detail::FramesAwaiter Frames(std::int64_t n) { return {n}; }

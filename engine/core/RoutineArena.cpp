@@ -45,7 +45,10 @@ class Arena {
  private:
   void NewSlab() {
     // The rest of the old slab is not wasted for long: its size class fills it first.
-    if (const auto rest = static_cast<std::size_t>(end_ - cursor_); rest >= kGrain) Free(cursor_, rest - rest % kGrain);
+    if (const auto rest = static_cast<std::size_t>(end_ - cursor_); rest >= kGrain) {
+      ASAN_UNPOISON_MEMORY_REGION(cursor_, sizeof(FreeBlock));  // never handed out, so still poisoned
+      Free(cursor_, rest - rest % kGrain);
+    }
     slabs_.push_back(std::make_unique_for_overwrite<std::byte[]>(kSlabSize));
     cursor_ = slabs_.back().get();
     end_ = cursor_ + kSlabSize;

@@ -36,13 +36,21 @@ void RegisterEngineTypes() {
   Reflect<PlayableDirector>("engine.PlayableDirector")
       .Field("extrapolationMode", &PlayableDirector::extrapolationMode, DirectorWrapMode::Hold)
       .Field("playOnAwake", &PlayableDirector::playOnAwake, true);
+  Reflect<ParticleVelocityOverLifetime>("engine.ParticleVelocityOverLifetime")
+      .Field("enabled", &ParticleVelocityOverLifetime::enabled, false)
+      .Field("x", &ParticleVelocityOverLifetime::x, 0.0f)
+      .Field("y", &ParticleVelocityOverLifetime::y, 0.0f)
+      .Field("z", &ParticleVelocityOverLifetime::z, 0.0f)
+      .Field("speedModifier", &ParticleVelocityOverLifetime::speedModifier, 1.0f);
   Reflect<ParticleSystem>("engine.ParticleSystem")
       .Field("duration", &ParticleSystem::duration, 5.0f)
       .Field("loop", &ParticleSystem::loop, true)
       .Field("startLifetime", &ParticleSystem::startLifetime, 5.0f)
       .Field("rateOverTime", &ParticleSystem::rateOverTime, 10.0f)
       .Field("maxParticles", &ParticleSystem::maxParticles, 1000)
-      .Field("playOnAwake", &ParticleSystem::playOnAwake, true);
+      .Field("playOnAwake", &ParticleSystem::playOnAwake, true)
+      .Field("startSizeMultiplier", &ParticleSystem::startSizeMultiplier, 1.0f)
+      .Field("velocityOverLifetime", &ParticleSystem::velocityOverLifetime);
 }
 
 }  // namespace engine

@@ -217,6 +217,22 @@ struct FieldCodec<std::vector<V>> {
   }
 };
 
+// A value that may be left out: null (or no entry) is empty. One that does not read is left
+// empty after its error, so a list of them keeps its other entries.
+template <class V>
+struct FieldCodec<std::optional<V>> {
+  static bool Read(const Json& json, std::optional<V>& value, ReadContext& context) {
+    value.reset();
+    if (json.is_null()) return true;
+    V read{};
+    if (FieldCodec<V>::Read(json, read, context)) value = std::move(read);
+    return true;
+  }
+  static Json Write(const std::optional<V>& value, WriteContext& context) {
+    return value ? FieldCodec<V>::Write(*value, context) : Json();
+  }
+};
+
 template <>
 struct FieldCodec<std::vector<std::byte>> {
   static bool Read(const Json& json, std::vector<std::byte>& value, ReadContext& context);

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/input/actions/InputActionAsset.h"
+#include "engine/input/actions/InputActionReference.h"
 #include "engine/input/actions/InputSystemUIInputModule.h"
 #include "engine/input/actions/XRUIInputModule.h"
 #include "engine/input/devices/DevicesInputModule.h"
@@ -37,6 +38,10 @@ void RegisterInputTypes() {
   Reflect<InputActionAsset>("engine.actions.InputActionAsset")
       .Field("controlSchemes", &InputActionAsset::controlSchemes)
       .Field("maps", &InputActionAsset::maps);
+  Reflect<InputActionReference>("engine.actions.InputActionReference")
+      .Field("asset", &InputActionReference::asset)
+      .Field("actionMap", &InputActionReference::actionMap)
+      .Field("action", &InputActionReference::actionName);
   Reflect<InputSystemUIInputModule>("engine.actions.InputSystemUIInputModule");
   Reflect<XRUIInputModule>("engine.actions.XRUIInputModule")
       .Field("enableMouseInput", &XRUIInputModule::enableMouseInput, true)

@@ -3,10 +3,14 @@
 #include <cmath>
 
 #include "engine/app/Screen.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/render/RenderVisibility.h"
 
 namespace engine {
+namespace {
+Camera* rendering = nullptr;
+}  // namespace
 
 Camera::Camera()
     : aspect(Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
@@ -34,6 +38,18 @@ void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
   if (const RenderVisibility* visibility = RenderVisibility::FindForCurrentWorld())
     for (Camera* camera : visibility->cameras())
       if (camera && camera->isActiveAndEnabled()) cameras.push_back(camera);
+}
+
+Camera* Camera::current() { return rendering; }
+
+void Camera::Render() {
+  rendering = this;
+  try {
+    onPreRender.Invoke();
+  } catch (...) {
+    LogCurrentException(Describe() + " OnPreRender");
+  }
+  rendering = nullptr;
 }
 
 void Camera::Awake() { RenderVisibility::ForCurrentWorld().Add(*this); }

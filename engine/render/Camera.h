@@ -1,11 +1,14 @@
 #pragma once
 // Camera: a perspective camera looking along its node's forward axis (+z), up along +y.
-// Enabled cameras on active nodes decide which renderers are visible (Renderer.h).
-// What this stand-in cannot do: render, orthographic projection, viewport rectangles,
-// depth order, culling masks.
+// Enabled cameras on active nodes decide which renderers are visible (Renderer.h), then each
+// renders in the render step (frame step 7), from the lowest depth up (equal depths in the
+// order they woke): it runs onPreRender, and nothing is drawn.
+// What this stand-in cannot do: draw, orthographic projection, viewport rectangles,
+// culling masks.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -18,6 +21,12 @@ class Camera : public Component {
   float nearClipPlane = 0.3f;
   float farClipPlane = 1000.0f;
   float aspect;  // width over height; the screen's when made
+  float depth = 0.0f;
+
+  // Called just before this camera renders; a throwing listener is logged and ends the call.
+  DelegateList<void()> onPreRender;
+  // The camera rendering now; null outside its render.
+  [[nodiscard]] static Camera* current();
 
   // x and y run from 0 to 1 across the view (0, 0 at the bottom left); z is the distance in
   // front of the camera along its forward axis, negative behind it.
@@ -30,6 +39,9 @@ class Camera : public Component {
   static void GetAllCameras(std::vector<Camera*>& cameras);
 
  protected:
+  friend class RenderVisibility;
+  void Render();
+
   void Awake() override;
   void OnDestroy() override;
 };

@@ -54,9 +54,12 @@ void ParticleSystem::Awake() {
 void ParticleSystem::Update() {
   if (state_ != State::Playing) return;
   const float dt = Time::deltaTime();
+  const ParticleVelocityOverLifetime& v = velocityOverLifetime;
+  const Vector3 extra = v.enabled ? Vector3(v.x, v.y, v.z) : Vector3(0.0f);
+  const float modifier = v.enabled ? v.speedModifier : 1.0f;
   for (Particle& particle : particles_) {
     particle.remainingLifetime -= dt;
-    particle.position += particle.velocity * dt;
+    particle.position += (particle.velocity + extra) * modifier * dt;
   }
   std::erase_if(particles_, [](const Particle& particle) { return particle.remainingLifetime <= 0.0f; });
   if (emitting_) {
@@ -66,7 +69,7 @@ void ParticleSystem::Update() {
     const int count = std::min(room, static_cast<int>(std::floor(emitCredit_)));
     emitCredit_ -= static_cast<float>(std::floor(emitCredit_));
     const Particle born{.velocity = Vector3(0.0f, 0.0f, startSpeed),
-                        .startSize3D = startSize3D ? startSize : Vector3(startSize.x),
+                        .startSize3D = (startSize3D ? startSize : Vector3(startSize.x)) * startSizeMultiplier,
                         .startLifetime = startLifetime,
                         .remainingLifetime = startLifetime};
     particles_.insert(particles_.end(), static_cast<std::size_t>(count), born);

@@ -10,7 +10,9 @@
 // system plays, a size per axis and a remaining lifetime (infinity lives for ever); new
 // ones are born at the system's origin moving along its forward axis at startSpeed.
 // SetParticles replaces them all in one call. A ParticleSystemRenderer on the same node
-// draws them.
+// draws them. With velocity over lifetime enabled, particles move by their velocity plus the
+// module's constant (x, y, z), times its speed modifier; born sizes are startSize times
+// startSizeMultiplier.
 // What this stand-in cannot do: shapes, the modules not listed here, collisions, sub-emitters.
 #include <span>
 #include <vector>
@@ -22,6 +24,15 @@ namespace engine {
 
 enum class ParticleSystemStopBehavior { StopEmittingAndClear, StopEmitting };
 enum class ParticleSystemSimulationSpace { Local, World, Custom };
+
+// The velocity-over-lifetime module, as constants.
+struct ParticleVelocityOverLifetime {
+  bool enabled = false;
+  float x = 0.0f;
+  float y = 0.0f;
+  float z = 0.0f;
+  float speedModifier = 1.0f;
+};
 
 struct Particle {
   Vector3 position{0.0f};
@@ -43,9 +54,11 @@ class ParticleSystem : public Component {
   float startSpeed = 5.0f;
   bool startSize3D = false;  // size per axis from startSize, else startSize.x on every axis
   Vector3 startSize{1.0f};
+  float startSizeMultiplier = 1.0f;
   ParticleSystemSimulationSpace simulationSpace = ParticleSystemSimulationSpace::Local;
   // Emission: off, no particle is born, whatever the rate.
   bool emissionEnabled = true;
+  ParticleVelocityOverLifetime velocityOverLifetime;
 
   // Continues a paused system; one that is not emitting starts emitting from time 0.
   void Play(bool withChildren = true);

@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Cubemap.h"
+#include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/HighlightEffect.h"
@@ -32,7 +33,8 @@ void RegisterRenderTypes() {
   Reflect<Camera>("engine.Camera")
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
-      .Field("farClipPlane", &Camera::farClipPlane, 1000.0f);
+      .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)
+      .Field("depth", &Camera::depth, 0.0f);
   Reflect<Cubemap>("engine.Cubemap");
   Reflect<Light>("engine.Light").Field("intensity", &Light::intensity, 1.0f);
   RegisterEnum<FogMode>("engine.FogMode", {{"Linear", FogMode::Linear},
@@ -50,7 +52,20 @@ void RegisterRenderTypes() {
       .Field("width", &Texture2D::width, 0)
       .Field("height", &Texture2D::height, 0)
       .Field("pixels", &Texture2D::pixels);
-  Reflect<Terrain>("engine.Terrain").Field("drawTreesAndFoliage", &Terrain::drawTreesAndFoliage, true);
+  Reflect<Terrain>("engine.Terrain")
+      .Field("drawTreesAndFoliage", &Terrain::drawTreesAndFoliage, true)
+      .Field("detailObjectDensity", &Terrain::detailObjectDensity, 1.0f)
+      .Field("detailObjectDistance", &Terrain::detailObjectDistance, 80.0f)
+      .Field("heightmapPixelError", &Terrain::heightmapPixelError, 5.0f)
+      .Field("heightmapMaximumLOD", &Terrain::heightmapMaximumLOD, 0)
+      .Field("basemapDistance", &Terrain::basemapDistance, 1000.0f)
+      .Field("treeDistance", &Terrain::treeDistance, 5000.0f)
+      .Field("treeBillboardDistance", &Terrain::treeBillboardDistance, 50.0f)
+      .Field("treeCrossFadeLength", &Terrain::treeCrossFadeLength, 5.0f)
+      .Field("treeMaximumFullLODCount", &Terrain::treeMaximumFullLODCount, 50)
+      .Field("drawInstanced", &Terrain::drawInstanced, false)
+      .Field("castShadows", &Terrain::castShadows, true);
+  Reflect<LODGroup>("engine.LODGroup").Field("localReferencePoint", &LODGroup::localReferencePoint);
   RegisterEnum<ParticleSystemRenderMode>(
       "engine.ParticleSystemRenderMode",
       {{"Billboard", ParticleSystemRenderMode::Billboard},

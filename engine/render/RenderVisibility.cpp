@@ -64,6 +64,27 @@ bool RenderVisibility::SeenByACamera(const Renderer& renderer) const {
 void RenderVisibility::Update() {
   std::erase(renderers_, nullptr);
   std::erase(cameras_, nullptr);
+  UpdateVisibility();
+  RenderCameras();
+}
+
+void RenderVisibility::RenderCameras() {
+  rendering_.clear();
+  for (Camera* camera : cameras_)
+    if (camera && camera->isActiveAndEnabled()) rendering_.push_back(camera);
+  // Few cameras: an insertion sort keeps equal depths in waking order and allocates nothing.
+  for (std::size_t i = 1; i < rendering_.size(); ++i)
+    for (std::size_t j = i; j > 0 && rendering_[j]->depth < rendering_[j - 1]->depth; --j)
+      std::swap(rendering_[j], rendering_[j - 1]);
+  // A callback may destroy or switch off a later camera: it then does not render.
+  for (std::size_t i = 0; i < rendering_.size(); ++i) {
+    Camera* camera = rendering_[i];
+    if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end() && camera->isActiveAndEnabled())
+      camera->Render();
+  }
+}
+
+void RenderVisibility::UpdateVisibility() {
   // Without a camera that looks only the visible ones can change.
   const bool looking = std::any_of(cameras_.begin(), cameras_.end(),
                                    [](const Camera* camera) { return camera->isActiveAndEnabled(); });

@@ -1,6 +1,7 @@
 #pragma once
 // RenderVisibility: the renderers and cameras of one world, and the frame step that works
-// out which renderers are visible (see Renderer.h). Made and hooked into the world's
+// out which renderers are visible (see Renderer.h), then has each enabled camera render
+// (Camera.h). Made and hooked into the world's
 // FramePhase::Render on first use; it lives as long as the world's hook does. A steady
 // frame allocates nothing.
 #include <vector>
@@ -29,11 +30,14 @@ class RenderVisibility {
 
  private:
   [[nodiscard]] bool SeenByACamera(const Renderer& renderer) const;
+  void UpdateVisibility();
+  void RenderCameras();
 
   // Removed entries become null until the next step, which may be walking the lists.
   std::vector<Renderer*> renderers_;
   std::vector<Camera*> cameras_;
   std::vector<Component*> notified_;
+  std::vector<Camera*> rendering_;
   std::size_t visibleCount_ = 0;
 };
 

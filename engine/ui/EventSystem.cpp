@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/ui/Selectable.h"
 
 namespace engine {
 
@@ -15,6 +17,23 @@ std::vector<Ref<EventSystem>> enabledSystems;
 EventSystem* EventSystem::current() {
   std::erase_if(enabledSystems, [](const Ref<EventSystem>& s) { return !s; });
   return enabledSystems.empty() ? nullptr : enabledSystems.back().Get();
+}
+
+void EventSystem::SetSelectedGameObject(Node* selected) {
+  if (alreadySelecting_) {
+    Log::Error("Attempting to select '" + (selected ? selected->name() : std::string("nothing")) +
+                   "' while already selecting an object",
+               this);
+    return;
+  }
+  if (selected == selected_.Get()) return;
+  alreadySelecting_ = true;
+  if (Node* previous = selected_.Get())
+    for (Selectable* s : previous->GetComponents<Selectable>()) s->OnDeselect();
+  selected_ = selected;
+  if (selected)
+    for (Selectable* s : selected->GetComponents<Selectable>()) s->OnSelect();
+  alreadySelecting_ = false;
 }
 
 void EventSystem::UpdateModules() {

@@ -21,7 +21,11 @@ class EventSystem : public Component {
   // nullptr when no event system is enabled.
   [[nodiscard]] static EventSystem* current();
   [[nodiscard]] Node* currentSelectedGameObject() const { return selected_.Get(); }
-  void SetSelectedGameObject(Node* selected) { selected_ = selected; }
+  // Selects the node (nullptr clears the selection): the selectables of the node selected
+  // before are told they are deselected, those of the new one that they are selected. While
+  // that runs alreadySelecting() is true and a further change is refused with an error line.
+  void SetSelectedGameObject(Node* selected);
+  [[nodiscard]] bool alreadySelecting() const { return alreadySelecting_; }
 
   // Whether navigation (move, submit, cancel) reaches the user interface.
   bool sendNavigationEvents = true;
@@ -41,6 +45,7 @@ class EventSystem : public Component {
 
  private:
   Ref<Node> selected_;
+  bool alreadySelecting_ = false;
   std::vector<Ref<BaseInputModule>> modules_;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 // InterfaceRef<I>: holds an object by one of its interfaces across frames. When the object
 // is a scene object it reads as absent once that object is destroyed, like engine::Ref;
-// a plain object is always present.
+// a plain object is always present, unless it is held with the scene object that owns it.
 #include <memory>
 
 #include "engine/core/Object.h"
@@ -16,6 +16,8 @@ class InterfaceRef {
       : object_(object) {
     if (auto* sceneObject = dynamic_cast<engine::Object*>(object)) liveness_ = sceneObject->liveness();
   }
+  // A plain object that lives as long as `owner` (a member of a component, say).
+  InterfaceRef(I* object, const engine::Object& owner) : object_(object), liveness_(owner.liveness()) {}
 
   [[nodiscard]] I* Get() const { return !liveness_ || liveness_->alive ? object_ : nullptr; }
   explicit operator bool() const { return Get() != nullptr; }

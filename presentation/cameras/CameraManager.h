@@ -1,9 +1,14 @@
 #pragma once
 // CameraManager: the ride's camera manager, held by the ride root (GameManager). What the
-// ride root and the scenery call of it; switching, following and effects come with the
-// presentation.
-//   Init     the ride root's start order, in the ride's first frame
-//   Deinit   when the ride root is destroyed; does nothing
+// ride root and the scenery call of it; following, effects and the headset's fade between
+// cameras come with the presentation.
+//   Init           the ride root's start order, in the ride's first frame
+//   Deinit         when the ride root is destroyed; does nothing
+//   SetMainCamera  the registered camera of that name becomes the main camera at once; a
+//                  name none has logs "Failed to switch main camera to <i>'null'</i>!",
+//                  changes nothing and gives null
+#include <string_view>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "presentation/cameras/PlayerCameraController.h"
@@ -15,6 +20,7 @@ class CameraManager : public engine::Component {
  public:
   virtual void Init() {}
   virtual void Deinit() {}
+  RegisteredCamera* SetMainCamera(std::string_view key, bool skipTransition);
 
   // The current main camera, and the two cameras found for the player ("Player Camera",
   // "Player Environment Camera").

@@ -6,7 +6,11 @@
 #include <vector>
 
 #include "InputTestSupport.h"
+#include "engine/core/Time.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "framework/services/InitServiceQueue.h"
+#include "framework/services/ServiceLocator.h"
+#include "input/CursorUtil.h"
 #include "input/InputService.h"
 #include "input/dummy/InputMiddleware_Dummy.h"
 #include "input/dummy/RoadmoorPlayerActions_Dummy.h"
@@ -14,6 +18,21 @@
 
 namespace Roadmoor::testing {
 namespace {
+
+// A device layer whose start and end take frames and time.
+struct SlowMiddleware : SpyMiddleware {
+  engine::Routine Init() override {
+    co_await engine::Frames(2);
+    initEnded = engine::Time::frameCount();
+  }
+  engine::Routine Deinit() override {
+    co_await engine::Frames(3);
+    co_await engine::WaitSeconds(1.0);
+    deinitEnded = true;
+  }
+  int initEnded = -1;
+  bool deinitEnded = false;
+};
 
 class InputServiceTest : public ::testing::Test {
  protected:
@@ -82,6 +101,7 @@ TEST_P(InputServicePlatform, ResolvesThePlatformAndSetsUpTheLayers) {
   EXPECT_EQ(bindings, c.bindings);
   EXPECT_EQ(layer->IsTouchEnabled, c.touch);
   EXPECT_EQ(layer->IsMouseEnabled, c.mouse);
+  EXPECT_EQ(CursorUtil::IsCursorSupported(true), c.mouse);
   EXPECT_EQ(layer->IsNavigationEnabled, c.navigation);
   EXPECT_EQ(service.InputMiddleware(), layer);
   EXPECT_EQ(service.PlayerActions(), actions);
@@ -91,18 +111,24 @@ using P = GameInputPlatform;
 INSTANTIATE_TEST_SUITE_P(
     Platforms, InputServicePlatform,
     ::testing::Values(
-        PlatformCase{P::Auto, true, P::Oculus, {"Mouse", "Gamepad", "Keyboard", "XRController"}, false, true, true},
+        PlatformCase{
+            P::Auto, true, P::Oculus, {"Mouse", "Gamepad", "Keyboard", "XRController"}, false, true, true},
         PlatformCase{P::Auto, false, P::TouchGamepad, {"Touch", "Gamepad"}, true, false, false},
-        PlatformCase{P::MouseKeyboardGamepad, true, P::MouseKeyboardGamepad, {"Mouse", "Gamepad", "Keyboard"},
-                     false, true, true}));
+        PlatformCase{P::MouseKeyboardGamepad,
+                     true,
+                     P::MouseKeyboardGamepad,
+                     {"Mouse", "Gamepad", "Keyboard"},
+                     false,
+                     true,
+                     true}));
 
 TEST_F(InputServiceTest, RaisesTheNavigationEventsOfAFrameInOrder) {
   auto& service = Started();
   Record(service);
   PressAndRelease({"navigationCancel", "navigationSubmit", "navigationMove"});
   w.Step();
-  EXPECT_EQ(events, (std::vector<std::string>{"MovePressed", "MoveReleased", "SubmitPressed", "SubmitReleased",
-                                              "CancelPressed", "CancelReleased"}));
+  EXPECT_EQ(events, (std::vector<std::string>{"MovePressed", "MoveReleased", "SubmitPressed",
+                                              "SubmitReleased", "CancelPressed", "CancelReleased"}));
 }
 
 TEST_F(InputServiceTest, PauseCancelsOnlyWithTheCombinedButton) {
@@ -151,7 +177,8 @@ TEST_F(InputServiceTest, FollowsEveryInputSourceNotification) {
     layer->OnLastInputSourceChanged.Invoke(source);
     EXPECT_EQ(service.LastNavigationType(), type) << static_cast<int>(source);
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"Pointer", "Pointer", "Gamepad", "Pointer", "Gamepad", "Pointer"}));
+  EXPECT_EQ(events,
+            (std::vector<std::string>{"Pointer", "Pointer", "Gamepad", "Pointer", "Gamepad", "Pointer"}));
 }
 
 TEST_F(InputServiceTest, IsAwokenInItsFirstFrameAndRegistersWhenTheRoutineEnds) {
@@ -182,6 +209,55 @@ TEST_F(InputServiceTest, WithoutLayersOrTemplatesTheDummyPairServes) {
   EXPECT_NE(dynamic_cast<RoadmoorPlayerActions_Dummy*>(service.PlayerActions()), nullptr);
   EXPECT_EQ(w.log().Matching("No InputMiddleware").size(), 1u);
   EXPECT_EQ(w.log().Matching("No RoadmoorPlayerActions").size(), 1u);
+}
+
+// Started by a queue's routine, the service registers at the end of its start-up, which spans
+// the device layer's frames.
+TEST_F(InputServiceTest, StartedFromAQueueItRegistersOnlyOnceItsRoutineHasEnded) {
+  auto& locator = w.CreateWith<Tarnwick::Services::ServiceLocator>("Locator");
+  auto& slow = w.CreateWith<SlowMiddleware>("Layer");
+  w.CreateWith<FakePlayerActions>("Actions");
+  auto& service = w.CreateWith<InputService>("InputService");
+  auto& queue = w.CreateWith<Tarnwick::ServiceLoader::InitServiceQueue>("Queue");
+  queue.autoInitializeOnStart = false;
+  queue.services.emplace_back(&service);
+  int registeredAt = -1;
+  bool initialisedThen = false;
+  locator.RequestCallbackOnRegisterService<InputService>(
+      Tarnwick::Services::ServiceLocator::RegisterCallback([&](Tarnwick::ServiceLoader::IService&) {
+        registeredAt = engine::Time::frameCount();
+        initialisedThen = service.IsInitialized();
+      }));
+  w.Step();
+  queue.StartRoutine(queue.InitializeServicesRoutine());
+  w.Step();
+  EXPECT_EQ(registeredAt, -1);
+  EXPECT_EQ(locator.GetService<InputService>(), nullptr);
+  w.Step(3);
+  EXPECT_EQ(registeredAt, slow.initEnded);
+  EXPECT_TRUE(initialisedThen);
+  EXPECT_EQ(locator.GetService<InputService>(), &service);
+}
+
+TEST_F(InputServiceTest, CloseStepsTheLayersEndWithinTheCallAndStopsFollowingIt) {
+  w.CreateWith<Tarnwick::Services::ServiceLocator>("Locator");
+  auto& slow = w.CreateWith<SlowMiddleware>("Layer");
+  auto& fake = w.CreateWith<FakePlayerActions>("Actions");
+  auto& service = w.CreateWith<InputService>("InputService");
+  service._gameInputPlatform = GameInputPlatform::MouseKeyboardGamepad;
+  service.forceOnlyOneEventSystem = true;  // changes nothing
+  service.InitService();
+  for (int i = 0; i < 5 && !service.IsInitialized(); ++i) w.Step();
+  ASSERT_TRUE(service.IsInitialized());
+  const int frame = engine::Time::frameCount();
+  service.Close();
+  EXPECT_TRUE(slow.deinitEnded);
+  EXPECT_EQ(engine::Time::frameCount(), frame);
+  EXPECT_EQ(fake.spy->calls.back(), "Deinit");
+  slow.OnLastInputSourceChanged.Invoke(InputSource::Gamepad);
+  EXPECT_EQ(service.LastNavigationType(), InputService::NavigationType::None);
+  w.Step(5);
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -35,8 +35,8 @@ struct FakeAction : IPlayerActionTwoAxis {
 // Records every call; EnablePlayerAction also switches the fake.
 struct SpySet : IPlayerActionSet {
   [[nodiscard]] bool IsEnabled() const override { return true; }
-  [[nodiscard]] InputDeviceClass LastDeviceClass() const override { return InputDeviceClass::Unknown; }
-  [[nodiscard]] InputDeviceStyle LastDeviceStyle() const override { return InputDeviceStyle::Unknown; }
+  [[nodiscard]] InputDeviceClass LastDeviceClass() const override { return deviceClass; }
+  [[nodiscard]] InputDeviceStyle LastDeviceStyle() const override { return deviceStyle; }
   void Init() override { calls.push_back("Init"); }
   void Deinit() override { calls.push_back("Deinit"); }
   void EnablePlayerAction(IPlayerAction* action, bool state) override {
@@ -49,6 +49,8 @@ struct SpySet : IPlayerActionSet {
 
   std::vector<std::string> calls;
   std::vector<std::pair<std::string, bool>> enables;
+  InputDeviceClass deviceClass = InputDeviceClass::Unknown;
+  InputDeviceStyle deviceStyle = InputDeviceStyle::Unknown;
 };
 
 struct SpyMiddleware : InputMiddleware_Dummy {

@@ -199,6 +199,46 @@ TEST(Routine, CannotStartOnAnInactiveNode) {
   EXPECT_EQ(w.log().Count(LogLevel::Error), 1);
 }
 
+Routine EveryWait(std::vector<std::string>& trace) {
+  co_await Frames(3);
+  trace.push_back("frames");
+  co_await WaitSeconds(100.0);
+  co_await WaitRealtime(100.0);
+  trace.push_back("time");
+  co_await Inner(trace);
+  co_await WaitEndOfFrame();
+  co_await WaitUntil([] { return false; });
+  trace.push_back("end " + std::to_string(Time::frameCount()));
+}
+
+// Every wait, nested ones included, is over at once; the lists that still name the routine
+// resume it never again.
+TEST(Routine, StepToEndRunsEveryWaitWithinTheCall) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  w.Step();
+  std::vector<std::string> trace;
+  EXPECT_TRUE(StepToEnd(host, EveryWait(trace)));
+  const std::vector<std::string> expected{"frames", "time", "inner.begin", "inner.end", "end 1"};
+  EXPECT_EQ(trace, expected);
+  w.Step(4);
+  EXPECT_EQ(trace, expected);
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 0);
+}
+
+TEST(Routine, StepToEndStopsARoutineThatNeverEnds) {
+  HeadlessWorld w;
+  auto& host = w.CreateWith<Host>("h");
+  std::vector<std::string> trace;
+  EXPECT_FALSE(StepToEnd(host, [](std::vector<std::string>& t) -> Routine {
+    for (;;) co_await Inner(t);
+  }(trace)));
+  EXPECT_EQ(w.log().Matching("did not end within the call").size(), 1u);
+  const std::size_t stopped = trace.size();
+  w.Step(3);
+  EXPECT_EQ(trace.size(), stopped);
+}
+
 // Frames and states share the arena: live blocks never overlap, a freed block is the next
 // one handed out of its size (so steady starting and ending reuses memory), and frames too
 // large for it still work.
@@ -210,7 +250,8 @@ TEST(RoutineArena, LiveBlocksAreDistinctAndFreedOnesAreReusedBySize) {
     live.emplace_back(block, size);
   }
   for (std::size_t i = 0; i < live.size(); ++i)
-    for (std::size_t j = 0; j < live[i].second; ++j) ASSERT_EQ(live[i].first[j], i) << "block " << i << " overwritten";
+    for (std::size_t j = 0; j < live[i].second; ++j)
+      ASSERT_EQ(live[i].first[j], i) << "block " << i << " overwritten";
 
   detail::FreeRoutineBlock(live[3].first, 200);
   EXPECT_EQ(detail::AllocateRoutineBlock(200), live[3].first);

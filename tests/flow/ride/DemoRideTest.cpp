@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneManager.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/splines/Spline.h"
 #include "ride/RegisteredCarController.h"
 #include "interaction/RegisteredActivateable.h"
@@ -36,6 +37,15 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   ASSERT_TRUE(GameManager::IsInstantiated());
   EXPECT_TRUE(root().isRideRunning);
   EXPECT_EQ(root().environmentManager.initialEnvironment, "OpenRoad");
+  // Both environments are scene objects; the first is in force once the scenes have loaded.
+  RegisteredEnvironment* openRoad = RideEnvironmentManager::GetEnvironment("OpenRoad");
+  ASSERT_TRUE(openRoad);
+  EXPECT_EQ(root().environmentManager.currentEnvironment.Get(), openRoad);
+  EXPECT_FLOAT_EQ(engine::RenderSettings::fogDensity(), 0.002f);
+  root().environmentManager.SetEnvironment("Dusk");
+  EXPECT_FLOAT_EQ(engine::RenderSettings::fogDensity(), 0.012f);
+  EXPECT_FALSE(openRoad->Setup()->lightObject->node().activeSelf()) << "OpenRoad's sun is off";
+  root().environmentManager.SetEnvironment(openRoad);
   EXPECT_EQ(engine::SceneManager::GetActiveScene().path(), "Scenes/DemoRide.json");
   EXPECT_TRUE(GameManager::FindAsset<RegisteredDirector>("SubtitleDirector"));
   EXPECT_TRUE(GameManager::FindInteractable("Window"));
@@ -53,6 +63,8 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
       "SplineMarker.Farm", EventCallback([&farm](const std::string&) { ++farm; }));
   w.StepSeconds(2.0);
   EXPECT_EQ(farm, 1);
+  // The driver greets the passenger after half a second.
+  EXPECT_EQ(root().UIManager()->ScreenTextKey(), "Ride01/Greeting");
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 

@@ -81,7 +81,7 @@ inline void RegisterAllTypes() {
   RegisterInteractionTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
-  engine::Reflect<RecordingCarManager>("Test.RecordingCarManager");
+  engine::Reflect<RecordingCarManager>("Test.RecordingCarManager").Base<Car::CarManager>();
 }
 
 class RideFixture : public ::testing::Test {

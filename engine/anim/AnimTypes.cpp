@@ -1,0 +1,12 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/LookAtConstraint.h"
+#include "engine/data/Reflection.h"
+
+namespace engine {
+
+void RegisterAnimTypes() {
+  Reflect<LookAtConstraint>("engine.LookAtConstraint").Field("rotationOffset", &LookAtConstraint::rotationOffset);
+}
+
+}  // namespace engine

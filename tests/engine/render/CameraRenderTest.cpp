@@ -1,0 +1,71 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Camera.h"
+#include "engine/render/GL.h"
+#include "engine/testing/HeadlessWorld.h"
+
+namespace engine {
+namespace {
+
+class LateRecorder : public Component {
+ public:
+  std::vector<std::string>* trace = nullptr;
+
+ protected:
+  void LateUpdate() override { trace->push_back("LateUpdate"); }
+};
+
+class CameraRenderTest : public ::testing::Test {
+ protected:
+  void TearDown() override { GL::onClear = nullptr; }
+
+  Camera& Add(const std::string& name, float depth) {
+    Camera& camera = world.CreateWith<Camera>(name);
+    camera.depth = depth;
+    camera.onPreRender.Add(Delegate<void()>::Keyed(&camera, [this, &camera] {
+      trace.push_back(camera.node().name() + (Camera::current() == &camera ? " renders" : " ?"));
+      GL::Clear(true, false, Color(0, 0, 0, 1));
+    }));
+    return camera;
+  }
+
+  testing::HeadlessWorld world;
+  std::vector<std::string> trace;
+};
+
+TEST_F(CameraRenderTest, EnabledCamerasRenderAfterLateUpdateFromTheLowestDepthUp) {
+  world.CreateWith<LateRecorder>("Late").trace = &trace;
+  Add("Overlay", 1.0f);
+  Add("Main", -1.0f);
+  Add("Second", 1.0f);  // equal depth: the order they woke
+  Camera& off = Add("Off", 0.0f);
+  off.SetEnabled(false);
+  std::vector<GLClear> clears;
+  GL::onClear = [&](const GLClear& clear) { clears.push_back(clear); };
+
+  world.Step();
+  EXPECT_EQ(trace,
+            (std::vector<std::string>{"LateUpdate", "Main renders", "Overlay renders", "Second renders"}));
+  ASSERT_EQ(clears.size(), 3u);
+  for (const GLClear& clear : clears) {
+    EXPECT_NE(clear.camera, nullptr);
+    EXPECT_TRUE(clear.clearDepth);
+    EXPECT_FALSE(clear.clearColor);
+    EXPECT_EQ(clear.backgroundColor, Color(0, 0, 0, 1));
+  }
+  EXPECT_EQ(Camera::current(), nullptr);
+}
+
+TEST_F(CameraRenderTest, ACameraSwitchedOffOrDestroyedByAnEarlierOneDoesNotRender) {
+  Camera& first = Add("First", 0.0f);
+  Camera& second = Add("Second", 1.0f);
+  first.onPreRender.Add(Delegate<void()>([&] { second.SetEnabled(false); }));
+  world.Step();
+  EXPECT_EQ(trace, std::vector<std::string>{"First renders"});
+}
+
+}  // namespace
+}  // namespace engine
