@@ -21,6 +21,12 @@ UI::UIManager* RideUI() {
 
 }  // namespace
 
+PlayerChoiceNarrativeNode::~PlayerChoiceNarrativeNode() {
+  // The panel would otherwise answer into a node that no longer exists.
+  if (Status() == engine::graph::NodeStatus::Running)
+    if (UI::UIManager* ui = RideUI()) ui->ClearPlayerChoices();
+}
+
 void PlayerChoiceNarrativeNode::DeclarePorts() {
   answerCount = std::clamp(answerCount, 1, std::max(1, maxAnswerCount));
   UpdateNarrativeNode::DeclarePorts();

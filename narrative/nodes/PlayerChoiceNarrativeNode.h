@@ -23,6 +23,8 @@ class PlayerChoiceNarrativeNode : public UpdateNarrativeNode {
   int answerCount = 1;
   int maxAnswerCount = 16;
 
+  ~PlayerChoiceNarrativeNode() override;
+
   void OnGraphBegin() override;
 
   [[nodiscard]] const PlayerChoiceKey& GetPlayerChoiceKey() const { return playerChoiceKey; }
