@@ -39,7 +39,7 @@ class WorldCenterTest : public ::testing::Test {
 
   CarInWorldCenter_Setup& Setup(bool withTemplate) {
     engine::Node& node = w.CreateNode("WorldCenter");
-    return AddAwake<CarInWorldCenter_Setup>(node, [&](CarInWorldCenter_Setup& s) {
+    return AddBeforeWaking<CarInWorldCenter_Setup>(node, [&](CarInWorldCenter_Setup& s) {
       if (withTemplate) s.proxyTemplate = std::make_shared<engine::NodeTemplate>(engine::Json::parse(PROXY));
       s.proxyParent.hierarchyPath = "/ProxyParent";
       s.carRigRef.hierarchyPath = "/Rig";
