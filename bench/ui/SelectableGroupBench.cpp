@@ -10,6 +10,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
@@ -41,13 +42,11 @@ struct Menu {
   }
   SelectableGroup* MakeGroup(const std::string& name, engine::Node* parent, Mode mode, int row) {
     auto& n = world.CreateNode(name, parent);
-    n.SetActive(false);
     n.AddComponent<engine::RectTransform>().SetAnchoredPosition({0, -300.0f * static_cast<float>(row)});
-    auto* group = &n.AddComponent<SelectableGroup>();
-    group->_initMode = SelectableGroup::InitMode::None;
-    group->_autoNavigationMode = mode;
-    n.SetActive(true);
-    return group;
+    return &engine::testing::AddBeforeWaking<SelectableGroup>(n, [mode](SelectableGroup& group) {
+      group._initMode = SelectableGroup::InitMode::None;
+      group._autoNavigationMode = mode;
+    });
   }
 
   engine::testing::HeadlessWorld world;

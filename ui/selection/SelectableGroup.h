@@ -142,7 +142,8 @@ class SelectableGroup : public engine::Selectable {
   template <class Visit>
   void ForEachCandidate(EnterFlags flags, Visit&& visit) const;
   void ReportCycle() const;
-  [[nodiscard]] InputService* Service();
+  // The input service, looked up again while it is missing.
+  InputService* Service();
 
   engine::Ref<InputService> _inputService;
   std::vector<engine::Ref<engine::Selectable>> _uniqueSelectables;

@@ -1,11 +1,12 @@
 #pragma once
 // A world with an event system and a started input service for the selection tests; groups
-// are made unawake so their settings are in place before they initialise.
+// get their settings before they wake and initialise only when asked.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/core/Node.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
@@ -38,13 +39,11 @@ class SelectionTest : public ::testing::Test {
   SelectableGroup& Group(const std::string& name, engine::Node* parent = nullptr,
                          SelectableGroup::AutoNavigationMode mode = SelectableGroup::AutoNavigationMode::Manual) {
     auto& n = w.CreateNode(name, parent);
-    n.SetActive(false);
     n.AddComponent<engine::RectTransform>().SetSizeDelta({10, 10});
-    auto& group = n.AddComponent<SelectableGroup>();
-    group._initMode = SelectableGroup::InitMode::None;
-    group._autoNavigationMode = mode;
-    n.SetActive(true);
-    return group;
+    return engine::testing::AddBeforeWaking<SelectableGroup>(n, [mode](SelectableGroup& group) {
+      group._initMode = SelectableGroup::InitMode::None;
+      group._autoNavigationMode = mode;
+    });
   }
   [[nodiscard]] std::string Selected() const {
     const engine::Node* n = events.currentSelectedGameObject();
