@@ -1,7 +1,9 @@
 #include "engine/ui/UITypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Selectable.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
@@ -16,6 +19,9 @@ void RegisterUITypes() {
   Reflect<RectTransform>("engine.RectTransform");
   Reflect<Canvas>("engine.Canvas");
   Reflect<Image>("engine.Image");
+  Reflect<CanvasGroup>("engine.CanvasGroup");
+  Reflect<Button>("engine.Button");
+  Reflect<Toggle>("engine.Toggle");
   Reflect<Text>("engine.Text");
   Reflect<ScrollRect>("engine.ScrollRect");
   Reflect<EventSystem>("engine.EventSystem");

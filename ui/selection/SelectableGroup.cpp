@@ -365,7 +365,7 @@ void SelectableGroup::Enter(EnterFlags flags, int frameDelay) {
   isSelected = true;
   if (HasFlag(flags, EnterFlags::ForceRediscover)) Rediscover(true, false);
   if (select) SelectSelectable(FindFirstMatchingSelectable(flags), true, frameDelay);
-  onSelectableGroupEnter.Invoke(this);
+  onSelectableGroupEnter.Invoke(*this);
 }
 
 void SelectableGroup::Exit() {
@@ -373,7 +373,7 @@ void SelectableGroup::Exit() {
   isSelected = false;
   if (selectedGroup.Get() == this) selectedGroup = nullptr;
   if (InputService* service = Service()) service->PushNavigationRequest(nullptr, 0);
-  onSelectableGroupExit.Invoke(this);
+  onSelectableGroupExit.Invoke(*this);
 }
 
 void SelectableGroup::ExitSelectedGroup() {
@@ -389,12 +389,12 @@ void SelectableGroup::OnSelect() {
 void SelectableGroup::OnSelectableSelected(engine::Selectable* selectable) {
   _lastSelected = {selectable, engine::Time::realtimeSinceStartup(), true};
   Enter(EnterFlags::None, 0);
-  onLastSelectedChanged.Invoke(this, selectable);
+  onLastSelectedChanged.Invoke(*this, selectable);
 }
 
 void SelectableGroup::OnSelectableDeselected(engine::Selectable* selectable) {
   _lastDeselected = {selectable, engine::Time::realtimeSinceStartup(), true};
-  onLastDeselectedChanged.Invoke(this, selectable);
+  onLastDeselectedChanged.Invoke(*this, selectable);
 }
 
 void SelectableGroup::Describe(engine::TypeBuilder<SelectableGroup>& t) {

@@ -57,11 +57,11 @@ class SelectableGroup : public engine::Selectable {
   // The group entered at the moment, or nullptr.
   [[nodiscard]] static SelectableGroup* SelectedGroup() { return selectedGroup.Get(); }
   static void ExitSelectedGroup();
-  static inline engine::Event<SelectableGroup*> onSelectableGroupEnter{"SelectableGroup.onSelectableGroupEnter"};
-  static inline engine::Event<SelectableGroup*> onSelectableGroupExit{"SelectableGroup.onSelectableGroupExit"};
-  static inline engine::Event<SelectableGroup*, engine::Selectable*> onLastSelectedChanged{
+  static inline engine::Event<SelectableGroup&> onSelectableGroupEnter{"SelectableGroup.onSelectableGroupEnter"};
+  static inline engine::Event<SelectableGroup&> onSelectableGroupExit{"SelectableGroup.onSelectableGroupExit"};
+  static inline engine::Event<SelectableGroup&, engine::Selectable*> onLastSelectedChanged{
       "SelectableGroup.onLastSelectedChanged"};
-  static inline engine::Event<SelectableGroup*, engine::Selectable*> onLastDeselectedChanged{
+  static inline engine::Event<SelectableGroup&, engine::Selectable*> onLastDeselectedChanged{
       "SelectableGroup.onLastDeselectedChanged"};
 
   // Once: takes the configured controls, discovers (and links, when asked), and enters when

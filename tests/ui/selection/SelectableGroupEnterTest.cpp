@@ -26,10 +26,10 @@ struct EventTrace {
     SelectableGroup::onSelectableGroupExit -= {this, &EventTrace::Exit};
     SelectableGroup::onLastSelectedChanged -= {this, &EventTrace::Selected};
   }
-  void Enter(SelectableGroup* g) { seen.push_back("enter " + g->node().name()); }
-  void Exit(SelectableGroup* g) { seen.push_back("exit " + g->node().name()); }
-  void Selected(SelectableGroup* g, engine::Selectable* s) {
-    seen.push_back("selected " + g->node().name() + "/" + s->node().name());
+  void Enter(SelectableGroup& g) { seen.push_back("enter " + g.node().name()); }
+  void Exit(SelectableGroup& g) { seen.push_back("exit " + g.node().name()); }
+  void Selected(SelectableGroup& g, engine::Selectable* s) {
+    seen.push_back("selected " + g.node().name() + "/" + s->node().name());
   }
   std::vector<std::string> Take() { return std::exchange(seen, {}); }
   std::vector<std::string> seen;
