@@ -1,7 +1,10 @@
 #include "engine/ui/UITypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CurvedUISettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -14,7 +17,16 @@ namespace engine {
 void RegisterUITypes() {
   Reflect<RectTransform>("engine.RectTransform");
   Reflect<Canvas>("engine.Canvas");
-  Reflect<Image>("engine.Image");
+  Reflect<Image>("engine.Image").Field("sprite", &Image::sprite).Field("color", &Image::color, Color{1, 1, 1, 1});
+  Reflect<Button>("engine.Button")
+      .Field("interactable", &Button::interactable, true)
+      .Field("onClick", &Button::onClick)
+      .Method("Press", &Button::Press);
+  Reflect<CanvasGroup>("engine.CanvasGroup")
+      .Field("alpha", &CanvasGroup::alpha, 1.0f)
+      .Field("interactable", &CanvasGroup::interactable, true)
+      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, true);
+  Reflect<CurvedUISettings>("engine.CurvedUISettings").Field("angle", &CurvedUISettings::angle, 90.0f);
   Reflect<Text>("engine.Text");
   Reflect<ScrollRect>("engine.ScrollRect");
   Reflect<EventSystem>("engine.EventSystem");
