@@ -13,6 +13,11 @@
 
 namespace Roadmoor::UI {
 
+namespace {
+// Seconds the VR black box takes to close around a menu being pushed.
+constexpr float MENU_BACKGROUND_FADE = 0.5f;
+}  // namespace
+
 void UIManager::Init() {
   if (auto* markers = interactableController.Get()) markers->Init();
   if (auto* inventory = inventoryController.Get()) inventory->Init(*this);
@@ -46,7 +51,7 @@ void UIManager::PushMenu(MenuOverlayBase* menuScreen, bool pushImmediately) {
     return;
   }
   if (VR::OXR::enabled && VR::OXR_Rig::staticRig && VR::OXR_Rig::staticRig->blackBackgroundBox)
-    VR::OXR_Rig::staticRig->blackBackgroundBox->Show(0.0f);
+    VR::OXR_Rig::staticRig->blackBackgroundBox->Show(MENU_BACKGROUND_FADE);
   if (pushImmediately) {
     LandPush(*menuScreen);
   } else {

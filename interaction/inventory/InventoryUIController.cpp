@@ -73,7 +73,8 @@ void InventoryUIController::PrevPage() { TurnPage(-1); }
 void InventoryUIController::TurnPage(int step) {
   currentPage += step;
   UpdateInventory();
-  if (auto* input = InputService()) input->EnterSelectableGroup(selectableGroup.Get(), UI::EnterFlags::ForceSelect, 0);
+  auto* input = InputService();
+  if (input && selectableGroup) input->EnterSelectableGroup(selectableGroup.Get(), UI::EnterFlags::ForceSelect, 0);
 }
 
 void InventoryUIController::UpdateInventory() {
@@ -170,7 +171,7 @@ void InventoryUIController::ConfigureItemSlot(UIInventoryItem& itemSlot, const s
   } else {
     // No picture of the item drawn here before may stay under another title.
     itemSlot.SetImage(nullptr, itemSlot.image ? itemSlot.image->color : engine::Color{1, 1, 1, 1});
-    itemSlot.RemoveOldInventoryItem();
+    if (VR::OXR::enabled) itemSlot.RemoveOldInventoryItem();
   }
 
   if (_localizationService) {
