@@ -6,6 +6,7 @@
 #include "input/InputService.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "narrative/nodes/PlayerChoiceKey.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXRScreenFader.h"
@@ -97,6 +98,37 @@ void UIManager::LandPop() {
   menu.OnPop();
   if (auto* input = InputService(); input && TopMenu() && TopMenu()->selectableGroup)
     input->EnterSelectableGroup(TopMenu()->selectableGroup.Get(), EnterFlags::None, 0);
+}
+
+void UIManager::DisplayPlayerChoices(const PlayerChoiceKey& key, ChoiceCallback choiceCallback) {
+  shownChoices_.clear();
+  for (int position = 0; position < PlayerChoiceKey::maxAnswerCount; ++position)
+    if (const PlayerChoice* choice = key.GetChoice(position); PlayerChoice::IsChoiceValid(choice) && !choice->isHidden)
+      shownChoices_.push_back({position, choice->translation});
+  choiceCallback_ = choiceCallback;
+}
+
+void UIManager::ClearPlayerChoices() {
+  choiceCallback_ = {};
+  shownChoices_.clear();
+}
+
+void UIManager::ForcePlayerChoice(int index) {
+  const ChoiceCallback callback = choiceCallback_;
+  if (!callback) return;
+  ClearPlayerChoices();
+  callback(index);
+}
+
+void UIManager::DisplayHintText(std::string_view primaryKey, std::string_view secondaryKey) {
+  hintVisible_ = true;
+  hintKeys_ = {std::string(primaryKey), std::string(secondaryKey)};
+  hintDuration_.reset();
+}
+
+void UIManager::DisplayHintText(std::string_view primaryKey, std::string_view secondaryKey, float displayDuration) {
+  DisplayHintText(primaryKey, secondaryKey);
+  hintDuration_ = displayDuration;
 }
 
 void UIManager::FadeOutScene(float fadeDuration, const engine::Color& fadeColor) {
