@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/UITypes.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
@@ -71,6 +72,7 @@ inline void RegisterAllTypes() {
   engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
+  engine::RegisterUITypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterInteractionTypes();
   RegisterNarrativeTypes();
