@@ -1,7 +1,7 @@
 #pragma once
-// Button: a selectable that raises onClick when pressed while interactable on an active node.
-// What this stand-in cannot do: pointer hit tests, transitions between its visual states.
-#include "engine/core/Node.h"
+// Button: a selectable the player clicks; onClick runs the calls set in content, then the
+// listeners added in code.
+// What this stand-in cannot do: pointer hits, pressed or highlighted states.
 #include "engine/data/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
@@ -9,13 +9,15 @@ namespace engine {
 
 class Button : public Selectable {
  public:
+  static void Describe(TypeBuilder<Button>& t) {
+    t.Field("interactable", &Button::interactable, true).Field("onClick", &Button::onClick);
+  }
+
+  void Click() { onClick.Invoke(); }
+
+  // Whether the player may press it; the game reads it, Click does not.
   bool interactable = true;
   BoundEvent<> onClick;
-
-  // What a click or the submit action does.
-  void Press() {
-    if (interactable && isActiveAndEnabled()) onClick.Invoke();
-  }
 };
 
 }  // namespace engine

@@ -11,21 +11,17 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 namespace engine {
 
 void RegisterUITypes() {
   Reflect<RectTransform>("engine.RectTransform");
   Reflect<Canvas>("engine.Canvas");
-  Reflect<Image>("engine.Image").Field("sprite", &Image::sprite).Field("color", &Image::color, Color{1, 1, 1, 1});
-  Reflect<Button>("engine.Button")
-      .Field("interactable", &Button::interactable, true)
-      .Field("onClick", &Button::onClick)
-      .Method("Press", &Button::Press);
-  Reflect<CanvasGroup>("engine.CanvasGroup")
-      .Field("alpha", &CanvasGroup::alpha, 1.0f)
-      .Field("interactable", &CanvasGroup::interactable, true)
-      .Field("blocksRaycasts", &CanvasGroup::blocksRaycasts, true);
+  Reflect<Image>("engine.Image");
+  Reflect<CanvasGroup>("engine.CanvasGroup");
+  Reflect<Button>("engine.Button");
+  Reflect<Toggle>("engine.Toggle");
   Reflect<CurvedUISettings>("engine.CurvedUISettings").Field("angle", &CurvedUISettings::angle, 90.0f);
   Reflect<Text>("engine.Text");
   Reflect<ScrollRect>("engine.ScrollRect");

@@ -36,6 +36,7 @@ void SelectableGroup::DefaultEnter(EnterFlags extraFlags, int frameDelay) {
   selectedGroup = this;
   if (select)
     if (engine::Selectable* first = FirstUsable()) RequestSelection(first, frameDelay);
+  onSelectableGroupEnter.Invoke(*this);
 }
 
 }  // namespace Roadmoor::UI

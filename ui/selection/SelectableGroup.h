@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 #include "ui/selection/EnterFlags.h"
@@ -30,6 +31,11 @@ class SelectableGroup : public engine::Component {
   // (alive, active and enabled) is selected after frameDelay frames. Already entered, only
   // ForceSelect without PreventSelect selects again.
   void DefaultEnter(EnterFlags extraFlags, int frameDelay);
+  // Asks the input service to select the selectable after frameDelay frames.
+  static void SelectSelectable(engine::Selectable* selectable, int frameDelay) { RequestSelection(selectable, frameDelay); }
+
+  // Raised with the group each time a group is entered anew.
+  static inline engine::Event<SelectableGroup&> onSelectableGroupEnter{"SelectableGroup.onSelectableGroupEnter"};
 
   EnterFlags defaultEnterFlags = EnterFlags::None;
   std::vector<DiscoveredSelectable> DiscoveredSelectables;

@@ -221,10 +221,10 @@ TEST_F(InventoryTest, EitherKeyOfAnItemShowsItsPictureAndTitleAndUnknownKeysShow
     EXPECT_EQ(Slot(1).image->sprite, nullptr) << "the known item's picture never shows under another title";
     EXPECT_EQ(Slot(1).button->onClick.GetPersistentEventCount(), 0u);
 
-    Slot(1).button->Press();
-    Slot(2).button->Press();
+    Slot(1).button->Click();
+    Slot(2).button->Click();
     EXPECT_EQ(ui.DisplayedLookAtItem(), nullptr) << "an unknown key has no click action";
-    Slot(0).button->Press();
+    Slot(0).button->Click();
     EXPECT_EQ(ui.DisplayedLookAtItem(), map);
     ui.DisplayLookAt(std::shared_ptr<InventoryItem>());
     Close();

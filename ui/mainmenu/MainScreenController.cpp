@@ -1,0 +1,36 @@
+#include "ui/mainmenu/MainScreenController.h"
+
+#include "ui/mainmenu/MainMenuReferences.h"
+
+namespace Roadmoor {
+
+void MainScreenController::PushScreen(MainMenuScreen* screen, bool enterSelectableGroup) {
+  auto* references = _mainMenuReferences.Get();
+  if (!screen || !references) return;
+  references->MainMenuHistory.PushFade(screen);
+  if (enterSelectableGroup)
+    if (auto* group = screen->SelectableGroup()) group->DefaultEnter(UI::EnterFlags::None, 0);
+}
+
+void MainScreenController::InitSelectableGroups() {
+  auto* references = _mainMenuReferences.Get();
+  if (!references) return;
+  for (MainMenuScreen* screen : {references->mainScreen.screen.Get(), references->replayScreen.screen.Get()}) {
+    UI::SelectableGroup* group = screen ? screen->SelectableGroup() : nullptr;
+    if (!group || !group->DiscoveredSelectables.empty()) continue;
+    for (engine::Selectable* selectable : screen->node().GetComponentsInChildren<engine::Selectable>(true))
+      group->DiscoveredSelectables.push_back({selectable});
+  }
+}
+
+void MainScreenController::ReenterSelectableGroup() {
+  auto* references = _mainMenuReferences.Get();
+  MainMenuScreen* top = references ? references->MainMenuHistory.TopScreen() : nullptr;
+  if (auto* group = top ? top->SelectableGroup() : nullptr) group->DefaultEnter(UI::EnterFlags::None, 0);
+}
+
+// The dialog that reports the warning is still to come; until it is, the warning stays
+// pending for it rather than being cleared unseen.
+void MainScreenController::AutoDetectResult() {}
+
+}  // namespace Roadmoor
