@@ -30,7 +30,13 @@
 #include "interaction/extensions/InteractableExtensionValue.h"
 #include "interaction/extensions/InteractableToggleReactionBase.h"
 #include "interaction/highlight/Highlight.h"
+#include "interaction/inventory/InventoryAlphaModifier.h"
 #include "interaction/inventory/InventoryItem.h"
+#include "interaction/inventory/InventoryItemCollection.h"
+#include "interaction/inventory/InventoryUIController.h"
+#include "interaction/inventory/LookAtModelSwitcher.h"
+#include "interaction/inventory/UIInventoryItem.h"
+#include "interaction/inventory/UIInventoryPageDot.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
@@ -121,6 +127,46 @@ void RegisterBehaviourTypes() {
       .Field("replacementTemplate", &ReplaceChildrenWithTemplates::replacementTemplate);
 }
 
+void RegisterInventoryTypes() {
+  engine::Reflect<InventoryItemCollection>("Roadmoor.InventoryItemCollection")
+      .Field("items", &InventoryItemCollection::items);
+  using Pair = LookAtModelSwitcher::ModelSpritePair;
+  engine::Reflect<Pair>("Roadmoor.LookAtModelSwitcher.ModelSpritePair")
+      .Field("model", &Pair::model)
+      .Field("sprite", &Pair::sprite);
+  engine::Reflect<LookAtModelSwitcher>("Roadmoor.LookAtModelSwitcher")
+      .Field("inventoryItem", &LookAtModelSwitcher::inventoryItem)
+      .Field("modelSpritePairs", &LookAtModelSwitcher::modelSpritePairs)
+      .Field("currentIndex", &LookAtModelSwitcher::currentIndex, 0);
+  engine::Reflect<UIInventoryItem>("Roadmoor.UIInventoryItem")
+      .Field("title", &UIInventoryItem::title)
+      .Field("image", &UIInventoryItem::image)
+      .Field("group", &UIInventoryItem::group)
+      .Field("button", &UIInventoryItem::button);
+  engine::Reflect<UIInventoryPageDot>("Roadmoor.UIInventoryPageDot")
+      .Field("image", &UIInventoryPageDot::image)
+      .Field("normal", &UIInventoryPageDot::normal, engine::Color{1, 1, 1, 1})
+      .Field("active", &UIInventoryPageDot::active, engine::Color{1, 1, 1, 1});
+  engine::Reflect<InventoryAlphaModifier>("Roadmoor.InventoryAlphaModifier")
+      .Field("bgImages", &InventoryAlphaModifier::bgImages)
+      .Field("blackBGImage", &InventoryAlphaModifier::blackBGImage);
+  using C = InventoryUIController;
+  UI::ReflectMenuOverlay<C>("Roadmoor.InventoryUIController")
+      .Field("itemsPerPage", &C::itemsPerPage, 8)
+      .Field("currentPage", &C::currentPage, 0)
+      .Field("onlyHideUnusedSlots", &C::onlyHideUnusedSlots, false)
+      .Field("availableItems", &C::availableItems)
+      .Field("itemSlots", &C::itemSlots)
+      .Field("pageDots", &C::pageDots)
+      .Field("knobLeft", &C::knobLeft)
+      .Field("knobRight", &C::knobRight)
+      .Field("_enterSoundEvent", &C::_enterSoundEvent)
+      .Field("_exitSoundEvent", &C::_exitSoundEvent)
+      .Method("CloseInventory", &C::CloseInventory)
+      .Method("NextPage", &C::NextPage)
+      .Method("PrevPage", &C::PrevPage);
+}
+
 void RegisterInteractableTypes() {
   using SoundSyncMode = Interaction::SoundSyncMode;
   engine::RegisterEnum<SoundSyncMode>("Roadmoor.Interaction.SoundSyncMode",
@@ -196,6 +242,7 @@ void RegisterInteractableTypes() {
       .Field("lookAtModel", &InventoryItem::lookAtModel)
       .Field("enterLookAtSoundEvent", &InventoryItem::enterLookAtSoundEvent)
       .Field("exitLookAtSoundEvent", &InventoryItem::exitLookAtSoundEvent);
+  RegisterInventoryTypes();
 
   using Entry = AbstractInteractableExtension::ExtensionAnimation;
   engine::Reflect<Entry>("Roadmoor.AbstractInteractableExtension.ExtensionAnimation")

@@ -22,6 +22,7 @@
 #include "engine/graph/GraphController.h"
 #include "framework/events/NarrativeEventSystem.h"
 #include "narrative/DriverSpeechConfig.h"
+#include "interaction/inventory/IntentoryItemRequestHandler.h"
 #include "narrative/NarrativeInterruptionHandler.h"
 #include "narrative/RideRoot.h"
 #include "ride/RegisteredEnvironment.h"
@@ -40,6 +41,8 @@ class NarrativeSystemManager : public engine::Component {
   engine::Ref<engine::graph::GraphController> lastAddedGraphController;
   NarrativeEventSystem eventSystem;
   NarrativeInterruptionHandler interruptionHandler;
+  // The ride's one pending item request, made with the hub.
+  IntentoryItemRequestHandler inventoryItemRequestHandler;
   // The ride's checkpoints by name, each registered from its graph's start to its end; the
   // first node of a name keeps it.
   std::map<std::string, CheckPointNarrativeNode*, std::less<>> currentCheckpoints;

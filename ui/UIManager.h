@@ -1,13 +1,15 @@
 #pragma once
 // UIManager: the ride's user-interface root, held by the ride root (GameManager). What the
-// ride root and the pause model call of it; its screens, menu stack and head-up display
-// come with the user interface.
-//   Init     the ride root's start order, in the ride's first frame (frame step 4): the
-//            interactable markers' records
-//   Deinit   when the ride root is destroyed
-// The look-at screen and the inventory come with the user interface: until then the
-// interactable handed to DisplayLookAt and the calls of OpenInventory are only kept, and so
-// are the answers handed to the player-choice panel and the hint line's keys.
+// ride root, the pause model and the overlay menus call of it; its other screens and the
+// head-up display come with the user interface.
+//   Init       the ride root's start order, in the ride's first frame (frame step 4): the
+//              interactable markers' records, then the inventory's Init
+//   LateUpdate after all updates of the frame (frame step 6): the pending pop, then the
+//              pending push land; then the top menu's OnUpdate
+//   Deinit     when the ride root is destroyed
+// The look-at screen comes with the user interface: until then the interactable or item
+// handed to DisplayLookAt is only kept, and so are the answers handed to the player-choice
+// panel and the hint line's keys.
 #include <array>
 #include <memory>
 #include <optional>
@@ -20,11 +22,14 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "ui/ManagedCrosshair.h"
+#include "ui/MenuOverlayBase.h"
 #include "ui/UIInteractableController.h"
 #include "ui/UIPlayerChoicesController.h"
 
 namespace Roadmoor {
+class InputService;
 class InventoryItem;
+class InventoryUIController;
 class PlayerChoiceKey;
 class RegisteredInteractable;
 }  // namespace Roadmoor
@@ -39,12 +44,28 @@ class UIManager : public engine::Component {
   // The item whose interactable opens the inventory.
   std::shared_ptr<InventoryItem> menuOpenerItem;
 
-  // Hands the interactable to the close-up inspection screen.
+  // Set in the editor; may be empty.
+  engine::Ref<Roadmoor::InventoryUIController> inventoryController;
+
+  // Hands the interactable or the item to the close-up inspection screen.
   void DisplayLookAt(RegisteredInteractable& interactable);
-  // Opens the inventory screen.
-  void OpenInventory() { ++inventoryOpenings_; }
+  void DisplayLookAt(const std::shared_ptr<InventoryItem>& inventoryItem);
+  // Opens the inventory screen (its OpenInventory), counting the openings.
+  void OpenInventory();
   [[nodiscard]] RegisteredInteractable* DisplayedLookAt() const { return displayedLookAt_.Get(); }
+  [[nodiscard]] const std::shared_ptr<InventoryItem>& DisplayedLookAtItem() const { return displayedLookAtItem_; }
   [[nodiscard]] int InventoryOpenings() const { return inventoryOpenings_; }
+
+  // Queues the menu for the overlay stack: it lands after all updates of the frame unless
+  // pushImmediately. One push may be pending at a time ("[UIManager] Can't push more than one
+  // menu per frame!" otherwise). In VR the rig's black background box is shown first.
+  void PushMenu(MenuOverlayBase* menuScreen, bool pushImmediately);
+  // Queues popping the top menu, with the same deferral; one pop may be pending.
+  void PopMenu(bool popImmediately = false);
+  [[nodiscard]] MenuOverlayBase* TopMenu() const;
+  [[nodiscard]] std::size_t MenuCount() const { return menuStack_.size(); }
+  // The service found through the service locator; null without it.
+  [[nodiscard]] Roadmoor::InputService* InputService() const;
 
   // The player-choice panel: its slots show the answers at positions 0 to 3 that are valid
   // and not struck out; the player's choice closes it and calls the callback with the
@@ -97,8 +118,13 @@ class UIManager : public engine::Component {
   engine::Ref<UIPlayerChoicesController> playerChoicesController;
   engine::Ref<UIInteractableController> interactableController;
 
+ protected:
+  void LateUpdate() override;
+
  private:
   engine::Routine Fade(float fadeDuration);
+  void LandPush(MenuOverlayBase& menu);
+  void LandPop();
 
   Roadmoor::UI::ManagedCrosshair crosshair_;
   engine::Color fadeColor_{0, 0, 0, 1};
@@ -106,7 +132,11 @@ class UIManager : public engine::Component {
   engine::RoutineHandle fade_;
   bool pauseMenuVisible_ = false;
   engine::Ref<RegisteredInteractable> displayedLookAt_;
+  std::shared_ptr<InventoryItem> displayedLookAtItem_;
   int inventoryOpenings_ = 0;
+  std::vector<engine::Ref<MenuOverlayBase>> menuStack_;
+  engine::Ref<MenuOverlayBase> pendingPush_;
+  bool pendingPop_ = false;
   std::string screenTextKey_;
   float screenTextDuration_ = 0.0f;
   int screenTextCount_ = 0;

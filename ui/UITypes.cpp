@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "interaction/inventory/InventoryItem.h"
+#include "interaction/inventory/InventoryUIController.h"
 #include "ui/UIManager.h"
 #include "ui/hud/SaveIndicatorController.h"
 #include "ui/layout/RectCopyFixBadCode.h"
@@ -93,7 +94,13 @@ void RegisterUITypes() {
   engine::Reflect<UIManager>("Roadmoor.UI.UIManager")
       .Field("playerChoicesController", &UIManager::playerChoicesController)
       .Field("interactableController", &UIManager::interactableController)
-      .Field("menuOpenerItem", &UIManager::menuOpenerItem);
+      .Field("menuOpenerItem", &UIManager::menuOpenerItem)
+      .Field("inventoryController", &UIManager::inventoryController);
+  using PauseMode = PauseManager::PauseMode;
+  engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
+                                                                       {"HardPause", PauseMode::HardPause},
+                                                                       {"SoftPause", PauseMode::SoftPause},
+                                                                       {"All", PauseMode::All}});
   engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
       .Field("canvas", &UIPlayerChoicesController::canvas);
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");

@@ -32,6 +32,11 @@ class Node final : public Object {
   void SetActive(bool active);
   [[nodiscard]] int layer() const { return layer_; }
   void SetLayer(int layer) { layer_ = layer; }
+  // This node and every descendant, inactive ones included.
+  void SetLayerRecursively(int layer) {
+    layer_ = layer;
+    for (const auto& child : children_) child->SetLayerRecursively(layer);
+  }
 
   // --- hierarchy ---
   [[nodiscard]] Node* parent() const { return parent_; }

@@ -9,10 +9,14 @@ namespace engine {
 
 class Button : public Selectable {
  public:
-  static void Describe(TypeBuilder<Button>& t) { t.Field("onClick", &Button::onClick); }
+  static void Describe(TypeBuilder<Button>& t) {
+    t.Field("interactable", &Button::interactable, true).Field("onClick", &Button::onClick);
+  }
 
   void Click() { onClick.Invoke(); }
 
+  // Whether the player may press it; the game reads it, Click does not.
+  bool interactable = true;
   BoundEvent<> onClick;
 };
 

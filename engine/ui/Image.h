@@ -1,11 +1,12 @@
 #pragma once
 // Image: a picture of the user interface, shown while the component is enabled on an active
-// node: its sprite, whether it keeps the sprite's aspect ratio, and how much of it is filled
+// node: its sprite tinted by its colour, whether it keeps the sprite's aspect ratio, and how much of it is filled
 // (progress bars).
-// What this stand-in cannot do: colours, layout, drawing.
+// What this stand-in cannot do: layout, drawing.
 #include <memory>
 
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/data/Reflection.h"
 #include "engine/ui/Sprite.h"
 
@@ -15,11 +16,13 @@ class Image : public Component {
  public:
   static void Describe(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite)
+        .Field("color", &Image::color, Color{1, 1, 1, 1})
         .Field("preserveAspect", &Image::preserveAspect, false)
         .Field("fillAmount", &Image::fillAmount, 1.0f);
   }
 
-  std::shared_ptr<Sprite> sprite;
+  std::shared_ptr<Sprite> sprite;  // may be empty
+  Color color{1, 1, 1, 1};
   bool preserveAspect = false;
   float fillAmount = 1.0f;
 };

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CurvedUISettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
@@ -22,6 +23,7 @@ void RegisterUITypes() {
   Reflect<CanvasGroup>("engine.CanvasGroup");
   Reflect<Button>("engine.Button");
   Reflect<Toggle>("engine.Toggle");
+  Reflect<CurvedUISettings>("engine.CurvedUISettings").Field("angle", &CurvedUISettings::angle, 90.0f);
   Reflect<Text>("engine.Text");
   Reflect<ScrollRect>("engine.ScrollRect");
   Reflect<EventSystem>("engine.EventSystem");

@@ -1,11 +1,14 @@
 #pragma once
 // InventoryItem: one item the player can carry (asset menu "RoadmoorGame/InventoryItem",
 // file name "inventoryItem_"). Content lists, look-ups and requests accept either key.
-// The model variants and what the inventory does with items come with the inventory.
+// Toggle switches the model variants of lookAtModelInstance, which the editor sets (no
+// operation of the game does); without it or lookAtModel nothing happens.
 #include <memory>
 #include <string>
 
 #include "engine/core/Math.h"
+#include "engine/core/Node.h"
+#include "engine/core/Ref.h"
 #include "engine/data/ConfigAsset.h"
 #include "engine/data/NodeTemplate.h"
 #include "engine/ui/Sprite.h"
@@ -13,6 +16,8 @@
 #include "ui/localization/LocaKey.h"
 
 namespace Roadmoor {
+
+class LookAtModelSwitcher;
 
 class InventoryItem : public engine::ConfigAsset {
  public:
@@ -25,6 +30,9 @@ class InventoryItem : public engine::ConfigAsset {
   engine::Vector3 rotation{0, 0, 0};
   engine::Vector3 scale{1, 1, 1};
   std::shared_ptr<engine::NodeTemplate> lookAtModel;  // may be empty
+  engine::Ref<engine::Node> lookAtModelInstance;
+  // Found on first use among the children of lookAtModelInstance, then kept.
+  engine::Ref<LookAtModelSwitcher> switcher;
   std::string enterLookAtSoundEvent;
   std::string exitLookAtSoundEvent;
 
@@ -44,6 +52,13 @@ class InventoryItem : public engine::ConfigAsset {
     }
     return {};
   }
+
+  // The variant at that index (clamped), or the next one (the last stays the last).
+  void Toggle(int index);
+  void Toggle();
+
+ private:
+  [[nodiscard]] LookAtModelSwitcher* FindSwitcher();
 };
 
 }  // namespace Roadmoor

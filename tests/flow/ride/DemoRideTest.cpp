@@ -11,6 +11,7 @@
 #include "interaction/RegisteredParticleEmitter.h"
 #include "interaction/RegisteredTransform.h"
 #include "interaction/RegisteredTweenable.h"
+#include "interaction/inventory/InventoryUIController.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -89,6 +90,14 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   // Nobody answered: the choice timed out and the selector sent the silence on.
   EXPECT_FALSE(root().UIManager()->IsPlayerChoiceVisible());
   EXPECT_EQ(noReply, 1);
+
+  // The ride's inventory knows its two items, the map also by its saved key.
+  InventoryUIController* inventory = root().UIManager()->inventoryController.Get();
+  ASSERT_TRUE(inventory);
+  EXPECT_EQ(inventory->items.size(), 3u);
+  ASSERT_TRUE(inventory->items.contains("OldMap"));
+  EXPECT_EQ(inventory->items.at("OldMap")->itemKey, "Map");
+  EXPECT_EQ(inventory->itemSlots.size(), 3u);
 
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));
