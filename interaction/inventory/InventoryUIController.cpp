@@ -74,7 +74,7 @@ void InventoryUIController::TurnPage(int step) {
   currentPage += step;
   UpdateInventory();
   auto* input = InputService();
-  if (input && selectableGroup) input->EnterSelectableGroup(selectableGroup.Get(), UI::EnterFlags::ForceSelect, 0);
+  if (input && selectableGroup) input->EnterSelectableGroup(selectableGroup.Get(), EnterFlags::ForceSelect, 0);
 }
 
 void InventoryUIController::UpdateInventory() {

@@ -195,8 +195,9 @@ TEST_F(InventoryTest, TurningAPageSelectsOnTheNewPageAtOnce) {
   auto& input = world.CreateWith<Roadmoor::InputService>("Input");
   input._forceNavigationFocusInEditor = true;
   locator.Register(input);
-  auto& group = screen.AddComponent<Roadmoor::UI::SelectableGroup>();
-  for (auto& slot : inventory->itemSlots) group.DiscoveredSelectables.push_back({slot->button.Get()});
+  auto& group = screen.AddComponent<Roadmoor::SelectableGroup>();
+  group._ignoreInactiveSelectables = false;  // the slots wake with the screen
+  group.Rediscover(true, false);
   inventory->selectableGroup = &group;
   SetContent(Keys(7));
   Open();
@@ -205,10 +206,10 @@ TEST_F(InventoryTest, TurningAPageSelectsOnTheNewPageAtOnce) {
   Slot(0).button->OnDeselect();
 
   inventory->NextPage();
-  EXPECT_EQ(Roadmoor::UI::SelectableGroup::SelectedGroup(), &group);
+  EXPECT_EQ(Roadmoor::SelectableGroup::SelectedGroup(), &group);
   input.navigationRequestHandler.ApplyNavigationRequest();
   EXPECT_TRUE(Slot(0).button->hasSelection()) << "selected again in the entered group, without delay";
-  Roadmoor::UI::SelectableGroup::ExitSelectedGroup();
+  Roadmoor::SelectableGroup::ExitSelectedGroup();
 }
 
 TEST_F(InventoryTest, EitherKeyOfAnItemShowsItsPictureAndTitleAndUnknownKeysShowOnlyATitle) {
