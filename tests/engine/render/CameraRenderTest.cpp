@@ -69,7 +69,7 @@ TEST_F(CameraRenderTest, ACameraSwitchedOffOrDestroyedByAnEarlierOneDoesNotRende
   Camera& second = Add("Second", 1.0f);
   first.onPreRender.Add(Delegate<void()>([&] { second.SetEnabled(false); }));
   world.Step();
-  EXPECT_EQ(trace, std::vector<std::string>{"First renders"});
+  EXPECT_EQ(trace, (std::vector<std::string>{"First renders", "First rendered"}));
 }
 
 TEST_F(CameraRenderTest, ScreenPointsAreViewportPointsInPixels) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,10 @@ class CameraManagerTest : public CameraRide {
  protected:
   // Activation, deactivation and the crosshair's re-evaluation (with the snapshot then
   // playing) go into the trace.
+  // The trace is shared: the world, torn down after it, still disables the cameras.
   void Watch(RegisteredCamera& camera, const std::string& name) {
-    camera.onActivated += engine::Delegate<void()>::Keyed(&camera, [this, name] { trace.push_back("activate " + name); });
-    camera.onDisabled += engine::Delegate<void()>::Keyed(&camera, [this, name] { trace.push_back("deactivate " + name); });
+    camera.onActivated += engine::Delegate<void()>::Keyed(&camera, [t = shared, name] { t->push_back("activate " + name); });
+    camera.onDisabled += engine::Delegate<void()>::Keyed(&camera, [t = shared, name] { t->push_back("deactivate " + name); });
   }
   void SetUp() override {
     UI::ManagedCrosshair::interactionsEnabled = [this] {
@@ -31,7 +33,8 @@ class CameraManagerTest : public CameraRide {
   }
   void TearDown() override { UI::ManagedCrosshair::interactionsEnabled = nullptr; }
 
-  Trace trace;
+  std::shared_ptr<Trace> shared = std::make_shared<Trace>();
+  Trace& trace = *shared;
 };
 
 TEST_F(CameraManagerTest, ASwitchActivatesDeactivatesThePreviousByNameUpdatesTheCrosshairThenTheSnapshots) {
@@ -79,6 +82,7 @@ TEST_F(CameraManagerTest, SnapshotsFollowTheMainCamera) {
     EXPECT_FALSE(from.node().activeSelf());
     engine::Object::Destroy(&from.node());
     engine::Object::Destroy(&to.node());
+    snapshot->Stop();
     w.Step();
   }
 }
@@ -109,7 +113,7 @@ TEST_F(CameraManagerTest, PushesAndPopsRememberTheMainCamerasByName) {
       {"pop", {}, 0, &dash},
       {"push CutsceneUICamera", {}, 1, &cutscene},
       {"destroy Dash", {}, 1, &cutscene},
-      {"pop", {"Failed to pop main camera <i>'Dash'</i>!", switchFailed}, 1, &cutscene},
+      {"pop", {switchFailed, "Failed to pop main camera <i>'Dash'</i>!"}, 1, &cutscene},
   };
   for (const Step& step : steps) {
     SCOPED_TRACE(step.action);

@@ -101,7 +101,9 @@ class LookInputTest : public LookTest {
 TEST_F(LookInputTest, InputIsScaledPerSourceCutByTheDeadZoneAndSmoothed) {
   PlayerCameraController& look = Controller();
   look.smoothnessX = look.smoothnessY = 1.0f;  // the scaled input itself
-  const float frame = 1.0f / 72.0f;
+  w.Step();
+  const float frame = engine::Time::deltaTime();
+  ASSERT_GT(frame, 0.0f);
   struct Case {
     const char* name;
     InputSource source;
@@ -251,11 +253,13 @@ TEST_F(LookTest, AMotionOfNoDurationFinishesAtTheNextStep) {
   look.onStoppedForcingMovement += engine::Delegate<void()>::Keyed(&seat, [&] { ++events; });
   for (float duration : {0.0f, -1.0f}) {
     SCOPED_TRACE(duration);
+    const int eventsBefore = events, callbacksBefore = callbacks;
     look.StartForcedTransformation(&seat, duration, [&] { ++callbacks; });
     w.Step();
     EXPECT_EQ(look.node().localPosition(), seat.localPosition());
     EXPECT_LT(Degrees(look.node().localRotation(), seat.localRotation()), 1e-3f);
-    EXPECT_EQ(callbacks, events);
+    EXPECT_EQ(events - eventsBefore, 1);
+    EXPECT_EQ(callbacks - callbacksBefore, 1);
     look.StartReturningToOriginalPosition(duration, nullptr);
     w.Step();
     EXPECT_EQ(look.node().localPosition(), Vector3(0.0f)) << "the return too";
