@@ -120,5 +120,19 @@ TEST_F(RegisteredCameraTest, OverrideSettingsHoldOnlyWhileTheirCameraRenders) {
   EXPECT_EQ(seen, (std::vector{sceneSky, sceneSky, sceneSky}));
 }
 
+TEST_F(RegisteredCameraTest, ANodeWithoutACameraSaysSoOnceAndStillSwitches) {
+  engine::Node& node = w.CreateNode("Empty");
+  auto& empty = node.AddComponent<RegisteredCamera>();
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Warning), 1);
+  EXPECT_TRUE(empty.IsCameraActive()) << "nothing to be switched off";
+  empty.Deactivate();
+  EXPECT_EQ(cameras->SetMainCamera("Empty", false), &empty);
+  EXPECT_TRUE(node.activeSelf());
+  EXPECT_EQ(cameras->MainCamera(), nullptr);
+  w.Step();
+  EXPECT_TRUE(Errors().empty());
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Warning), 1);
+}
+
 }  // namespace
 }  // namespace Roadmoor::testing
