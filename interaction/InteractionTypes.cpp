@@ -31,6 +31,7 @@
 #include "interaction/extensions/InteractableToggleReactionBase.h"
 #include "interaction/highlight/Highlight.h"
 #include "interaction/inventory/InventoryItem.h"
+#include "interaction/lookat/UILookAtItemDisplay_Rotation.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
@@ -239,6 +240,18 @@ void RegisterInteractableTypes() {
       .Method("Hide", &T::Hide);
 }
 
+void RegisterLookAtTypes() {
+  engine::Reflect<LookAtRotationMovementConfig>("Roadmoor.LookAtRotationMovementConfig")
+      .Field("smoothnessX", &LookAtRotationMovementConfig::smoothnessX, 0.2f)
+      .Field("smoothnessY", &LookAtRotationMovementConfig::smoothnessY, 0.2f)
+      .Field("sensitivityX", &LookAtRotationMovementConfig::sensitivityX, 7.0f)
+      .Field("sensitivityY", &LookAtRotationMovementConfig::sensitivityY, 7.0f);
+  engine::Reflect<UILookAtItemDisplay_Rotation>("Roadmoor.UILookAtItemDisplay_Rotation")
+      .Field("rotationMovementConfig", &UILookAtItemDisplay_Rotation::rotationMovementConfig);
+  engine::Reflect<UILookAtItemDisplay_RotatorInput>("Roadmoor.UILookAtItemDisplay_RotatorInput")
+      .Field("triggerAction", &UILookAtItemDisplay_RotatorInput::triggerAction);
+}
+
 }  // namespace
 
 void RegisterInteractionTypes() {
@@ -318,6 +331,7 @@ void RegisterInteractionTypes() {
       .Field("objectsToMove", &MovableObjectsSpawner::objectsToMove);
 
   RegisterBehaviourTypes();
+  RegisterLookAtTypes();
 }
 
 }  // namespace Roadmoor
