@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "interaction/RegisteredInteractable.h"
+#include "narrative/nodes/PlayerChoiceKey.h"
 #include "vr/OXR.h"
 #include "vr/OXRScreenFader.h"
 
@@ -12,6 +13,37 @@ void UIManager::Init() {
 }
 
 void UIManager::DisplayLookAt(RegisteredInteractable& interactable) { displayedLookAt_ = &interactable; }
+
+void UIManager::DisplayPlayerChoices(const PlayerChoiceKey& key, ChoiceCallback choiceCallback) {
+  shownChoices_.clear();
+  for (int position = 0; position < PlayerChoiceKey::maxAnswerCount; ++position)
+    if (const PlayerChoice* choice = key.GetChoice(position); PlayerChoice::IsChoiceValid(choice) && !choice->isHidden)
+      shownChoices_.push_back({position, choice->translation});
+  choiceCallback_ = choiceCallback;
+}
+
+void UIManager::ClearPlayerChoices() {
+  choiceCallback_ = {};
+  shownChoices_.clear();
+}
+
+void UIManager::ForcePlayerChoice(int index) {
+  const ChoiceCallback callback = choiceCallback_;
+  if (!callback) return;
+  ClearPlayerChoices();
+  callback(index);
+}
+
+void UIManager::DisplayHintText(std::string_view primaryKey, std::string_view secondaryKey) {
+  hintVisible_ = true;
+  hintKeys_ = {std::string(primaryKey), std::string(secondaryKey)};
+  hintDuration_.reset();
+}
+
+void UIManager::DisplayHintText(std::string_view primaryKey, std::string_view secondaryKey, float displayDuration) {
+  DisplayHintText(primaryKey, secondaryKey);
+  hintDuration_ = displayDuration;
+}
 
 void UIManager::FadeOutScene(float fadeDuration, const engine::Color& fadeColor) {
   if (VR::OXR::enabled) {

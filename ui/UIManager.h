@@ -6,12 +6,17 @@
 //            interactable markers' records
 //   Deinit   when the ride root is destroyed
 // The look-at screen and the inventory come with the user interface: until then the
-// interactable handed to DisplayLookAt and the calls of OpenInventory are only kept.
+// interactable handed to DisplayLookAt and the calls of OpenInventory are only kept, and so
+// are the answers handed to the player-choice panel and the hint line's keys.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "ui/ManagedCrosshair.h"
@@ -20,6 +25,7 @@
 
 namespace Roadmoor {
 class InventoryItem;
+class PlayerChoiceKey;
 class RegisteredInteractable;
 }  // namespace Roadmoor
 
@@ -39,6 +45,33 @@ class UIManager : public engine::Component {
   void OpenInventory() { ++inventoryOpenings_; }
   [[nodiscard]] RegisteredInteractable* DisplayedLookAt() const { return displayedLookAt_.Get(); }
   [[nodiscard]] int InventoryOpenings() const { return inventoryOpenings_; }
+
+  // The player-choice panel: its slots show the answers at positions 0 to 3 that are valid
+  // and not struck out; the player's choice closes it and calls the callback with the
+  // position. ClearPlayerChoices closes it without a call; ForcePlayerChoice chooses as the
+  // player does (nothing while it is closed).
+  using ChoiceCallback = engine::Delegate<void(int)>;
+  struct ShownChoice {
+    int position = 0;
+    std::string text;
+  };
+  void DisplayPlayerChoices(const PlayerChoiceKey& key, ChoiceCallback choiceCallback);
+  void ClearPlayerChoices();
+  void ForcePlayerChoice(int index);
+  [[nodiscard]] bool IsPlayerChoiceVisible() const { return static_cast<bool>(choiceCallback_); }
+  [[nodiscard]] const std::vector<ShownChoice>& ShownChoices() const { return shownChoices_; }
+
+  // The hint line: two keys shown until hidden or replaced, or for that many seconds; the
+  // animation is the index of the only hint animation active.
+  void DisplayHintText(std::string_view primaryKey, std::string_view secondaryKey);
+  void DisplayHintText(std::string_view primaryKey, std::string_view secondaryKey, float displayDuration);
+  void ClearHintText() { hintVisible_ = false; }
+  void ChangeHintTextAnimation(int indexOfAnimation) { hintAnimation_ = indexOfAnimation; }
+  [[nodiscard]] bool IsHintVisible() const { return hintVisible_; }
+  [[nodiscard]] const std::array<std::string, 2>& HintKeys() const { return hintKeys_; }
+  // None for a hint shown without a time.
+  [[nodiscard]] std::optional<float> HintDisplayDuration() const { return hintDuration_; }
+  [[nodiscard]] int HintAnimation() const { return hintAnimation_; }
 
   // Covers the view with the colour over the duration (unscaled seconds); in VR through the
   // headset's screen fader.
@@ -77,6 +110,12 @@ class UIManager : public engine::Component {
   std::string screenTextKey_;
   float screenTextDuration_ = 0.0f;
   int screenTextCount_ = 0;
+  ChoiceCallback choiceCallback_;
+  std::vector<ShownChoice> shownChoices_;
+  bool hintVisible_ = false;
+  std::array<std::string, 2> hintKeys_;
+  std::optional<float> hintDuration_;
+  int hintAnimation_ = 0;
 };
 
 }  // namespace Roadmoor::UI

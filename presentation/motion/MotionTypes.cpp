@@ -96,16 +96,6 @@ void RegisterMotionTypes() {
       .Field("receiver", &DuplicateChildren::receiver)
       .Field("deleteOldGOs", &DuplicateChildren::deleteOldGOs, false)
       .Method("CopyGOs", &DuplicateChildren::CopyGOs);
-  engine::RegisterEnum<PasteObject::SpawnSide>("Roadmoor.PasteObject.SpawnSide",
-                                               {{"left", PasteObject::SpawnSide::left},
-                                                {"right", PasteObject::SpawnSide::right},
-                                                {"both", PasteObject::SpawnSide::both}});
-  engine::Reflect<PasteObject>("Roadmoor.PasteObject")
-      .Field("original", &PasteObject::original)
-      .Field("sideToSpawn", &PasteObject::sideToSpawn, PasteObject::SpawnSide::left)
-      .Field("offSet", &PasteObject::offSet)
-      .Field("randomYRotation", &PasteObject::randomYRotation, false)
-      .Field("deleteTargetObjectAfter", &PasteObject::deleteTargetObjectAfter, false);
   engine::RegisterEnum<SpawnNextTo::SpawnRange>("Roadmoor.SpawnNextTo.SpawnRange",
                                                 {{"all", SpawnNextTo::SpawnRange::all},
                                                  {"percentage", SpawnNextTo::SpawnRange::percentage},

@@ -5,21 +5,11 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
+#include "interaction/behaviours/PasteObject.h"
 
 namespace Roadmoor {
-
-struct PasteObject {
-  enum class SpawnSide { left = 0, right = 1, both = 2 };
-
-  engine::Ref<engine::Node> original;
-  SpawnSide sideToSpawn = SpawnSide::left;
-  engine::Vector3 offSet{0.0f};
-  bool randomYRotation = false;
-  bool deleteTargetObjectAfter = false;
-};
 
 class SpawnNextTo : public engine::Component {
  public:
@@ -31,7 +21,8 @@ class SpawnNextTo : public engine::Component {
   float noSpawnRange = 0.0f;
   SpawnRange targetRange = SpawnRange::all;
   float targetRangeValue = 0.0f;
-  std::vector<PasteObject> pasteObjects;
+  // The editor data of each kind of copy, on nodes of their own.
+  std::vector<engine::Ref<PasteObject>> pasteObjects;
 
   void Spawn();
 };

@@ -17,6 +17,8 @@
 #include "framework/services/ServiceLocator.h"
 #include "narrative/nodes/DriverSpeechNarrativeNode.h"
 #include "narrative/nodes/DriverSpeechNodeComment.h"
+#include "narrative/nodes/EndSubSequenceNarrativeNode.h"
+#include "narrative/nodes/StartSubSequenceNarrativeNode.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
@@ -31,6 +33,7 @@ using engine::graph::FlowSignal;
 using engine::graph::NodeStatus;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::Not;
 using Speech = DriverSpeechNarrativeNode;
 using Shown = std::tuple<int, std::string, float>;  // tick, key, seconds
 
@@ -390,6 +393,27 @@ TEST_F(DriverSpeechTest, SubSequencesTakeTheEntryAndTheExit) {
   Enter(line);
   EXPECT_EQ(answers, 2);
   EXPECT_EQ(line.Status(), NodeStatus::Running);
+}
+
+// A sub-sequence set off by its node takes the line's entry; the line starts only when the
+// sub-sequence's end resumes it.
+TEST_F(DriverSpeechTest, ALineWhoseEntryASubSequenceTookStartsWhenTheSubSequenceEnds) {
+  Speech& line = Line("ride1/short");
+  auto& start = graph.AddNode<StartSubSequenceNarrativeNode>();
+  ProbeOutput(graph, start, "Finish", trace, "sub-sequence");
+  auto& end = graph.AddNode<EndSubSequenceNarrativeNode>();
+  graph.Begin();
+  Enter(start);
+  Enter(line);
+  EXPECT_THAT(trace, ElementsAre("sub-sequence"));
+  Tick(3);
+  EXPECT_FALSE(line.IsUpdating());
+  EXPECT_THAT(shown, IsEmpty());
+  Enter(end);
+  EXPECT_THAT(trace, ElementsAre("sub-sequence", "ride1/short start"));
+  EXPECT_TRUE(line.IsUpdating());
+  Tick(3);
+  EXPECT_THAT(shown, Not(IsEmpty()));
 }
 
 TEST_F(DriverSpeechTest, ASoftPauseHoldsTheVoiceOfTheLineEnteredLast) {

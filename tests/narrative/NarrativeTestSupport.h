@@ -8,11 +8,13 @@
 
 #include "engine/graph/Graph.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "flow/GameManager.h"
 #include "framework/updates/Hubs.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "narrative/RideRoot.h"
 #include "narrative/nodes/UpdateNarrativeNode.h"
 #include "narrative/nodes/WaitForNarrativeEventNode.h"
+#include "ui/UIManager.h"
 
 namespace Roadmoor::testing {
 
@@ -34,6 +36,26 @@ struct TestRide {
   NarrativeSystemUpdater& updater;
   NarrativeSystemManager& hub;
   std::string rideName = "Ride1";
+};
+
+// A ride root over the test ride's hub, with its user-interface root, for nodes that show
+// something on screen.
+struct TestRideRoot {
+  explicit TestRideRoot(TestRide& ride) {
+    auto& node = ride.world.CreateNode("GameManager");
+    node.SetActive(false);
+    auto& live = node.AddComponent<AssetRegistrationAccess>();
+    auto& integrity = node.AddComponent<AssetRegistrationAccess>();
+    ui = &node.AddComponent<UI::UIManager>();
+    auto& root = node.AddComponent<GameManager>();
+    root.assetRegistrationAccess = &live;
+    root.assetRegistrationAccessIntegrityCheck = &integrity;
+    root.narrativeSystemManager = &ride.hub;
+    root.uiManager = ui;
+    node.SetActive(true);
+    ride.world.Step();  // the ride root's start order
+  }
+  UI::UIManager* ui = nullptr;
 };
 
 // Records its label each time a flow reaches "In".

@@ -12,6 +12,7 @@
 #include "engine/splines/Spline.h"
 #include "engine/splines/SplineControlPoint.h"
 #include "engine/splines/SplineJunction.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameManager.h"
 #include "framework/services/ServiceLocator.h"
@@ -54,16 +55,7 @@ using RecordingSpeed = Recording<Car::CarSpeedController>;
 using RecordingModel = Recording<Car::CarModelController>;
 using RecordingSound = Recording<CarSoundController>;
 
-// Adds T to the node with its editor fields set before it wakes.
-template <class T, class Setup>
-T& AddBeforeWaking(engine::Node& node, Setup&& setup) {
-  const bool active = node.activeSelf();
-  node.SetActive(false);
-  T& component = node.AddComponent<T>();
-  setup(component);
-  node.SetActive(active);
-  return component;
-}
+using engine::testing::AddBeforeWaking;
 
 // Builds roads and cars in the world.
 class Roads {

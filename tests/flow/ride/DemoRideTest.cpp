@@ -61,10 +61,15 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   int farm = 0;
   root().NarrativeSystemManager()->eventSystem.RegisterAction(
       "SplineMarker.Farm", EventCallback([&farm](const std::string&) { ++farm; }));
+  int noReply = 0;
+  root().NarrativeSystemManager()->eventSystem.RegisterAction(
+      "Demo.NoReply", EventCallback([&noReply](const std::string&) { ++noReply; }));
   w.StepSeconds(2.0);
   EXPECT_EQ(farm, 1);
-  // The driver greets the passenger after half a second.
+  // The driver greets the passenger after half a second; a second in, the passenger is
+  // offered two answers for two seconds.
   EXPECT_EQ(root().UIManager()->ScreenTextKey(), "Ride01/Greeting");
+  EXPECT_EQ(root().UIManager()->ShownChoices().size(), 2u);
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
@@ -81,6 +86,9 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
   EXPECT_EQ(GameManager::FindInteractable("Window")->Interaction()->name, "Open");
   EXPECT_EQ(ended, 1);
+  // Nobody answered: the choice timed out and the selector sent the silence on.
+  EXPECT_FALSE(root().UIManager()->IsPlayerChoiceVisible());
+  EXPECT_EQ(noReply, 1);
 
   root().BackToMainMenu();
   ASSERT_TRUE(StepUntilFinished(2));

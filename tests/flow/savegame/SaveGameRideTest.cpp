@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -18,6 +19,7 @@
 #include "interaction/extensions/InteractableExtensionValue.h"
 #include "narrative/nodes/CheckPointNarrativeNode.h"
 #include "narrative/nodes/EndRideNarrativeNode.h"
+#include "narrative/nodes/GlobalChoiceNarrativeNode.h"
 #include "narrative/nodes/StartRideNarrativeNode.h"
 #include "presentation/effects/Effect.h"
 #include "ride/RegisteredCarController.h"
@@ -235,6 +237,31 @@ TEST_F(SaveGameRideTest, ACheckpointSavesTheSceneAndTheNextStartResumesItExactly
   auto capture = game->service->CurrentPlayerData->Clone();
   capture->UpdateData(std::string("AtTheFarm"));
   EXPECT_EQ(capture->Serialize(), saved);
+}
+
+// A choice the graph sets is kept in the save game in memory and written with the next
+// checkpoint; a GET only reads, -1 for a key never set.
+TEST_F(SaveGameRideTest, AGlobalChoiceSetByTheGraphIsWrittenWithTheNextCheckpoint) {
+  const auto read = [](engine::graph::GraphNode& node) {
+    return static_cast<const engine::graph::ValueOutPort<int>&>(*node.GetValueOut("Choice GET")).Value();
+  };
+  {
+    auto game = StartAndContinue();
+    game->w.Step(4);
+    auto& get = game->Node<GlobalChoiceNarrativeNode>(12);
+    Enter(get);
+    EXPECT_EQ(read(get), -1);
+    Enter(game->Node<GlobalChoiceNarrativeNode>(11));
+    EXPECT_EQ(read(get), 3);
+    EXPECT_EQ(read(game->Node<GlobalChoiceNarrativeNode>(13)), -1);
+    EXPECT_EQ(std::count(trace.begin(), trace.end(), "Choice Out"), 2);
+    EXPECT_EQ(Stored("playerStats_global").find("tookTheMap"), std::string::npos);
+    Enter(game->Node<CheckPointNarrativeNode>(4));
+    EXPECT_NE(Stored("playerStats_global").find("tookTheMap"), std::string::npos);
+  }
+  auto game = StartAndContinue();
+  EXPECT_EQ(game->service->GetGlobalChoice("tookTheMap"), 3);
+  EXPECT_EQ(game->service->GetGlobalChoice("neverAsked"), -1);
 }
 
 // A clip caught midway at the checkpoint plays on from where it was, to its end event; an

@@ -455,9 +455,11 @@ TEST_F(DuplicateChildrenTest, AnEmptyReceiverGetsEveryChildAndNoStandInCube) {
 }
 
 TEST_F(MotionTest, SpawnNextToCreatesNothingAndTakesItsOwnNodeAsTheRepresentative) {
-  auto& spawn = Add<SpawnNextTo>([](SpawnNextTo& s) {
+  auto& paste = w.CreateWith<PasteObject>("Paste");
+  paste.sideToSpawn = PasteObject::SpawnSide::both;
+  auto& spawn = Add<SpawnNextTo>([&](SpawnNextTo& s) {
     s.targetAllInRange = true;
-    s.pasteObjects.emplace_back().sideToSpawn = PasteObject::SpawnSide::both;
+    s.pasteObjects.emplace_back(&paste);
   });
   const std::size_t roots = w.world().activeScene().GetRootGameObjects().size();
   spawn.Spawn();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/Collider.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace Roadmoor::testing {
@@ -25,15 +26,6 @@ class CountingGround final : public engine::Collider {
   }
 };
 
-// Adds T to the node with its editor fields set before it wakes.
-template <class T, class Setup>
-T& AddAwake(engine::Node& node, Setup&& setup) {
-  const bool active = node.activeSelf();
-  node.SetActive(false);
-  T& component = node.AddComponent<T>();
-  setup(component);
-  node.SetActive(active);
-  return component;
-}
+using engine::testing::AddBeforeWaking;
 
 }  // namespace Roadmoor::testing

@@ -22,7 +22,7 @@ class TumbleweedTest : public ::testing::Test {
     engine::Node& node = w.CreateNode("Weed");
     node.AddComponent<engine::Animator>().SetEnabled(false);
     if (withSpinner) spinner = &w.CreateNode("Spinner", &node).AddComponent<RandomizeRotation>();
-    controller = &AddAwake<TumbleweedController>(node, [&](TumbleweedController& c) { c.goList = {&leaves, nullptr}; });
+    controller = &AddBeforeWaking<TumbleweedController>(node, [&](TumbleweedController& c) { c.goList = {&leaves, nullptr}; });
     return node;
   }
 
@@ -67,7 +67,7 @@ TEST_F(TumbleweedTest, AWiggleEasesTowardsOffsetsWithinItsRanges) {
   engine::Node& weed = w.CreateNode("Wiggler", &parent);
   weed.SetLocalPosition(Vector3(10, 0, 0));
   auto& constraint = weed.AddComponent<engine::LookAtConstraint>();
-  auto& wiggle = AddAwake<TumbleweedWiggle>(weed, [&](TumbleweedWiggle& t) {
+  auto& wiggle = AddBeforeWaking<TumbleweedWiggle>(weed, [&](TumbleweedWiggle& t) {
     t.target = &constraint;
     t.wiggleIntensity = 2.0f;
   });

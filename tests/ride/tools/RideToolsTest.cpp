@@ -35,7 +35,7 @@ class ChangeByDistanceTest : public ::testing::Test {
 
 TEST_F(ChangeByDistanceTest, ObjectsGoOnWithinTheDistanceAndOffBeyondOnlyOnAChange) {
   camera.SetPosition(Vector3(0, 0, 20));
-  AddAwake<ChangeByDistance>(w.CreateNode("Switch"), [&](ChangeByDistance& c) {
+  AddBeforeWaking<ChangeByDistance>(w.CreateNode("Switch"), [&](ChangeByDistance& c) {
     c.targetSceneNodes = {&lamp, nullptr, &glow};
   });
   w.Step();
@@ -64,7 +64,7 @@ TEST_F(ChangeByDistanceTest, ALodGroupsReferencePointComesBeforeTheCamera) {
   engine::Node& node = w.CreateNode("Switch");
   auto& lod = node.AddComponent<engine::LODGroup>();
   lod.localReferencePoint = Vector3(3, 0, 0);
-  AddAwake<ChangeByDistance>(node, [&](ChangeByDistance& c) {
+  AddBeforeWaking<ChangeByDistance>(node, [&](ChangeByDistance& c) {
     c.targetSceneNodes = {&lamp};
     c.lod = &lod;
   });
@@ -122,11 +122,11 @@ TEST(ResetCarsTest, FollowersComeBackToTheirJitteredStartWithTheirStatesByIndex)
 TEST(RoadTeleporterTest, PlacesItsTargetAtThePlayerCarsBodyTurnedAround) {
   engine::testing::HeadlessWorld w;
   CarRide ride{w};
-  AddAwake<Car::CarManager>(w.CreateNode("Cars"), [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
+  AddBeforeWaking<Car::CarManager>(w.CreateNode("Cars"), [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
   Spline& road = ride.Straight("Main", Vector3(0), Vector3(0, 0, 10), 4);
   RegisteredSplineMarker& start = CarRide::Mark(CarRide::At(road, 0), "Start");
   engine::Node& marker = w.CreateNode("Marker");
-  auto& teleporter = AddAwake<RoadTeleporter>(w.CreateNode("Teleporter"),
+  auto& teleporter = AddBeforeWaking<RoadTeleporter>(w.CreateNode("Teleporter"),
                                               [&](RoadTeleporter& t) { t.teleportTarget = &marker; });
   teleporter.OnTeleport();
   EXPECT_TRUE(w.log().Contains("<b>[RoadTeleporter.OnTeleport]:</b> RoadTeleporter 'Teleporter' OnTeleport() called!"));

@@ -39,7 +39,7 @@ class WorldCenterTest : public ::testing::Test {
 
   CarInWorldCenter_Setup& Setup(bool withTemplate) {
     engine::Node& node = w.CreateNode("WorldCenter");
-    return AddAwake<CarInWorldCenter_Setup>(node, [&](CarInWorldCenter_Setup& s) {
+    return AddBeforeWaking<CarInWorldCenter_Setup>(node, [&](CarInWorldCenter_Setup& s) {
       if (withTemplate) s.proxyTemplate = std::make_shared<engine::NodeTemplate>(engine::Json::parse(PROXY));
       s.proxyParent.hierarchyPath = "/ProxyParent";
       s.carRigRef.hierarchyPath = "/Rig";
@@ -115,10 +115,11 @@ TEST_F(WorldCenterTest, WithoutATemplateTheCarDrivesItsOwnBody) {
   EXPECT_EQ(crows.parent(), nullptr);
   EXPECT_EQ(body.position(), Vector3(0)) << "the other steps still run";
   EXPECT_FALSE(junk);
+  const int errorsAfterSetup = w.log().Count(engine::LogLevel::Error);
   registered.Deactivate();
   registered.Activate();
   w.Step();
-  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 2);
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), errorsAfterSetup) << "switching cameras adds no error";
 }
 
 // The body keeps where it stands from the player camera, seen from the rig's camera root,
