@@ -31,7 +31,7 @@
 #include "interaction/extensions/InteractableToggleReactionBase.h"
 #include "interaction/highlight/Highlight.h"
 #include "interaction/inventory/InventoryItem.h"
-#include "interaction/lookat/UILookAtItemDisplay_Rotation.h"
+#include "interaction/lookat/UILookAtItemDisplay.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
@@ -250,6 +250,12 @@ void RegisterLookAtTypes() {
       .Field("rotationMovementConfig", &UILookAtItemDisplay_Rotation::rotationMovementConfig);
   engine::Reflect<UILookAtItemDisplay_RotatorInput>("Roadmoor.UILookAtItemDisplay_RotatorInput")
       .Field("triggerAction", &UILookAtItemDisplay_RotatorInput::triggerAction);
+  engine::Reflect<UILookAtItemDisplay>("Roadmoor.UILookAtItemDisplay")
+      .Field("rotationHandler", &UILookAtItemDisplay::rotationHandler)
+      .Field("rawImage", &UILookAtItemDisplay::rawImage)
+      .Field("renderTextureCamera", &UILookAtItemDisplay::renderTextureCamera)
+      .Field("rotatorInputs", &UILookAtItemDisplay::rotatorInputs)
+      .Field("objectContainer", &UILookAtItemDisplay::objectContainer);
 }
 
 }  // namespace

@@ -23,9 +23,14 @@ namespace Roadmoor {
 
 class UILookAtItemDisplay_Rotation {
  public:
+  // Copies (as the editor's field reader makes) take the configuration only.
   UILookAtItemDisplay_Rotation() = default;
-  UILookAtItemDisplay_Rotation(const UILookAtItemDisplay_Rotation&) = delete;
-  UILookAtItemDisplay_Rotation& operator=(const UILookAtItemDisplay_Rotation&) = delete;
+  UILookAtItemDisplay_Rotation(const UILookAtItemDisplay_Rotation& other)
+      : rotationMovementConfig(other.rotationMovementConfig) {}
+  UILookAtItemDisplay_Rotation& operator=(const UILookAtItemDisplay_Rotation& other) {
+    rotationMovementConfig = other.rotationMovementConfig;
+    return *this;
+  }
   // The shared grip event never calls a rotation that is gone.
   ~UILookAtItemDisplay_Rotation();
 
