@@ -31,6 +31,7 @@
 #include "interaction/extensions/InteractableToggleReactionBase.h"
 #include "interaction/highlight/Highlight.h"
 #include "interaction/inventory/InventoryItem.h"
+#include "interaction/lookat/LookAtCallTest.h"
 #include "interaction/lookat/UILookAtItemDisplay.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
@@ -256,6 +257,9 @@ void RegisterLookAtTypes() {
       .Field("renderTextureCamera", &UILookAtItemDisplay::renderTextureCamera)
       .Field("rotatorInputs", &UILookAtItemDisplay::rotatorInputs)
       .Field("objectContainer", &UILookAtItemDisplay::objectContainer);
+  engine::Reflect<LookAtCallTest>("Roadmoor.LookAtCallTest")
+      .Field("onLookAt", &LookAtCallTest::onLookAt)
+      .Method("ActivateLookAtEvent", &LookAtCallTest::ActivateLookAtEvent);
 }
 
 }  // namespace
