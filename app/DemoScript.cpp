@@ -7,27 +7,18 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/data/Content.h"
-#include "engine/data/NodeTemplate.h"
-#include "engine/data/Resources.h"
 #include "engine/data/SceneManager.h"
 #include "engine/graph/GraphController.h"
-#include "engine/input/devices/DevicesInputModule.h"
 #include "engine/render/RenderSettings.h"
-#include "engine/ui/EventSystem.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
-#include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/savegame/PlayerService.h"
-#include "framework/services/InitServiceQueue.h"
 #include "framework/services/ServiceLocator.h"
-#include "framework/updates/Hubs.h"
-#include "input/InputService.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
-#include "presentation/audio/SoundService_EmitterConfig.h"
-#include "presentation/video/VideoService.h"
 #include "ride/CarManager.h"
+#include "ui/mainmenu/MainMenuReferences.h"
 #include "ride/RegisteredCarController.h"
 
 namespace roadmoor::app {
@@ -60,76 +51,8 @@ void DemoScript::Note(const std::string& line) {
 }
 
 void DemoScript::Start() {
-  // The services live as long as the process, as the boot scene's queues leave them.
-  engine::Node& services = engine::Node::Create("Services");
-  engine::World::Current().KeepAcrossLoads(services);
-  auto& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
-  auto& scenes = services.AddComponent<Tarnwick::Services::SceneManagementService>();
-  auto& sound = services.AddComponent<Roadmoor::SoundService>();
-  auto& video = services.AddComponent<Roadmoor::VideoService>();
-  video.fullscreenVideoController = &services.AddComponent<Roadmoor::VideoController>();
-  services.AddComponent<Roadmoor::UpdateManager>();
-  const Roadmoor::SoundService_EmitterConfig& emitters = sound.Emitters();
-  for (const std::string* name :
-       {&emitters.musicEmitterName, &emitters.ambienceEmitterName, &emitters.uiEmitterName,
-        &emitters.cutsceneEmitterName, &emitters.narrativeEmitterName, &emitters.pauseSnapshotEmitterName,
-        &emitters.cameraSnapshotEmitterName, &emitters.driverEmitterName, &emitters.radioEmitterName,
-        &emitters.waitressEmitterName})
-    engine::Node::Create(*name, &services).AddComponent<engine::audio::SoundEventEmitter>();
-  sound._preloadedBanks = {"Master"};
-  // The save game: the device copy in the persistent-data folder, no cloud store.
-  using Tarnwick::Persistence::EachKeyOneFilePersister;
-  engine::Node& saveGame = engine::Node::Create("PlayerService", &services);
-  saveGame.SetActive(false);
-  auto& device = saveGame.AddComponent<EachKeyOneFilePersister>();
-  device.saveToAppFolder = false;
-  auto& cloud = saveGame.AddComponent<EachKeyOneFilePersister>();
-  cloud.saveToAppFolder = false;
-  cloud.fileSystemType = EachKeyOneFilePersister::FileSystemType::NullFileSystem;
-  auto& player = saveGame.AddComponent<Tarnwick::Persistence::PlayerService>();
-  player.stdPersister = &device;
-  player.cloudPersister = &cloud;
-  saveGame.SetActive(true);
-  locator.Register(scenes);
-  locator.Register(sound);
-  locator.Register(video);
-  locator.Register(player);
-  scenes.InitService();
-  scenes.onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
-  sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener(
-      [this](Tarnwick::ServiceLoader::INeedInitService*, bool) { soundStarted_ = true; });
-  sound.InitService();
-  StartInputService(services);
-  scenes_ = &scenes;
-  sound_ = &sound;
-  player_ = &player;
-}
-
-// The input service on the devices back-ends beside the interface's event system, with a mouse
-// and keyboard as on a desktop (Auto would give touch without keys on a flat screen),
-// registered once its start-up has ended.
-void DemoScript::StartInputService(engine::Node& services) {
-  engine::Node& events = engine::Node::Create("EventSystem", &services);
-  events.AddComponent<engine::devices::DevicesInputModule>();
-  events.AddComponent<engine::EventSystem>();
-  engine::Node& node = engine::Node::Create("InputService", &services);
-  auto& input = node.AddComponent<Roadmoor::InputService>();
-  input.inputMiddlewareTemplate =
-      engine::Resources::Load<engine::NodeTemplate>("Input/InputMiddleware_Devices");
-  input.playerActionsTemplate =
-      engine::Resources::Load<engine::NodeTemplate>("Input/RoadmoorPlayerActions_Devices");
-  input._gameInputPlatform = Roadmoor::GameInputPlatform::MouseKeyboardGamepad;
-  auto& queue = node.AddComponent<Tarnwick::ServiceLoader::InitServiceQueue>();
-  queue.autoInitializeOnStart = false;
-  queue.services.emplace_back(&input);
-  queue.StartRoutine(queue.InitializeServicesRoutine());
-}
-
-void DemoScript::LoadFirstRide() {
-  scenes_->onSceneSetAction += engine::Delegate<void(Tarnwick::Services::SceneSet*)>(
-      sound_.Get(), &Roadmoor::SoundService::OnSceneSetAction);
-  auto* content = engine::Content::TryCurrent();
   // Kept for the run: the game configuration's current ride names the ride's variables.
+  auto* content = engine::Content::TryCurrent();
   config_ = content ? std::dynamic_pointer_cast<GameConfig>(
                           content->LoadAsset("Config/GameConfig.json", engine::AssetKind::Config))
                     : nullptr;
@@ -137,15 +60,35 @@ void DemoScript::LoadFirstRide() {
     Note("demo: Config/GameConfig.json is missing; nothing to play");
     engine::World::Current().RequestQuit();
     step_ = Step::Done;
+  }
+}
+
+// The boot scene's queues start the services; the demo listens once the scene service is there.
+void DemoScript::FindServices() {
+  using Tarnwick::Services::ServiceLocator;
+  ServiceLocator* locator = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance() : nullptr;
+  auto* scenes = locator ? locator->GetService<Tarnwick::Services::SceneManagementService>() : nullptr;
+  if (!scenes) return;
+  scenes->onFinished += engine::Delegate<void()>(this, &DemoScript::OnLoaderFinished);
+  scenes_ = scenes;
+  sound_ = locator->GetService<Roadmoor::SoundService>();
+  step_ = Step::WaitingForMainMenu;
+}
+
+// As the main screen's continue button does.
+void DemoScript::ContinueFromMainMenu() {
+  using Tarnwick::Services::ServiceLocator;
+  ServiceLocator* locator = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance() : nullptr;
+  player_ = locator ? locator->GetService<Tarnwick::Persistence::PlayerService>() : nullptr;
+  if (!player_) {
+    Note("demo: no save-game service; nothing to play");
+    engine::World::Current().RequestQuit();
+    step_ = Step::Done;
     return;
   }
-  Tarnwick::Persistence::PlayerService& player = *player_;
-  for (const auto& ride : config_->rides) player._rides.push_back(ride ? ride->sceneSet : nullptr);
-  player.InitService();
-  player.ReadSaveGame();
   step_ = Step::LoadingRide;
-  player.OnContinue();
-  Note("demo: continuing ride " + std::to_string(player.CurrentRide()));
+  player_->OnContinue();
+  Note("demo: continuing ride " + std::to_string(player_->CurrentRide()));
 }
 
 // The demo's listener comes before the ride root's, so the hub hears the first switch.
@@ -165,11 +108,25 @@ void DemoScript::OnEnvironmentChanged(const std::string& event) {
                    music && music->IsPlaying() ? music->eventPath : std::string()));
 }
 
+// The menu has built itself in the loader's finished event: its first screen is on top.
+void DemoScript::NoteMainMenu() {
+  Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
+  auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainMenuReferences>();
+  Roadmoor::MainMenuScreen* top = menu ? menu->MainMenuHistory.TopScreen() : nullptr;
+  Note("demo: the main menu opens on '" + (top ? top->node().name() : std::string("nothing")) + "'");
+}
+
 void DemoScript::Update() {
   const bool finished = std::exchange(loaderFinished_, false);
   switch (step_) {
     case Step::StartingServices:
-      if (soundStarted_ && sound_ && scenes_) LoadFirstRide();
+      FindServices();
+      break;
+    case Step::WaitingForMainMenu:
+      if (finished) {
+        NoteMainMenu();
+        ContinueFromMainMenu();
+      }
       break;
     case Step::LoadingRide:
       if (finished && Roadmoor::GameManager::IsInstantiated()) {
@@ -183,9 +140,8 @@ void DemoScript::Update() {
     case Step::LeavingRide:
       if (finished) {
         if (auto* player = player_.Get())
-          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()) +
-               ", credits due: " + (player->showCredits ? "yes" : "no"));
-        Note("demo: main menu loaded, active scene '" + engine::SceneManager::GetActiveScene().name() + "'");
+          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()));
+        NoteMainMenu();
         for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
           Note("demo: hearing '" + event + "'");
         step_ = Step::Done;

@@ -1,14 +1,12 @@
 #pragma once
-// DemoScript: the headless front end's scripted play of the demo content, standing in for the
-// boot sequence and the player. It starts the services a ride reaches (the audio service over
-// frames, with its bank "Master" and its emitters, then following the scene sets; the save
-// game; the input service through a start-up queue), reads the save game and continues into
-// the rides of Config/GameConfig.json (the first behind its loading screen), sends the ride's
-// narrative hub a few cues (the driver's "Driver.TooWarm" opens the window through an
-// interaction invoker; the graph waits for the end of its clip), has the driver ease the car
-// down and slow it to a stop at a marker, switches the ride from its first environment to
-// "Dusk", lets the graph end the ride (saved at its checkpoint on the way), and quits once the
-// main menu has loaded. Each step is written to the transcript (standard output).
+// DemoScript: the headless front end's scripted player of the demo content. The boot
+// sequence starts the services, reads the save game and loads the main menu; from the menu
+// the script continues into the rides of Config/GameConfig.json as the main screen's
+// continue button would (the first behind its loading screen), sends the ride's narrative hub
+// a few cues (the driver's "Driver.TooWarm" opens the window through an interaction invoker;
+// the graph waits for the end of its clip), has the driver ease the car down and slow it to a
+// stop at a marker, switches the ride from its first environment to "Dusk", lets the graph
+// end the ride (saved at its checkpoint on the way), and quits once the main menu is back. Each step is written to the transcript (standard output).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -31,7 +29,6 @@ class PlayerService;
 namespace Roadmoor {
 class SoundService;
 }
-
 namespace Roadmoor::Car {
 class RegisteredCarController;
 class RegisteredSplineMarker;
@@ -48,11 +45,12 @@ class DemoScript : public engine::Component {
   void Update() override;
 
  private:
-  enum class Step { StartingServices, LoadingRide, InRide, LeavingRide, Done };
+  enum class Step { StartingServices, WaitingForMainMenu, LoadingRide, InRide, LeavingRide, Done };
   void Note(const std::string& line);
   void OnLoaderFinished();
-  void StartInputService(engine::Node& services);
-  void LoadFirstRide();
+  void FindServices();
+  void ContinueFromMainMenu();
+  void NoteMainMenu();
   void DriveRide();
   // Speed changes the driver makes; the transcript notes each and its end.
   void DriveCar();
@@ -64,12 +62,11 @@ class DemoScript : public engine::Component {
 
   std::FILE* transcript_;
   Step step_ = Step::StartingServices;
-  bool soundStarted_ = false;
   int framesInRide_ = 0;
   bool loaderFinished_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
-  engine::Ref<Roadmoor::SoundService> sound_;
   engine::Ref<Tarnwick::Persistence::PlayerService> player_;
+  engine::Ref<Roadmoor::SoundService> sound_;
   std::shared_ptr<GameConfig> config_;
 };
 

@@ -63,23 +63,19 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
     return 2;
   }
   engine::SceneManager::LoadScene(0);
+  // The boot sequence brings up the main menu; the scripted player takes over from there.
+  engine::Node& demo = engine::Node::Create("Demo");
+  world.KeepAcrossLoads(demo);
+  demo.AddComponent<DemoScript>(stdout);
 
   // No interactive front end yet: attended or not, the demo plays to its end by itself.
   const long budget = options.frames.value_or(MAX_DEMO_FRAMES);
   const bool attended = isatty(STDIN_FILENO) != 0;
   auto next = std::chrono::steady_clock::now();
   long frames = 0;
-  bool demoStarted = false;
   while (frames < budget && !world.quitRequested()) {
     world.Frame();
     ++frames;
-    // The VR start-up's load of build index 1 replaces every scene: the demo starts after it.
-    if (!demoStarted && engine::SceneManager::GetActiveScene().buildIndex() == 1) {
-      engine::Node& demo = engine::Node::Create("Demo");
-      world.KeepAcrossLoads(demo);
-      demo.AddComponent<DemoScript>(stdout);
-      demoStarted = true;
-    }
     if (options.realtime) {
       next += std::chrono::duration_cast<std::chrono::steady_clock::duration>(std::chrono::duration<double>(REALTIME_STEP));
       std::this_thread::sleep_until(next);

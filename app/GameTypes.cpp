@@ -12,9 +12,11 @@
 #include "engine/splines/SplineTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
+#include "engine/video/VideoTypes.h"
 #include "engine/xr/XRTypes.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
+#include "flow/startup/StartUpTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "input/InputTypes.h"
 #include "interaction/InteractionTypes.h"
@@ -40,6 +42,7 @@ void RegisterGameTypes() {
   engine::RegisterAnimTypes();
   engine::RegisterPhysicsTypes();
   engine::RegisterUITypes();
+  engine::RegisterVideoTypes();
   engine::RegisterInputTypes();
   Tarnwick::RegisterFrameworkTypes();
   Tarnwick::Services::RegisterSceneTypes();
@@ -50,6 +53,7 @@ void RegisterGameTypes() {
   Roadmoor::RegisterPresentationTypes();
   Roadmoor::RegisterRideTypes();
   Roadmoor::RegisterRideRootTypes();
+  Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
   Roadmoor::VR::RegisterVRTypes();
 }

@@ -2,8 +2,12 @@
 
 #include "engine/data/Reflection.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/references/ResourceAsset.h"
+#include "framework/references/ResourceSprite.h"
 #include "framework/references/TemplateInstance.h"
 #include "framework/services/DontDestroyOnLeaveLvl.h"
+#include "framework/services/InitServiceQueue.h"
+#include "framework/services/ServiceLocator.h"
 
 namespace Tarnwick {
 
@@ -36,7 +40,22 @@ void RegisterFrameworkTypes() {
       .Field("instance_when_play", &TemplateInstance::instance_when_play, false)
       .Field("only_in_editor", &TemplateInstance::only_in_editor, false);
 
+  using Roadmoor::ResourceSprite;
+  using Roadmoor::TemplateResource;
+  engine::Reflect<TemplateResource>("Roadmoor.TemplateResource")
+      .Field("path", &TemplateResource::path)
+      .Field("guid", &TemplateResource::guid);
+  using SpriteText = std::string ResourceSprite::*;
+  engine::Reflect<ResourceSprite>("Roadmoor.ResourceSprite")
+      .Field("path", static_cast<SpriteText>(&ResourceSprite::path))
+      .Field("guid", static_cast<SpriteText>(&ResourceSprite::guid));
+
   engine::Reflect<ServiceLoader::DontDestroyOnLeaveLvl>("Tarnwick.ServiceLoader.DontDestroyOnLeaveLvl");
+  engine::Reflect<Services::ServiceLocator>("Tarnwick.Services.ServiceLocator");
+  using ServiceLoader::InitServiceQueue;
+  engine::Reflect<InitServiceQueue>("Tarnwick.ServiceLoader.InitServiceQueue")
+      .Field("autoInitializeOnStart", &InitServiceQueue::autoInitializeOnStart, true)
+      .Field("services", &InitServiceQueue::services);
 }
 
 }  // namespace Tarnwick

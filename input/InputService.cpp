@@ -115,14 +115,14 @@ void InputService::SetGameInputMode(GameInputMode gameInputMode) {
   if (playerActions) playerActions->SetGameInputMode(gameInputMode);
 }
 
-void InputService::EnterSelectableGroup(UI::SelectableGroup* selectableGroup, UI::EnterFlags extraFlags,
+void InputService::EnterSelectableGroup(SelectableGroup* selectableGroup, EnterFlags extraFlags,
                                         int frameDelay) {
   if (!selectableGroup) {
-    UI::SelectableGroup::ExitSelectedGroup();
+    SelectableGroup::ExitSelectedGroup();
     return;
   }
   if (lastNavigationType != NavigationType::Gamepad && !_forceNavigationFocusInEditor)
-    extraFlags |= UI::EnterFlags::PreventSelect;
+    extraFlags |= EnterFlags::PreventSelect;
   selectableGroup->DefaultEnter(extraFlags, frameDelay);
 }
 
@@ -156,8 +156,8 @@ void InputService::SetLastNavigationType(NavigationType type) {
     CursorUtil::SetCursorVisible_InputService(true);
   } else if (type == NavigationType::Gamepad) {
     onSwitchedToGamepadNavigation.Invoke();
-    if (UI::SelectableGroup* group = UI::SelectableGroup::SelectedGroup())
-      group->DefaultEnter(UI::EnterFlags::ForceSelect, 0);
+    if (SelectableGroup* group = SelectableGroup::SelectedGroup())
+      group->DefaultEnter(EnterFlags::ForceSelect, 0);
     CursorUtil::SetCursorVisible_InputService(false);
   }
 }

@@ -24,13 +24,11 @@
 namespace engine {
 class Selectable;
 }
-namespace Roadmoor::UI {
-class SelectableGroup;
-}
 
 namespace Roadmoor {
 
 class RoadmoorPlayerActions;
+class SelectableGroup;
 
 class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
  public:
@@ -68,7 +66,7 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   void SetGameInputMode(GameInputMode gameInputMode);
   // A null group leaves the entered one. Pointer and touch players enter without a selected
   // button (PreventSelect is added) unless _forceNavigationFocusInEditor is set.
-  void EnterSelectableGroup(UI::SelectableGroup* selectableGroup, UI::EnterFlags extraFlags, int frameDelay);
+  void EnterSelectableGroup(SelectableGroup* selectableGroup, EnterFlags extraFlags, int frameDelay);
   // Applied after all updates of the frame frameDelay frames from now, at the earliest.
   void PushNavigationRequest(engine::Selectable* selectable, int frameDelay);
   // Follows each notification of the device layer, also an unchanged source.
@@ -89,7 +87,7 @@ class InputService : public Tarnwick::ServiceLoader::AbstractNeedInitService {
   std::shared_ptr<Roadmoor::PlayerCameraConfig> _playerCameraConfig;
 
   Roadmoor::GameInputPlatformSupport platformSupport;
-  UI::NavigationRequestHandler navigationRequestHandler;
+  NavigationRequestHandler navigationRequestHandler;
 
   engine::Event<> onSwitchedToPointerNavigation{"InputService.onSwitchedToPointerNavigation"};
   engine::Event<> onSwitchedToGamepadNavigation{"InputService.onSwitchedToGamepadNavigation"};

@@ -1,9 +1,14 @@
 #include "platform/PlatformTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "platform/AchievementService.h"
 #include "platform/AssetBundleConfig.h"
+#include "platform/AuthenticationService.h"
 #include "platform/BuildTimeSceneNode.h"
+#include "platform/CloudSaveService.h"
 #include "platform/DisableOnDevice.h"
+#include "platform/GameCenterAccessPointController.h"
+#include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
 #include "platform/Platform.h"
 #include "platform/SetActiveOnPlatform.h"
@@ -38,6 +43,11 @@ void RegisterPlatformTypes() {
   engine::Reflect<Cindervale::BuildTimeSceneNode>("Cindervale.BuildTimeSceneNode");
   engine::Reflect<InPlaymodeDisabler>("Roadmoor.InPlaymodeDisabler");
   engine::Reflect<DisableOnDevice>("Roadmoor.DisableOnDevice");
+  engine::Reflect<AuthenticationService>("Roadmoor.AuthenticationService");
+  engine::Reflect<AchievementService>("Roadmoor.AchievementService");
+  engine::Reflect<GOGService>("Roadmoor.GOGService");
+  engine::Reflect<GameCenterAccessPointController>("Roadmoor.GameCenterAccessPointController");
+  engine::Reflect<CloudSaveService>("Roadmoor.CloudSaveService");
 }
 
 }  // namespace Roadmoor

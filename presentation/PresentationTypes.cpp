@@ -18,6 +18,9 @@
 #include "presentation/face/EyeContact.h"
 #include "presentation/face/EyeContactTarget.h"
 #include "presentation/motion/MotionTypes.h"
+#include "presentation/quality/AutoDetectGraphicalQuality.h"
+#include "presentation/video/VideoClipResource.h"
+#include "presentation/video/VideoPlayerWrapper.h"
 #include "presentation/video/VideoService.h"
 
 namespace Roadmoor {
@@ -39,6 +42,13 @@ void RegisterPresentationTypes() {
       .Field("keepAlive", &VideoController::keepAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
       .Field("fullscreenVideoController", &VideoService::fullscreenVideoController);
+  using ClipText = std::string VideoClipResource::*;
+  engine::Reflect<VideoClipResource>("Roadmoor.VideoClipResource")
+      .Field("path", static_cast<ClipText>(&VideoClipResource::path))
+      .Field("guid", static_cast<ClipText>(&VideoClipResource::guid));
+  engine::Reflect<VideoPlayerWrapper>("Roadmoor.VideoPlayerWrapper");
+  engine::Reflect<AutoDetectGraphicalQuality>("Roadmoor.AutoDetectGraphicalQuality")
+      .Field("screenGO", &AutoDetectGraphicalQuality::screenGO);
   engine::Reflect<SoundServiceSoftPauser>("Roadmoor.SoundServiceSoftPauser");
   engine::Reflect<SoundServiceHardPauser>("Roadmoor.SoundServiceHardPauser");
   engine::Reflect<SoundService_EmitterConfig>("Roadmoor.SoundService_EmitterConfig");

@@ -10,11 +10,20 @@
 #include "ui/localization/CultureCodeProvider.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/TextMeshFontProvider.h"
+#include "ui/mainmenu/CreditsController.h"
+#include "ui/mainmenu/GraphicsFader.h"
+#include "ui/mainmenu/IntroOverlayController.h"
+#include "ui/mainmenu/MainMenuReferences.h"
+#include "ui/mainmenu/MainMenuScreen.h"
+#include "ui/mainmenu/MainScreenController.h"
+#include "ui/mainmenu/SettingsScreenController.h"
 #include "ui/screenflow/CanvasScreen.h"
 #include "ui/screenflow/CanvasScreenGroup.h"
 #include "ui/screenflow/CanvasScreenHistory.h"
 #include "ui/screenflow/CrossSceneScreen.h"
 #include "ui/screenflow/ImposterScreen.h"
+#include "ui/selection/SelectableGroup.h"
+#include "ui/selection/SelectableGroupCallback.h"
 #include "ui/text/DisplayApplicationVersion.h"
 #include "ui/text/FontSizeScaler.h"
 #include "ui/text/LoadTextResource.h"
@@ -27,6 +36,58 @@
 #include "ui/text/UIScalableTextLayoutGroup.h"
 
 namespace Roadmoor::UI {
+
+namespace {
+
+// The main menu's screens and the least of its controllers.
+void RegisterMainMenuTypes() {
+  using Refs = MainMenuReferences;
+  engine::Reflect<MainMenuScreen>("Roadmoor.MainMenuScreen")
+      .Base<Cindervale::ScreenFlow::CanvasScreen>()
+      .Field("_selectableGroup", &MainMenuScreen::_selectableGroup)
+      .Field("backButton", &MainMenuScreen::backButton);
+  engine::Reflect<Refs::BaseScreen>("Roadmoor.MainMenuReferences.BaseScreen").Field("screen", &Refs::BaseScreen::screen);
+  using ReplayScreen = Refs::ReplayScreen;
+  using SettingsGeneralScreen = Refs::SettingsGeneralScreen;
+  using Screen = engine::Ref<MainMenuScreen>;
+  engine::Reflect<ReplayScreen>("Roadmoor.MainMenuReferences.ReplayScreen")
+      .Field("screen", static_cast<Screen ReplayScreen::*>(&ReplayScreen::screen))
+      .Field("rideButtons", &ReplayScreen::rideButtons)
+      .Method("FadeScreen", &ReplayScreen::FadeScreen);
+  engine::Reflect<SettingsGeneralScreen>("Roadmoor.MainMenuReferences.SettingsGeneralScreen")
+      .Field("screen", static_cast<Screen SettingsGeneralScreen::*>(&SettingsGeneralScreen::screen))
+      .Field("tabToggle", &SettingsGeneralScreen::tabToggle);
+  engine::Reflect<Refs>("Roadmoor.MainMenuReferences")
+      .Field("mainScreenController", &Refs::mainScreenController)
+      .Field("settingsScreenController", &Refs::settingsScreenController)
+      .Field("mainScreenLayoutSwitcher", &Refs::mainScreenLayoutSwitcher)
+      .Field("creditsController", &Refs::creditsController)
+      .Field("gameCenterAccessPointController", &Refs::gameCenterAccessPointController)
+      .Field("gameCenterAccessPointSelectableGroup", &Refs::gameCenterAccessPointSelectableGroup)
+      .Field("gameCenterAccessPointCanvasGroup", &Refs::gameCenterAccessPointCanvasGroup)
+      .Field("introOverlayGraphicsFader", &Refs::introOverlayGraphicsFader)
+      .Field("mainScreenMenuSelectableGroup", &Refs::mainScreenMenuSelectableGroup)
+      .Field("mainScreen", &Refs::mainScreen)
+      .Field("replayScreen", &Refs::replayScreen)
+      .Field("settingsScreen", &Refs::settingsScreen)
+      .Field("settingsGeneralScreen", &Refs::settingsGeneralScreen)
+      .Field("settingsVideoScreen", &Refs::settingsVideoScreen)
+      .Field("settingsAudioScreen", &Refs::settingsAudioScreen)
+      .Field("settingsControlsScreen", &Refs::settingsControlsScreen)
+      .Field("settingsQualityScreen", &Refs::settingsQualityScreen)
+      .Field("settingsLanguageScreen", &Refs::settingsLanguageScreen)
+      .Field("settingsResolutionScreen", &Refs::settingsResolutionScreen)
+      .Field("settingsRenderResolutionScreen", &Refs::settingsRenderResolutionScreen)
+      .Field("settingsDisplayScreen", &Refs::settingsDisplayScreen)
+      .Field("creditsScreen", &Refs::creditsScreen);
+  engine::Reflect<MainScreenController>("Roadmoor.MainScreenController")
+      .Field("_mainMenuReferences", &MainScreenController::_mainMenuReferences);
+  engine::Reflect<SettingsScreenController>("Roadmoor.SettingsScreenController");
+  engine::Reflect<CreditsController>("Roadmoor.CreditsController");
+  engine::Reflect<GraphicsFader>("Roadmoor.GraphicsFader").Field("fadeSeconds", &GraphicsFader::fadeSeconds, 1.0f);
+}
+
+}  // namespace
 
 void RegisterUITypes() {
   engine::Reflect<UIManager>("Roadmoor.UI.UIManager")
@@ -51,6 +112,9 @@ void RegisterUITypes() {
       .Field("cultureCode", &LanguageCulture::cultureCode);
   engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
   engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
+  engine::Reflect<IntroOverlayController>("Roadmoor.IntroOverlayController")
+      .Field("preDelay", &IntroOverlayController::preDelay, 1.0f);
+  RegisterMainMenuTypes();
 
   namespace flow = Cindervale::ScreenFlow;
   using flow::ScreenGroupBreakdown;
@@ -69,6 +133,43 @@ void RegisterUITypes() {
   engine::Reflect<flow::CanvasScreenGroup>("Cindervale.ScreenFlow.CanvasScreenGroup");
   engine::Reflect<flow::CanvasScreenHistory>("Cindervale.ScreenFlow.CanvasScreenHistory");
   engine::Reflect<flow::ImposterScreen>("Cindervale.ScreenFlow.ImposterScreen");
+
+  using Group = Roadmoor::SelectableGroup;
+  engine::RegisterEnum<Group::InitMode>("Roadmoor.SelectableGroup.InitMode", {{"None", Group::InitMode::None},
+                                                                             {"Awake", Group::InitMode::Awake},
+                                                                             {"Start", Group::InitMode::Start}});
+  using Nav = Group::AutoNavigationMode;
+  engine::RegisterEnum<Nav>("Roadmoor.SelectableGroup.AutoNavigationMode",
+                            {{"Manual", Nav::Manual},
+                             {"VerticalInGroup", Nav::VerticalInGroup},
+                             {"HorizontalInGroup", Nav::HorizontalInGroup},
+                             {"SeperateInGroup", Nav::SeperateInGroup},
+                             {"AutomaticInGroup", Nav::AutomaticInGroup},
+                             {"OverwriteWithNone", Nav::OverwriteWithNone},
+                             {"OverwriteWithHorizontal", Nav::OverwriteWithHorizontal},
+                             {"OverwriteWithVertical", Nav::OverwriteWithVertical},
+                             {"OverwriteWithAutomatic", Nav::OverwriteWithAutomatic},
+                             {"OverwriteWithExplicit", Nav::OverwriteWithExplicit}});
+  using Flags = Roadmoor::EnterFlags;
+  engine::RegisterEnum<Flags>("Roadmoor.SelectableGroup.EnterFlags",
+                              {{"None", Flags::None},
+                               {"IncludeLastSelected", Flags::IncludeLastSelected},
+                               {"IncludeLastDeselected", Flags::IncludeLastDeselected},
+                               {"IncludeFavoredSelectables", Flags::IncludeFavoredSelectables},
+                               {"IncludeDisfavoredSelectables", Flags::IncludeDisfavoredSelectables},
+                               {"IncludeSelectables", Flags::IncludeSelectables},
+                               {"AllowNull", Flags::AllowNull},
+                               {"AllowDisabled", Flags::AllowDisabled},
+                               {"AllowNonInteractable", Flags::AllowNonInteractable},
+                               {"AllowDisfavored", Flags::AllowDisfavored},
+                               {"ForceRediscover", Flags::ForceRediscover},
+                               {"ForceSelect", Flags::ForceSelect},
+                               {"PreventSelect", Flags::PreventSelect},
+                               {"DefaultFlags", Flags::DefaultFlags}});
+  engine::Reflect<Group>("Roadmoor.SelectableGroup");
+  engine::Reflect<Roadmoor::SelectableGroupCallback>("Roadmoor.SelectableGroupCallback")
+      .Field("onSelected", &Roadmoor::SelectableGroupCallback::onSelected)
+      .Field("onDeselected", &Roadmoor::SelectableGroupCallback::onDeselected);
 
   engine::Reflect<ScrollRectNaviHelper>("Roadmoor.ScrollRectNaviHelper");
   engine::Reflect<ScreenLayoutSwitcher>("Roadmoor.ScreenLayoutSwitcher");

@@ -5,7 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "engine/ui/Selectable.h"
+#include "engine/ui/SelectHandlers.h"
 
 namespace engine {
 
@@ -29,10 +29,10 @@ void EventSystem::SetSelectedGameObject(Node* selected) {
   if (selected == selected_.Get()) return;
   alreadySelecting_ = true;
   if (Node* previous = selected_.Get())
-    for (Selectable* s : previous->GetComponents<Selectable>()) s->OnDeselect();
+    for (IDeselectHandler* h : previous->GetComponents<IDeselectHandler>()) h->OnDeselect();
   selected_ = selected;
   if (selected)
-    for (Selectable* s : selected->GetComponents<Selectable>()) s->OnSelect();
+    for (ISelectHandler* h : selected->GetComponents<ISelectHandler>()) h->OnSelect();
   alreadySelecting_ = false;
 }
 

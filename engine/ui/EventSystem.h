@@ -21,8 +21,9 @@ class EventSystem : public Component {
   // nullptr when no event system is enabled.
   [[nodiscard]] static EventSystem* current();
   [[nodiscard]] Node* currentSelectedGameObject() const { return selected_.Get(); }
-  // Selects the node (nullptr clears the selection): the selectables of the node selected
-  // before are told they are deselected, those of the new one that they are selected. While
+  // Selects the node (nullptr clears the selection; the node already selected changes
+  // nothing): the deselect handlers of the node selected before are told, then the select
+  // handlers of the new one (engine/ui/SelectHandlers.h). While
   // that runs alreadySelecting() is true and a further change is refused with an error line.
   void SetSelectedGameObject(Node* selected);
   [[nodiscard]] bool alreadySelecting() const { return alreadySelecting_; }

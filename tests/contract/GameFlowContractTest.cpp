@@ -9,12 +9,16 @@
 
 #include "engine/data/Content.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/UITypes.h"
 #include "flow/pause/PauseManager.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "flow/scenes/SceneTypes.h"
+#include "flow/startup/StartUpTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "framework/updates/IPausable.h"
+#include "platform/PlatformTypes.h"
+#include "ui/UITypes.h"
 
 namespace {
 
@@ -76,6 +80,11 @@ void MainMenuHubPasses() {
 // leaves Idle at the end of the request's frame and is Idle again before onFinished.
 void SceneLoaderFinishedAndIdle() {
   Tarnwick::Services::RegisterSceneTypes();
+  // The main menu's screens and its initialiser.
+  engine::RegisterUITypes();
+  Roadmoor::UI::RegisterUITypes();
+  Roadmoor::RegisterStartUpTypes();
+  Roadmoor::RegisterPlatformTypes();
   HeadlessWorld world;
   engine::Content content(world.world(), ROADMOOR_CONTENT_DIR);
   auto& service = world.CreateWith<Tarnwick::Services::SceneManagementService>("Services");

@@ -10,6 +10,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Selectable.h"
 #include "framework/services/ServiceLocator.h"
 #include "input/CursorUtil.h"
@@ -19,8 +20,6 @@
 namespace Roadmoor::testing {
 namespace {
 
-using UI::EnterFlags;
-using UI::SelectableGroup;
 
 // Reads the selection in its own late update, after the service's (made before it).
 struct LateReader : engine::Component {
@@ -56,9 +55,12 @@ class InputServiceSelection : public ::testing::Test {
     service->InitService();
     for (int i = 0; i < 5 && !service->IsInitialized(); ++i) w.Step();
     locator.Register(*service);
-    for (const char* name : {"First", "Second"})
-      buttons.push_back(&w.CreateNode(name, &group.node()).AddComponent<engine::Selectable>());
-    for (auto* b : buttons) group.DiscoveredSelectables.push_back({b});
+    for (const char* name : {"First", "Second"}) {
+      auto& button = w.CreateNode(name, &group.node());
+      button.AddComponent<engine::RectTransform>();
+      buttons.push_back(&button.AddComponent<engine::Selectable>());
+    }
+    group.Rediscover(true, false);
   }
   ~InputServiceSelection() override { SelectableGroup::ExitSelectedGroup(); }
 
@@ -129,12 +131,15 @@ INSTANTIATE_TEST_SUITE_P(Players, EnterGroup,
 TEST_F(InputServiceSelection, AnEnteredGroupSelectsAgainOnlyWhenForced) {
   Source(InputSource::Gamepad);
   service->EnterSelectableGroup(&group, EnterFlags::None, 0);
+  w.Step();
   service->PushNavigationRequest(buttons[1], 0);
   w.Step();
+  service->PushNavigationRequest(nullptr, 0);
+  w.Step();
   const std::vector<std::pair<EnterFlags, std::string>> enters{
-      {EnterFlags::None, "Second"},
-      {EnterFlags::ForceSelect | EnterFlags::PreventSelect, "Second"},
-      {EnterFlags::ForceSelect, "First"}};
+      {EnterFlags::None, "none"},
+      {EnterFlags::ForceSelect | EnterFlags::PreventSelect, "none"},
+      {EnterFlags::ForceSelect, "Second"}};
   for (const auto& [flags, selected] : enters) {
     group.DefaultEnter(flags, 0);
     w.Step();

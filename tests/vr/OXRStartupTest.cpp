@@ -10,6 +10,7 @@
 #include "engine/app/Application.h"
 #include "engine/app/testing/CrashingFileSystem.h"
 #include "engine/data/Content.h"
+#include "engine/data/Reflection.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/xr/XRManagement.h"
@@ -278,11 +279,16 @@ TEST(RuntimeConfig, InitPublishesTheSharedAsset) {
   EXPECT_TRUE(config->supportsVR());
 }
 
+// Build index 1 boots the game flow; here the scene only has to load, so its boot step is
+// a component that does nothing.
+struct BootStandIn : engine::Component {};
+
 // The game's own start-up scene, from content/, as the front end loads it.
 TEST(VRStartContent, StartsVrOnTheHeadsetAndKeepsTheRigInBuildIndexOne) {
   Tarnwick::RegisterFrameworkTypes();
   engine::xr::RegisterXRTypes();
   RegisterVRTypes();
+  engine::Reflect<BootStandIn>("Roadmoor.Boot");
   for (const bool noVR : {false, true}) {
     SCOPED_TRACE(noVR);
     std::vector<std::string> args{"roadmoor"};

@@ -1,8 +1,9 @@
 #pragma once
-// SelectableGroup::EnterFlags: how a selection group is entered; a flag set.
+// SelectableGroup::EnterFlags: how a selectable group is entered and which candidates it
+// takes; a flag set.
 #include <type_traits>
 
-namespace Roadmoor::UI {
+namespace Roadmoor {
 
 enum class EnterFlags : int {
   None = 0,
@@ -20,6 +21,7 @@ enum class EnterFlags : int {
   ForceSelect = 1024,
   // Enter without selecting a button.
   PreventSelect = 2048,
+  DefaultFlags = IncludeLastSelected | IncludeFavoredSelectables | IncludeDisfavoredSelectables | IncludeSelectables,
 };
 
 constexpr EnterFlags operator|(EnterFlags a, EnterFlags b) {
@@ -30,4 +32,4 @@ constexpr bool HasFlag(EnterFlags set, EnterFlags flag) {
   return (static_cast<int>(set) & static_cast<int>(flag)) != 0;
 }
 
-}  // namespace Roadmoor::UI
+}  // namespace Roadmoor

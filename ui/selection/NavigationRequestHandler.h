@@ -1,32 +1,44 @@
 #pragma once
-// NavigationRequestHandler: the user interface's one pending selection request, made empty
-// with the input service, which applies it after all updates of each frame (frame step 6).
-// A request names a selectable, or none to clear the selection; a selectable destroyed while
-// its request waits counts as none.
-#include <cstdint>
-
+// NavigationRequestHandler: the user interface's one pending selection request, made with the
+// input service, which applies it after all updates of each frame (frame step 6). A request
+// names a selectable, or none to clear the selection; a selectable destroyed while its request
+// waits counts as none. A lower priority than the pending one is refused; the newest request
+// of equal or higher priority replaces the pending one.
 #include "engine/core/Ref.h"
 #include "engine/ui/Selectable.h"
 
-namespace Roadmoor::UI {
+namespace Roadmoor {
 
 class NavigationRequestHandler {
  public:
-  // Replaces the pending request: this selectable (nullptr clears), due frameDelay frames
-  // from the current one.
-  void PushNavigationRequest(engine::Selectable* selectable, int frameDelay);
-  // When a request is pending and due: clears it, then selects its selectable in the current
-  // event system and tells the selectable it was selected; for none, clears the event
-  // system's selection, or logs "Failed to deselect current EventSystem selection!" when
-  // nothing is selected or a change is under way.
-  void ApplyNavigationRequest();
+  // Select handlers may push again while a request is applied; a longer chain than this in one
+  // step is taken as a cycle and left for the next frame.
+  static constexpr int MaxApplicationsPerStep = 64;
 
-  [[nodiscard]] bool HasPendingRequest() const { return pending; }
+  // Due frameDelay frames from the current one; refused when requestPrio is lower than the
+  // pending priority.
+  void PushNavigationRequest(int requestPrio, engine::Selectable* selectable, int frameDelay);
+  // Always accepted: pushes with the pending priority.
+  void PushNavigationRequest(engine::Selectable* selectable, int frameDelay);
+  // When a request is pending and due, applies it and whatever the select handlers push while
+  // it does: a selectable becomes the event system's selection and is told so; none clears
+  // the selection, or logs "Failed to deselect current EventSystem selection!" when there is
+  // no event system, nothing selected or a change under way.
+  void ApplyNavigationRequest();
+  void ClearNavigationRequest();
+
+  [[nodiscard]] bool HasPendingNavigationRequest() const { return pending; }
+  [[nodiscard]] engine::Selectable* PendingNavigationRequest() const { return selectable.Get(); }
+  [[nodiscard]] int PendingNavigationRequestPriority() const { return priority; }
+  [[nodiscard]] int PendingNavigationRequestTargetFrame() const { return targetFrame; }
 
  private:
+  static void Apply(engine::Selectable* target);
+
   engine::Ref<engine::Selectable> selectable;
-  std::int64_t dueFrame = 0;
+  int priority = 0;
+  int targetFrame = 0;
   bool pending = false;
 };
 
-}  // namespace Roadmoor::UI
+}  // namespace Roadmoor

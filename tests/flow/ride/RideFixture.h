@@ -17,15 +17,18 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/UITypes.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
 #include "flow/scenes/SceneTypes.h"
+#include "flow/startup/StartUpTypes.h"
 #include "interaction/InteractionTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/video/VideoService.h"
@@ -79,6 +82,10 @@ inline void RegisterAllTypes() {
   RegisterRideTypes();
   RegisterRideRootTypes();
   RegisterInteractionTypes();
+  // The main menu the ride leaves for.
+  engine::RegisterUITypes();
+  RegisterStartUpTypes();
+  RegisterPlatformTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager").Base<Car::CarManager>();

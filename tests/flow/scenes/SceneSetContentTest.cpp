@@ -4,15 +4,24 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/UITypes.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "flow/scenes/SceneTypes.h"
+#include "flow/startup/StartUpTypes.h"
 #include "framework/services/ServiceLocator.h"
+#include "platform/PlatformTypes.h"
+#include "ui/UITypes.h"
 
 namespace Tarnwick::Services {
 namespace {
 
 TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
   RegisterSceneTypes();
+  // The main menu's screens and its initialiser.
+  engine::RegisterUITypes();
+  Roadmoor::UI::RegisterUITypes();
+  Roadmoor::RegisterStartUpTypes();
+  Roadmoor::RegisterPlatformTypes();
   engine::testing::HeadlessWorld w;
   engine::Content content(w.world(), ROADMOOR_CONTENT_DIR);
   auto& service = w.CreateWith<SceneManagementService>("Services");

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Registers the video stand-in's types.
+void RegisterVideoTypes();
+
+}  // namespace engine
