@@ -303,7 +303,8 @@ void RegisterLookAtTypes() {
       .Field("rawImage", &UILookAtItemDisplay::rawImage)
       .Field("renderTextureCamera", &UILookAtItemDisplay::renderTextureCamera)
       .Field("rotatorInputs", &UILookAtItemDisplay::rotatorInputs)
-      .Field("objectContainer", &UILookAtItemDisplay::objectContainer);
+      .Field("objectContainer", &UILookAtItemDisplay::objectContainer)
+      .Field("availableInventoryItems", &UILookAtItemDisplay::availableInventoryItems);
   engine::Reflect<LookAtCallTest>("Roadmoor.LookAtCallTest")
       .Field("onLookAt", &LookAtCallTest::onLookAt)
       .Method("ActivateLookAtEvent", &LookAtCallTest::ActivateLookAtEvent);
