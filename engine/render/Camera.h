@@ -5,11 +5,13 @@
 // order they woke): it runs onPreRender, nothing is drawn, then it runs onPostRender.
 // What this stand-in cannot do: draw, orthographic projection, viewport rectangles; the
 // culling mask is kept for whoever reads it, visibility ignores it.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -24,6 +26,8 @@ class Camera : public Component {
   float depth = 0.0f;
   // One bit per layer (LayerMask); every layer by default.
   int cullingMask = -1;
+  // Renders into this texture instead of the screen; none: the screen.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   // Called just before this camera renders; a throwing listener is logged and ends the call.
   DelegateList<void()> onPreRender;

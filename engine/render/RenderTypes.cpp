@@ -41,7 +41,9 @@ void RegisterRenderTypes() {
   Reflect<Skybox>("engine.Skybox").Field("material", &Skybox::material);
   Reflect<PostProcessLayer>("engine.PostProcessLayer");
   Reflect<Cubemap>("engine.Cubemap");
-  Reflect<Light>("engine.Light").Field("intensity", &Light::intensity, 1.0f);
+  Reflect<Light>("engine.Light")
+      .Field("intensity", &Light::intensity, 1.0f)
+      .Field("cullingMask", &Light::cullingMask, ~0);
   RegisterEnum<FogMode>("engine.FogMode", {{"Linear", FogMode::Linear},
                                            {"Exponential", FogMode::Exponential},
                                            {"ExponentialSquared", FogMode::ExponentialSquared}});
