@@ -13,6 +13,7 @@ void OXRScreenFader::FadeToColor(float duration, const engine::Color& color, eng
 }
 
 void OXRScreenFader::ClearFade(float duration, engine::Object* lockingObject) {
+  fadeDuration_ = duration;
   std::erase_if(locks_, [lockingObject](const engine::Ref<engine::Object>& lock) {
     return !lock || lock.Get() == lockingObject;
   });

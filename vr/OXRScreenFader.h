@@ -15,6 +15,7 @@ namespace Roadmoor::VR {
 class OXRScreenFader : public engine::Component {
  public:
   static inline engine::Ref<OXRScreenFader> instance;
+  static inline const engine::Color DefaultFadeColor{0, 0, 0, 1};
 
   void FadeToColor(float duration, const engine::Color& color, engine::Object* lockingObject = nullptr);
   void ClearFade(float duration, engine::Object* lockingObject = nullptr);

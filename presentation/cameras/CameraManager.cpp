@@ -99,7 +99,7 @@ void CameraManager::SetMainCamera(RegisteredCamera* newRegisteredMainCamera, boo
 
 engine::Routine CameraManager::SetMainCameraOXR(engine::Ref<RegisteredCamera> newRegisteredMainCamera) {
   if (VR::OXRScreenFader* fader = VR::OXRScreenFader::instance.Get())
-    fader->FadeToColor(VR_FADE_SECONDS, engine::Color(0, 0, 0, 1), this);
+    fader->FadeToColor(VR_FADE_SECONDS, VR::OXRScreenFader::DefaultFadeColor, this);
   co_await engine::WaitSeconds(VR_FADE_SECONDS);
   SetMainCameraInternal(newRegisteredMainCamera.Get());
   if (VR::OXRScreenFader* fader = VR::OXRScreenFader::instance.Get()) fader->ClearFade(VR_FADE_SECONDS, this);
