@@ -1,7 +1,8 @@
 // A placeholder puzzle counting down with its overlay on the stack: the puzzle's step as the
 // general hub runs it each frame (countdown, "F1" time label) and a whole headless frame of
-// that ride, against the floor: formatting the same value with one decimal into a reused
-// buffer. Figures are per frame; "allocs" counts heap allocations per frame.
+// that ride (and of the same ride with the puzzle idle), against the floor: formatting the
+// same value with one decimal into a reused buffer. Figures are per frame; "allocs" counts
+// heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -35,7 +36,7 @@ struct NoPauseManager : engine::Component {
 };
 
 struct Ride {
-  Ride() {
+  explicit Ride(bool startPuzzle = true) {
     engine::Log::SetStderrEnabled(false);
     auto& root = world.CreateNode("GameManager");
     SceneObjectRegistry::Init<NoPauseManager>(nullptr, &root.AddComponent<AssetRegistrationAccess>(),
@@ -54,7 +55,7 @@ struct Ride {
     controller.placeholderUI = overlay;
     puzzle = &world.CreateWith<PlaceholderPuzzleSystem>("FuseBox");
     puzzle->secondsToSolve = 100000;  // counts down for the whole run
-    (void)controller.TryStartPuzzle("FuseBox", {});
+    if (startPuzzle) (void)controller.TryStartPuzzle("FuseBox", {});
     world.Step(2);
   }
 
@@ -76,6 +77,13 @@ void BM_PlaceholderFrame(benchmark::State& state) {
   benchmark::DoNotOptimize(ride.overlay->txtTime->text().data());
 }
 BENCHMARK(BM_PlaceholderFrame);
+
+// The same ride with the puzzle idle: what a frame costs without it.
+void BM_IdleRideFrame(benchmark::State& state) {
+  Ride ride(false);
+  bench::TimeSteadySteps(state, "allocs", [&] { ride.world.Step(); });
+}
+BENCHMARK(BM_IdleRideFrame);
 
 // The floor: the same countdown value with one decimal into one reused buffer.
 void BM_FormatF1Floor(benchmark::State& state) {
