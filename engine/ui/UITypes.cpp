@@ -7,6 +7,7 @@
 #include "engine/ui/CurvedUISettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -20,6 +21,7 @@ void RegisterUITypes() {
   Reflect<RectTransform>("engine.RectTransform");
   Reflect<Canvas>("engine.Canvas");
   Reflect<Image>("engine.Image");
+  Reflect<RawImage>("engine.RawImage");
   Reflect<CanvasGroup>("engine.CanvasGroup");
   Reflect<Button>("engine.Button");
   Reflect<Toggle>("engine.Toggle");
