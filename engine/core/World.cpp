@@ -98,9 +98,8 @@ void World::RunFixedSteps() {
 
 void World::RunStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Component*> batch;
-  batch.swap(pendingStart_);
-  for (Component* c : batch) {
+  startBatch_.swap(pendingStart_);
+  for (Component* c : startBatch_) {
     if (!c->IsAlive() || c->started_) continue;
     if (c->activeAndEnabled_) {
       c->started_ = true;
@@ -110,6 +109,7 @@ void World::RunStarts() {
       pendingStart_.push_back(c);  // starts the first frame it is enabled
     }
   }
+  startBatch_.clear();
 }
 
 void World::RunPass(Component::Hook hook, std::uint8_t hookBit) {

@@ -135,6 +135,7 @@ class World {
   };
   std::vector<ComponentSlot> components_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;  // RunStarts' working list, kept so a steady frame allocates nothing
   std::size_t destroyedSlots_ = 0;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Scene>> deadScenes_;
