@@ -189,6 +189,10 @@ TEST_F(WidgetsTest, ButtonSetColorsTintsFromThePointerAndLogsWhenAsked) {
   std::vector<std::string> lines;
   for (const auto& e : world.log().entries) lines.push_back(e.message);
   EXPECT_THAT(lines, ::testing::ElementsAre("OnPointerEnter", "OnPointerDown", "OnPointerExit", "OnPointerUp"));
+
+  auto& untinted = world.CreateNode("Loose").AddComponent<ButtonSetColors>();
+  engine::ExecutePointerEvent(untinted.node(), engine::PointerEvent::Enter);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
 }
 
 TEST_F(WidgetsTest, AMultiGraphicsButtonTintsEveryGraphicOnlyForTheColourTint) {
