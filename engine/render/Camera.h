@@ -5,11 +5,13 @@
 // order they woke): it runs onPreRender, and nothing is drawn.
 // What this stand-in cannot do: draw, orthographic projection, viewport rectangles,
 // culling masks.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -22,6 +24,8 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   float aspect;  // width over height; the screen's when made
   float depth = 0.0f;
+  // Renders into this texture instead of the screen; none: the screen.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   // Called just before this camera renders; a throwing listener is logged and ends the call.
   DelegateList<void()> onPreRender;

@@ -36,7 +36,9 @@ void RegisterRenderTypes() {
       .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)
       .Field("depth", &Camera::depth, 0.0f);
   Reflect<Cubemap>("engine.Cubemap");
-  Reflect<Light>("engine.Light").Field("intensity", &Light::intensity, 1.0f);
+  Reflect<Light>("engine.Light")
+      .Field("intensity", &Light::intensity, 1.0f)
+      .Field("cullingMask", &Light::cullingMask, ~0);
   RegisterEnum<FogMode>("engine.FogMode", {{"Linear", FogMode::Linear},
                                            {"Exponential", FogMode::Exponential},
                                            {"ExponentialSquared", FogMode::ExponentialSquared}});
