@@ -5,7 +5,7 @@
 // selects one may tell it again. Pointer events and selection move it between its states
 // (disabled, pressed, selected, highlighted, normal, first match wins); each change reaches
 // DoStateTransition, which with the colour-tint transition cross-fades the target graphic to
-// the state's colour of the colour block, in real time.
+// the state's colour of the colour block, in real time. Enabling it shows its state at once.
 // What this stand-in cannot do: move along the navigation record, canvas groups that block
 // interaction, sprite-swap and animation transitions (they show nothing).
 #include "engine/core/Component.h"
@@ -73,6 +73,7 @@ class Selectable : public Component,
   }
 
  protected:
+  void OnEnable() override { DoStateTransition(currentSelectionState(), true); }
   // Shows a state change; the base tints the target graphic (colour-tint transition only,
   // only while the node is active in the hierarchy).
   virtual void DoStateTransition(SelectionState state, bool instant);

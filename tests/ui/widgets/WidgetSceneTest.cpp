@@ -65,8 +65,6 @@ TEST(WidgetScene, APanelOfWidgetsLoadsWithItsSettings) {
   auto* back = panel.Find("Back")->GetComponent<Cindervale::UI::MultiGraphicsButton>();
   EXPECT_FALSE(back->interactable());
   EXPECT_EQ(back->_additionalGraphics.size(), 1u);
-  back->SetInteractable(true);
-  back->SetInteractable(false);
   EXPECT_EQ(back->targetGraphic->canvasRendererColor(), engine::Color(0.5f, 0.5f, 0.5f, 0.5f));
   EXPECT_EQ(back->targetGraphic->color, engine::Color(1, 0, 0, 1));
 
