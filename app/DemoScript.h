@@ -31,6 +31,9 @@ class PlayerService;
 namespace Roadmoor {
 class SoundService;
 }
+namespace Roadmoor::UI {
+class UIManager;
+}
 namespace Roadmoor::Car {
 class RegisteredCarController;
 class RegisteredSplineMarker;
@@ -55,6 +58,8 @@ class DemoScript : public engine::Component {
   void QuitFromMainMenu();
   void NoteMainMenu();
   void DriveRide();
+  // Notes the puzzle overlay as it opens and closes.
+  void WatchPuzzleOverlay(Roadmoor::UI::UIManager* ui);
   // Speed changes the driver makes; the transcript notes each and its end.
   void DriveCar();
   void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
@@ -67,6 +72,7 @@ class DemoScript : public engine::Component {
   Step step_ = Step::StartingServices;
   int framesInRide_ = 0;
   bool loaderFinished_ = false;
+  bool puzzleOverlayShown_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
   engine::Ref<Tarnwick::Persistence::PlayerService> player_;
   engine::Ref<Roadmoor::SoundService> sound_;

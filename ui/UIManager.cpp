@@ -7,6 +7,7 @@
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/inventory/InventoryUIController.h"
 #include "narrative/nodes/PlayerChoiceKey.h"
+#include "puzzles/PuzzlePlaceholderUI.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXRScreenFader.h"
@@ -22,6 +23,7 @@ constexpr float MENU_BACKGROUND_FADE = 0.5f;
 void UIManager::Init() {
   if (auto* markers = interactableController.Get()) markers->Init();
   if (auto* inventory = inventoryController.Get()) inventory->Init(*this);
+  if (auto* puzzle = puzzlePlaceholderUI.Get()) puzzle->Init(*this);
 }
 
 void UIManager::DisplayLookAt(RegisteredInteractable& interactable) { displayedLookAt_ = &interactable; }

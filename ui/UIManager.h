@@ -3,7 +3,8 @@
 // ride root, the pause model and the overlay menus call of it; its other screens and the
 // head-up display come with the user interface.
 //   Init       the ride root's start order, in the ride's first frame (frame step 4): the
-//              interactable markers' records, then the inventory's Init
+//              interactable markers' records, then the inventory's and the puzzle
+//              overlay's Init
 //   LateUpdate after all updates of the frame (frame step 6): the pending pop, then the
 //              pending push land; then the top menu's OnUpdate
 //   Deinit     when the ride root is destroyed
@@ -31,6 +32,7 @@ class InputService;
 class InventoryItem;
 class InventoryUIController;
 class PlayerChoiceKey;
+class PuzzlePlaceholderUI;
 class RegisteredInteractable;
 }  // namespace Roadmoor
 
@@ -46,6 +48,7 @@ class UIManager : public engine::Component {
 
   // Set in the editor; may be empty.
   engine::Ref<Roadmoor::InventoryUIController> inventoryController;
+  engine::Ref<Roadmoor::PuzzlePlaceholderUI> puzzlePlaceholderUI;
 
   // Hands the interactable or the item to the close-up inspection screen.
   void DisplayLookAt(RegisteredInteractable& interactable);

@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "interaction/inventory/InventoryItem.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "puzzles/PuzzlePlaceholderUI.h"
 #include "ui/UIManager.h"
 #include "ui/faders/FadeAlpha.h"
 #include "ui/hud/SaveIndicatorController.h"
@@ -190,7 +191,8 @@ void RegisterUITypes() {
       .Field("playerChoicesController", &UIManager::playerChoicesController)
       .Field("interactableController", &UIManager::interactableController)
       .Field("menuOpenerItem", &UIManager::menuOpenerItem)
-      .Field("inventoryController", &UIManager::inventoryController);
+      .Field("inventoryController", &UIManager::inventoryController)
+      .Field("puzzlePlaceholderUI", &UIManager::puzzlePlaceholderUI);
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
                                                                        {"HardPause", PauseMode::HardPause},

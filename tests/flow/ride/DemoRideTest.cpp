@@ -12,6 +12,7 @@
 #include "interaction/RegisteredTransform.h"
 #include "interaction/RegisteredTweenable.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "puzzles/RegisteredPuzzleSystem.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -87,6 +88,11 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
   EXPECT_EQ(GameManager::FindInteractable("Window")->Interaction()->name, "Open");
   EXPECT_EQ(ended, 1);
+  // The fuse box's placeholder counted its two seconds down and solved itself.
+  const auto fuseBox = GameManager::FindAsset<RegisteredPuzzleSystem>("FuseBox");
+  ASSERT_TRUE(fuseBox);
+  EXPECT_TRUE(fuseBox->IsPuzzleSolved());
+  EXPECT_EQ(root().UIManager()->MenuCount(), 0u);
   // Nobody answered: the choice timed out and the selector sent the silence on.
   EXPECT_FALSE(root().UIManager()->IsPlayerChoiceVisible());
   EXPECT_EQ(noReply, 1);

@@ -28,8 +28,10 @@
 #include "framework/updates/Hubs.h"
 #include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "narrative_nodes/NarrativeNodeTypes.h"
 #include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "puzzles/PuzzleTypes.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/video/VideoService.h"
 #include "ride/RideTypes.h"
@@ -87,6 +89,8 @@ inline void RegisterAllTypes() {
   engine::RegisterUITypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
+  RegisterPuzzleTypes();
+  RegisterNarrativeNodeTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager").Base<Car::CarManager>();
