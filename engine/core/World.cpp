@@ -49,6 +49,7 @@ void World::Frame() {
   RunFixedSteps();                  // 3
   RunStarts();                      // 4
   RunPass(Component::Hook::Update, Component::UPDATE_BIT);
+  RunDelayedCalls();
   RunFrameWaits();                  // 5
   RunPhase(FramePhase::Animate);
   RunPass(Component::Hook::LateUpdate, Component::LATE_UPDATE_BIT);  // 6
@@ -66,6 +67,24 @@ void World::Frame() {
     });
     quitDone_ = true;
   }
+}
+
+void World::CallDelayed(Ref<Object> owner, Delegate<void()> call) {
+  if (call) delayedCalls_.push_back({std::move(owner), std::move(call)});
+}
+
+void World::RunDelayedCalls() {
+  if (delayedCalls_.empty()) return;
+  std::swap(delayedCalls_, delayedCallsWork_);
+  for (auto& [owner, call] : delayedCallsWork_) {
+    if (!owner) continue;
+    try {
+      call();
+    } catch (...) {
+      LogCurrentException("delayed call");
+    }
+  }
+  delayedCallsWork_.clear();
 }
 
 void World::AdvanceTime() {

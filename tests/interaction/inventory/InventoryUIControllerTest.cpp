@@ -112,7 +112,7 @@ class InventoryTest : public ::testing::Test {
   // A slot's title, or "-" when the slot is not shown.
   std::string Shown(int i) {
     auto& slot = Slot(i);
-    const bool shown = slot.node().activeSelf() && slot.group->alpha > 0 && slot.button->interactable;
+    const bool shown = slot.node().activeSelf() && slot.group->alpha > 0 && slot.button->interactable();
     return shown ? slot.title->text() : "-";
   }
   std::vector<std::string> ShownSlots() { return {Shown(0), Shown(1), Shown(2)}; }
@@ -302,14 +302,14 @@ TEST_F(InventoryTest, HiddenSlotsFadeWithTheirCanvasGroupOrAreSwitchedOff) {
   Open();
   EXPECT_TRUE(Slot(1).node().activeSelf()) << "only hidden";
   EXPECT_EQ(Slot(1).group->alpha, 0.0f);
-  EXPECT_FALSE(Slot(1).button->interactable);
+  EXPECT_FALSE(Slot(1).button->interactable());
   EXPECT_EQ(image.childCount(), 0u) << "and its copy removed";
   Close();
 
   inventory->onlyHideUnusedSlots = false;
   Open();
   EXPECT_FALSE(Slot(1).node().activeSelf());
-  EXPECT_FALSE(Slot(1).button->interactable);
+  EXPECT_FALSE(Slot(1).button->interactable());
   Close();
   Roadmoor::VR::OXR_Rig::staticRig = nullptr;
 }
