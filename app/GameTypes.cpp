@@ -23,6 +23,7 @@
 #include "narrative/NarrativeTypes.h"
 #include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "puzzles/PuzzleTypes.h"
 #include "ride/RideTypes.h"
 #include "ui/UITypes.h"
 #include "vr/VRTypes.h"
@@ -55,6 +56,7 @@ void RegisterGameTypes() {
   Roadmoor::RegisterRideRootTypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
+  Roadmoor::RegisterPuzzleTypes();
   Roadmoor::VR::RegisterVRTypes();
 }
 

@@ -8,6 +8,7 @@
 #include "platform/CloudSaveService.h"
 #include "platform/DisableOnDevice.h"
 #include "platform/GameCenterAccessPointController.h"
+#include "platform/GameplayCheatsController.h"
 #include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
 #include "platform/Platform.h"
@@ -47,6 +48,7 @@ void RegisterPlatformTypes() {
   engine::Reflect<AchievementService>("Roadmoor.AchievementService");
   engine::Reflect<GOGService>("Roadmoor.GOGService");
   engine::Reflect<GameCenterAccessPointController>("Roadmoor.GameCenterAccessPointController");
+  engine::Reflect<GameplayCheatsController>("Roadmoor.GameplayCheatsController");
   engine::Reflect<CloudSaveService>("Roadmoor.CloudSaveService");
 }
 

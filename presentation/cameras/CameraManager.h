@@ -7,6 +7,8 @@
 //   SetMainCamera  the registered camera of that name becomes the main camera at once; a
 //                  name none has logs "Failed to switch main camera to <i>'null'</i>!",
 //                  changes nothing and gives null
+//   ActivateCamera / DeactivateCamera  switch a registered camera on or off by name (the
+//                  first registered under it) without making it main; null for a name none has
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -21,6 +23,9 @@ class CameraManager : public engine::Component {
   virtual void Init() {}
   virtual void Deinit() {}
   RegisteredCamera* SetMainCamera(std::string_view key, bool skipTransition);
+  RegisteredCamera* ActivateCamera(std::string_view key);
+  RegisteredCamera* ActivateCamera(RegisteredCamera* registeredCamera);
+  RegisteredCamera* DeactivateCamera(std::string_view key);
 
   // The current main camera, and the two cameras found for the player ("Player Camera",
   // "Player Environment Camera").
