@@ -10,6 +10,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/graph/GraphController.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/ui/Button.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
@@ -18,8 +19,9 @@
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
 #include "ride/CarManager.h"
-#include "ui/mainmenu/MainMenuReferences.h"
 #include "ride/RegisteredCarController.h"
+#include "ui/mainmenu/MainMenuReferences.h"
+#include "ui/mainmenu/MainScreenController.h"
 
 namespace roadmoor::app {
 namespace {
@@ -75,7 +77,7 @@ void DemoScript::FindServices() {
   step_ = Step::WaitingForMainMenu;
 }
 
-// As the main screen's continue button does.
+// The player clicks the main screen's continue button.
 void DemoScript::ContinueFromMainMenu() {
   using Tarnwick::Services::ServiceLocator;
   ServiceLocator* locator = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance() : nullptr;
@@ -86,9 +88,29 @@ void DemoScript::ContinueFromMainMenu() {
     step_ = Step::Done;
     return;
   }
+  auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainScreenController>();
+  engine::Button* button = menu ? menu->continueButton.Get() : nullptr;
+  if (!button) {
+    Note("demo: the main screen has no continue button; nothing to play");
+    engine::World::Current().RequestQuit();
+    step_ = Step::Done;
+    return;
+  }
   step_ = Step::LoadingRide;
-  player_->OnContinue();
+  button->Click();
   Note("demo: continuing ride " + std::to_string(player_->CurrentRide()));
+}
+
+// As the main screen's quit button does; without one the demo ends all the same.
+void DemoScript::QuitFromMainMenu() {
+  step_ = Step::Done;
+  auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainScreenController>();
+  if (engine::Button* button = menu ? menu->quitButton.Get() : nullptr) {
+    Note("demo: quitting from the main menu");
+    button->Click();
+  } else {
+    engine::World::Current().RequestQuit();
+  }
 }
 
 // The demo's listener comes before the ride root's, so the hub hears the first switch.
@@ -144,8 +166,7 @@ void DemoScript::Update() {
         NoteMainMenu();
         for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
           Note("demo: hearing '" + event + "'");
-        step_ = Step::Done;
-        engine::World::Current().RequestQuit();
+        QuitFromMainMenu();
       }
       break;
     case Step::Done:

@@ -1,12 +1,14 @@
 #pragma once
 // DemoScript: the headless front end's scripted player of the demo content. The boot
 // sequence starts the services, reads the save game and loads the main menu; from the menu
-// the script continues into the rides of Config/GameConfig.json as the main screen's
-// continue button would (the first behind its loading screen), sends the ride's narrative hub
-// a few cues (the driver's "Driver.TooWarm" opens the window through an interaction invoker;
-// the graph waits for the end of its clip), has the driver ease the car down and slow it to a
-// stop at a marker, switches the ride from its first environment to "Dusk", lets the graph
-// end the ride (saved at its checkpoint on the way), and quits once the main menu is back. Each step is written to the transcript (standard output).
+// the script clicks the main screen's continue button into the rides of
+// Config/GameConfig.json (the first behind its loading screen), sends the ride's narrative
+// hub a few cues (the driver's "Driver.TooWarm" opens the window through an interaction
+// invoker; the graph waits for the end of its clip), has the driver ease the car down and
+// slow it to a stop at a marker, switches the ride from its first environment to "Dusk",
+// lets the graph end the ride (saved at its checkpoint on the way), and clicks the main
+// screen's quit button once the main menu is back. Each step is written to the transcript
+// (standard output).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -50,6 +52,7 @@ class DemoScript : public engine::Component {
   void OnLoaderFinished();
   void FindServices();
   void ContinueFromMainMenu();
+  void QuitFromMainMenu();
   void NoteMainMenu();
   void DriveRide();
   // Speed changes the driver makes; the transcript notes each and its end.

@@ -5,7 +5,9 @@
 #include "framework/references/ResourceAsset.h"
 #include "framework/references/ResourceSprite.h"
 #include "framework/references/TemplateInstance.h"
+#include "framework/settings/SettingsService.h"
 #include "framework/services/DontDestroyOnLeaveLvl.h"
+#include "framework/services/GameEventService.h"
 #include "framework/services/InitServiceQueue.h"
 #include "framework/services/ServiceLocator.h"
 
@@ -56,6 +58,11 @@ void RegisterFrameworkTypes() {
   engine::Reflect<InitServiceQueue>("Tarnwick.ServiceLoader.InitServiceQueue")
       .Field("autoInitializeOnStart", &InitServiceQueue::autoInitializeOnStart, true)
       .Field("services", &InitServiceQueue::services);
+  engine::Reflect<Services::GameEventService>("Tarnwick.Services.GameEventService");
+  using Persistence::SettingsService;
+  engine::Reflect<SettingsService>("Tarnwick.Persistence.SettingsService")
+      .Field("stdPersister", &SettingsService::stdPersister)
+      .Field("settingsPersistenceKey", &SettingsService::settingsPersistenceKey, std::string("settings"));
 }
 
 }  // namespace Tarnwick

@@ -37,6 +37,8 @@
 #include "interaction/inventory/LookAtModelSwitcher.h"
 #include "interaction/inventory/UIInventoryItem.h"
 #include "interaction/inventory/UIInventoryPageDot.h"
+#include "interaction/lookat/LookAtCallTest.h"
+#include "interaction/lookat/UILookAtItemDisplay.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
@@ -286,6 +288,28 @@ void RegisterInteractableTypes() {
       .Method("Hide", &T::Hide);
 }
 
+void RegisterLookAtTypes() {
+  engine::Reflect<LookAtRotationMovementConfig>("Roadmoor.LookAtRotationMovementConfig")
+      .Field("smoothnessX", &LookAtRotationMovementConfig::smoothnessX, 0.2f)
+      .Field("smoothnessY", &LookAtRotationMovementConfig::smoothnessY, 0.2f)
+      .Field("sensitivityX", &LookAtRotationMovementConfig::sensitivityX, 7.0f)
+      .Field("sensitivityY", &LookAtRotationMovementConfig::sensitivityY, 7.0f);
+  engine::Reflect<UILookAtItemDisplay_Rotation>("Roadmoor.UILookAtItemDisplay_Rotation")
+      .Field("rotationMovementConfig", &UILookAtItemDisplay_Rotation::rotationMovementConfig);
+  engine::Reflect<UILookAtItemDisplay_RotatorInput>("Roadmoor.UILookAtItemDisplay_RotatorInput")
+      .Field("triggerAction", &UILookAtItemDisplay_RotatorInput::triggerAction);
+  engine::Reflect<UILookAtItemDisplay>("Roadmoor.UILookAtItemDisplay")
+      .Field("rotationHandler", &UILookAtItemDisplay::rotationHandler)
+      .Field("rawImage", &UILookAtItemDisplay::rawImage)
+      .Field("renderTextureCamera", &UILookAtItemDisplay::renderTextureCamera)
+      .Field("rotatorInputs", &UILookAtItemDisplay::rotatorInputs)
+      .Field("objectContainer", &UILookAtItemDisplay::objectContainer)
+      .Field("availableInventoryItems", &UILookAtItemDisplay::availableInventoryItems);
+  engine::Reflect<LookAtCallTest>("Roadmoor.LookAtCallTest")
+      .Field("onLookAt", &LookAtCallTest::onLookAt)
+      .Method("ActivateLookAtEvent", &LookAtCallTest::ActivateLookAtEvent);
+}
+
 }  // namespace
 
 void RegisterInteractionTypes() {
@@ -365,6 +389,7 @@ void RegisterInteractionTypes() {
       .Field("objectsToMove", &MovableObjectsSpawner::objectsToMove);
 
   RegisterBehaviourTypes();
+  RegisterLookAtTypes();
 }
 
 }  // namespace Roadmoor

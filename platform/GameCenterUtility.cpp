@@ -9,7 +9,7 @@ namespace Roadmoor {
 void GameCenterUtility::SetupGameCenterAccessPointEnvironment(GameCenterAccessPointController* controller,
                                                               engine::CanvasGroup* canvasGroup,
                                                               Roadmoor::SelectableGroup* selectableGroupForAccessPoint,
-                                                              Roadmoor::SelectableGroup* /*otherSelectableGroup*/,
+                                                              Roadmoor::SelectableGroup* otherSelectableGroup,
                                                               bool enableAccessPoint, bool enableAutoToggling) {
   if (canvasGroup) {
     canvasGroup->alpha = 0.0f;
@@ -21,6 +21,7 @@ void GameCenterUtility::SetupGameCenterAccessPointEnvironment(GameCenterAccessPo
     controller->accessPointEnabled = enableAccessPoint;
     controller->autoToggling = enableAutoToggling;
   }
+  if (otherSelectableGroup) otherSelectableGroup->Init(true);
 }
 
 }  // namespace Roadmoor

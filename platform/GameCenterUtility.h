@@ -13,8 +13,8 @@ class GameCenterUtility {
  public:
   // Hides the access point's canvas group (alpha 0, no ray blocking, not interactable),
   // switches its selection group off, enables or disables the access point with its automatic
-  // toggling, and leaves the menu's own group as it is (this build has no game centre to
-  // expand it for). Missing parts are skipped.
+  // toggling, and initialises the menu's own group with its neighbour links expanded. Missing
+  // parts are skipped.
   static void SetupGameCenterAccessPointEnvironment(GameCenterAccessPointController* controller,
                                                     engine::CanvasGroup* canvasGroup,
                                                     Roadmoor::SelectableGroup* selectableGroupForAccessPoint,

@@ -30,9 +30,29 @@ void RegisterPresentationTypes() {
       .Field<RegisterScope>("registrationLifetime", &RegisteredCamera::registrationLifetime,
                             RegisterScope::CREATION_DESTROY)
       .Field<bool>("setInactiveAfterRegistration", &RegisteredCamera::setInactiveAfterRegistration, false)
-      .Field("camera", &RegisteredCamera::camera);
-  engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController");
-  engine::Reflect<CameraManager>("Roadmoor.CameraManager");
+      .Field("debugCameraIndex", &RegisteredCamera::debugCameraIndex, -1)
+      .Field("showsCrosshair", &RegisteredCamera::showsCrosshair, false)
+      .Field("postFXLayer", &RegisteredCamera::postFXLayer)
+      .Field("_snapshotSoundEvent", &RegisteredCamera::_snapshotSoundEvent)
+      .Field("overrideRenderSettings", &RegisteredCamera::overrideRenderSettings, false)
+      .Field("overrideSettings", &RegisteredCamera::overrideSettings)
+      .Field("skybox", &RegisteredCamera::skybox);
+  engine::Reflect<PlayerCameraController>("Roadmoor.PlayerCameraController")
+      .Field("registeredPlayerCamera", &PlayerCameraController::registeredPlayerCamera)
+      .Field("deadZoneX", &PlayerCameraController::deadZoneX, 0.1f)
+      .Field("deadZoneY", &PlayerCameraController::deadZoneY, 0.1f)
+      .Field("sensitivityX", &PlayerCameraController::sensitivityX, 2.0f)
+      .Field("sensitivityY", &PlayerCameraController::sensitivityY, 2.0f)
+      .Field("smoothnessX", &PlayerCameraController::smoothnessX, 0.2f)
+      .Field("smoothnessY", &PlayerCameraController::smoothnessY, 0.2f)
+      .Field("clampRight", &PlayerCameraController::clampRight, 90.0f)
+      .Field("clampLeft", &PlayerCameraController::clampLeft, -90.0f)
+      .Field("clampUp", &PlayerCameraController::clampUp, 60.0f)
+      .Field("clampDown", &PlayerCameraController::clampDown, -70.0f);
+  engine::Reflect<CameraManager>("Roadmoor.CameraManager")
+      .Field("_playerCameraName", &CameraManager::_playerCameraName, "Player Camera")
+      .Field("_environmentCameraName", &CameraManager::_environmentCameraName,
+             "Player Environment Camera");
   engine::Reflect<PlayerCameraConfig>("Roadmoor.PlayerCameraConfig")
       .Field("cameraSpeedMouse", &PlayerCameraConfig::cameraSpeedMouse, 1.0f)
       .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)

@@ -2,8 +2,10 @@
 // ManagedCrosshair: the head-up display's crosshair as the ride root drives it. Hide clears
 // the wish to show it; Display wishes it shown only while it may be shown (interactions
 // enabled game-wide) and then shows or hides it accordingly, so an unmute that leaves
-// another mute in force keeps it hidden. The camera and interactable-lock rules come with
-// the head-up display.
+// another mute in force keeps it hidden. UpdateVisiblity, called after every switch of the
+// main camera, shows the wished crosshair only while it may be shown and the ride's main
+// camera shows one (no ride: it does). The interactable-lock rule comes with the head-up
+// display.
 #include <functional>
 #include <string>
 
@@ -24,6 +26,7 @@ class ManagedCrosshair {
     if (mayShow) wanted_ = true;
     visible_ = wanted_ && mayShow;
   }
+  void UpdateVisiblity();
   void ChangeGraphic(std::string graphic) { graphic_ = std::move(graphic); }
 
   [[nodiscard]] bool IsVisible() const { return visible_; }

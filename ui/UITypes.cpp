@@ -98,7 +98,13 @@ void RegisterMainMenuTypes() {
       .Field("settingsDisplayScreen", &Refs::settingsDisplayScreen)
       .Field("creditsScreen", &Refs::creditsScreen);
   engine::Reflect<MainScreenController>("Roadmoor.MainScreenController")
-      .Field("_mainMenuReferences", &MainScreenController::_mainMenuReferences);
+      .Field("_mainMenuReferences", &MainScreenController::_mainMenuReferences)
+      .Field("continueButton", &MainScreenController::continueButton)
+      .Field("newGameButton", &MainScreenController::newGameButton)
+      .Field("replayButton", &MainScreenController::replayButton)
+      .Field("settingsButton", &MainScreenController::settingsButton)
+      .Field("creditsButton", &MainScreenController::creditsButton)
+      .Field("quitButton", &MainScreenController::quitButton);
   engine::Reflect<SettingsScreenController>("Roadmoor.SettingsScreenController");
   engine::Reflect<CreditsController>("Roadmoor.CreditsController");
 }
@@ -245,8 +251,14 @@ void RegisterUITypes() {
       .Field("cultureCode", &LanguageCulture::cultureCode);
   engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
   engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
+  engine::Reflect<IntroOverlayController::IntroText>("Roadmoor.IntroOverlayController.IntroText")
+      .Field("text", &IntroOverlayController::IntroText::text)
+      .Field("locaKey", &IntroOverlayController::IntroText::locaKey);
   engine::Reflect<IntroOverlayController>("Roadmoor.IntroOverlayController")
-      .Field("preDelay", &IntroOverlayController::preDelay, 1.0f);
+      .Field("preDelay", &IntroOverlayController::preDelay, 1.0f)
+      .Field("panelHoldSeconds", &IntroOverlayController::panelHoldSeconds, 2.0f)
+      .Field("introFaders", &IntroOverlayController::introFaders)
+      .Field("introTexts", &IntroOverlayController::introTexts);
   RegisterMainMenuTypes();
 
   RegisterWidgetTypes();

@@ -14,10 +14,9 @@ void OXRScreenFader::FadeToColor(float duration, const engine::Color& color, eng
 
 void OXRScreenFader::ClearFade(float duration, engine::Object* lockingObject) {
   fadeDuration_ = duration;
-  const engine::Ref<engine::Object> lock(lockingObject);
-  if (const auto found = std::find(locks_.begin(), locks_.end(), lock); found != locks_.end()) locks_.erase(found);
-  // Objects destroyed while holding the view release it.
-  std::erase_if(locks_, [](const engine::Ref<engine::Object>& held) { return !held; });
+  std::erase_if(locks_, [lockingObject](const engine::Ref<engine::Object>& lock) {
+    return !lock || lock.Get() == lockingObject;
+  });
   if (locks_.empty()) fade_.Start(*this, 0.0f, duration);
 }
 

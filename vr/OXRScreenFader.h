@@ -1,8 +1,8 @@
 #pragma once
 // OXRScreenFader: the headset's full-view fade, present on the rig in VR (instance). A fade
 // to a colour runs from the current alpha to 1 over unscaled seconds; while a locking object
-// is held, a new request only changes the stored colour and duration; a clear releases
-// its object and fades back to 0 once none is held.
+// is held, a new request only changes the stored colour and duration. Clearing releases the
+// object's lock and fades back to 0 once no lock is left.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,10 +15,10 @@ namespace Roadmoor::VR {
 class OXRScreenFader : public engine::Component {
  public:
   static inline engine::Ref<OXRScreenFader> instance;
+  static inline const engine::Color DefaultFadeColor{0, 0, 0, 1};
 
   void FadeToColor(float duration, const engine::Color& color, engine::Object* lockingObject = nullptr);
-  // Releases the locking object; the view clears over the duration once no lock is left.
-  void ClearFade(float duration, engine::Object* lockingObject);
+  void ClearFade(float duration, engine::Object* lockingObject = nullptr);
 
   [[nodiscard]] float alpha() const { return fade_.alpha(); }
   [[nodiscard]] const engine::Color& fadeColor() const { return fadeColor_; }

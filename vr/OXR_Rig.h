@@ -2,10 +2,13 @@
 // OXR_Rig: the one VR rig. It registers itself as staticRig at creation when the VR flag is
 // on (a flat screen has none) and reads as absent once destroyed; the rig of the start-up
 // scene, made while the flag is still off, is set up by Init once VR is on. The ghost hands'
-// fade is kept as a value until the hands exist.
+// fade is kept as a value until the hands exist. A scene camera made the override camera
+// renders the world in the rig's place; the rig's own cameras keep their settings until the
+// rig's camera work comes.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "engine/render/Camera.h"
 #include "vr/AlphaFade.h"
 #include "vr/OXRBlackBackgroundBox.h"
 
@@ -23,6 +26,16 @@ class OXR_Rig : public engine::Component {
   void FadeHandsActive(bool active, float fadeDuration);
   [[nodiscard]] float handsAlpha() const { return handsFade_.alpha(); }
 
+  void EnableOverride(engine::Camera* camera) { currentOverride_ = camera; }
+  void DisableOverride() { currentOverride_ = nullptr; }
+  // Only when the camera is the override camera.
+  void DisableOverride(const engine::Camera* camera) {
+    if (camera && currentOverride_.Get() == camera) DisableOverride();
+  }
+  [[nodiscard]] engine::Camera* currentOverride() const { return currentOverride_.Get(); }
+
+  // The head-locked camera every VR canvas is drawn with.
+  engine::Ref<engine::Camera> staticUICamera;
   engine::Ref<OXRBlackBackgroundBox> blackBackgroundBox;
   engine::Ref<engine::Node> cameraRoot;
   bool isStaticRig = false;
@@ -30,7 +43,8 @@ class OXR_Rig : public engine::Component {
   static void Describe(engine::TypeBuilder<OXR_Rig>& t) {
     t.Field("isStaticRig", &OXR_Rig::isStaticRig)
         .Field("blackBackgroundBox", &OXR_Rig::blackBackgroundBox)
-        .Field("cameraRoot", &OXR_Rig::cameraRoot);
+        .Field("cameraRoot", &OXR_Rig::cameraRoot)
+        .Field("staticUICamera", &OXR_Rig::staticUICamera);
   }
 
  protected:
@@ -38,6 +52,7 @@ class OXR_Rig : public engine::Component {
 
  private:
   AlphaFade handsFade_;
+  engine::Ref<engine::Camera> currentOverride_;
 };
 
 }  // namespace Roadmoor::VR

@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "vr/BackpackInteractable.h"
 #include "vr/OXRBlackBackgroundBox.h"
+#include "vr/OXR_CurvedCanvasLaserPointer.h"
 #include "vr/OXR_Init.h"
 #include "vr/OXR_Rig.h"
 #include "vr/RuntimeConfig.h"
@@ -18,6 +19,7 @@ void RegisterVRTypes() {
   engine::Reflect<Cindervale::RuntimeConfig>("Cindervale.RuntimeConfig");
   engine::Reflect<OXRBlackBackgroundBox>("Roadmoor.VR.OXRBlackBackgroundBox");
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");
+  engine::Reflect<OXR_CurvedCanvasLaserPointer>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
 }

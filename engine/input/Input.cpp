@@ -34,6 +34,16 @@ int Input::touchCount() {
   return device ? device->touchCount() : 0;
 }
 
+float Input::GetAxis(std::string_view axisName) {
+  // The engine's default axis sensitivity.
+  constexpr float PER_PIXEL = 0.1f;
+  const ScriptedDevice* device = ScriptedDevice::FindForCurrentWorld();
+  if (!device) return 0.0f;
+  if (axisName == "Mouse X") return device->mouseMotion().x * PER_PIXEL;
+  if (axisName == "Mouse Y") return device->mouseMotion().y * PER_PIXEL;
+  return 0.0f;
+}
+
 void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(key); }
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }
 void InputScript::Release(KeyCode key) { ScriptedDevice::ForCurrentWorld().Release(key); }

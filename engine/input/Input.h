@@ -2,6 +2,7 @@
 // Input: the keys as the game reads them, once per frame after frame step 2. Headless, the
 // only device is the script (InputScript); the front end reads no keyboard yet.
 #include <string>
+#include <string_view>
 
 #include "engine/core/Math.h"
 #include "engine/input/Controls.h"
@@ -21,6 +22,9 @@ class Input {
   [[nodiscard]] static bool anyKeyDown();
   // Fingers on the screen in this frame.
   [[nodiscard]] static int touchCount();
+  // The named axis of this frame: "Mouse X" and "Mouse Y" are the mouse motion (right and
+  // up positive) at 0.1 per pixel; any other name reads 0.
+  [[nodiscard]] static float GetAxis(std::string_view axisName);
 };
 
 // Drives the current world's device from a test or a scripted run (see ScriptedDevice).

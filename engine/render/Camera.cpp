@@ -27,6 +27,12 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
   return {(x + 1.0f) * 0.5f, (y + 1.0f) * 0.5f, view.z};
 }
 
+Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
+  const Vector3 viewport = WorldToViewportPoint(position);
+  return {viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height()),
+          viewport.z};
+}
+
 bool Camera::Sees(const Vector3& position) const {
   const Vector3 p = WorldToViewportPoint(position);
   return p.z >= nearClipPlane && p.z <= farClipPlane && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f &&
@@ -48,6 +54,11 @@ void Camera::Render() {
     onPreRender.Invoke();
   } catch (...) {
     LogCurrentException(Describe() + " OnPreRender");
+  }
+  try {
+    onPostRender.Invoke();
+  } catch (...) {
+    LogCurrentException(Describe() + " OnPostRender");
   }
   rendering = nullptr;
 }

@@ -2,14 +2,16 @@
 // Camera: a perspective camera looking along its node's forward axis (+z), up along +y.
 // Enabled cameras on active nodes decide which renderers are visible (Renderer.h), then each
 // renders in the render step (frame step 7), from the lowest depth up (equal depths in the
-// order they woke): it runs onPreRender, and nothing is drawn.
-// What this stand-in cannot do: draw, orthographic projection, viewport rectangles,
-// culling masks.
+// order they woke): it runs onPreRender, nothing is drawn, then it runs onPostRender.
+// What this stand-in cannot do: draw, orthographic projection, viewport rectangles; the
+// culling mask is kept for whoever reads it, visibility ignores it.
+#include <memory>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -22,15 +24,23 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   float aspect;  // width over height; the screen's when made
   float depth = 0.0f;
+  // One bit per layer (LayerMask); every layer by default.
+  int cullingMask = -1;
+  // Renders into this texture instead of the screen; none: the screen.
+  std::shared_ptr<RenderTexture> targetTexture;
 
   // Called just before this camera renders; a throwing listener is logged and ends the call.
   DelegateList<void()> onPreRender;
+  // Called just after this camera rendered, under the same rule.
+  DelegateList<void()> onPostRender;
   // The camera rendering now; null outside its render.
   [[nodiscard]] static Camera* current();
 
   // x and y run from 0 to 1 across the view (0, 0 at the bottom left); z is the distance in
   // front of the camera along its forward axis, negative behind it.
   [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
+  // The same in pixels of the screen (Screen.h); z stays the distance.
+  [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
   // In the view and between the clip planes.
   [[nodiscard]] bool Sees(const Vector3& position) const;
 

@@ -10,7 +10,9 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystemRenderer.h"
+#include "engine/render/PostProcessLayer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Skybox.h"
 #include "engine/render/Terrain.h"
 #include "engine/render/Texture2D.h"
 #include "engine/render/SkinnedMeshRenderer.h"
@@ -34,9 +36,14 @@ void RegisterRenderTypes() {
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
       .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)
-      .Field("depth", &Camera::depth, 0.0f);
+      .Field("depth", &Camera::depth, 0.0f)
+      .Field("cullingMask", &Camera::cullingMask, -1);
+  Reflect<Skybox>("engine.Skybox").Field("material", &Skybox::material);
+  Reflect<PostProcessLayer>("engine.PostProcessLayer");
   Reflect<Cubemap>("engine.Cubemap");
-  Reflect<Light>("engine.Light").Field("intensity", &Light::intensity, 1.0f);
+  Reflect<Light>("engine.Light")
+      .Field("intensity", &Light::intensity, 1.0f)
+      .Field("cullingMask", &Light::cullingMask, ~0);
   RegisterEnum<FogMode>("engine.FogMode", {{"Linear", FogMode::Linear},
                                            {"Exponential", FogMode::Exponential},
                                            {"ExponentialSquared", FogMode::ExponentialSquared}});

@@ -8,6 +8,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
@@ -57,6 +58,7 @@ void RegisterUITypes() {
   Reflect<Canvas>("engine.Canvas");
   Reflect<Graphic>("engine.Graphic").Field("color", &Graphic::color, Color{1, 1, 1, 1});
   Reflect<Image>("engine.Image");
+  Reflect<RawImage>("engine.RawImage");
   Reflect<Text>("engine.Text");
   Reflect<CanvasGroup>("engine.CanvasGroup");
   RegisterSelectableTypes();

@@ -1,6 +1,7 @@
 #pragma once
-// PlayerCameraConfig: the player camera's look speed factor per kind of input; the input
-// service holds it and hands it out. The look itself comes with the camera work.
+// PlayerCameraConfig: configuration asset (asset menu "Roadmoor/Player Camera Config", file
+// "PlayerCameraConfig"): the player camera's look speed factor per kind of input last used;
+// the input service holds it and the look controller reads it.
 #include "engine/data/ConfigAsset.h"
 
 namespace Roadmoor {

@@ -1,9 +1,10 @@
 #pragma once
-// VideoPlayerWrapper: plays a splash video full screen. Play ends when the clip has played
-// to its end or the skip signal has come. Playback time is real time that stands still while
-// the application has no focus and in the frame focus returns, so the video survives a trip
-// to the background without jumping ahead.
-// Stall detection and the engine's video player are left to the video stand-in to come.
+// VideoPlayerWrapper: plays a splash video full screen on its video player (the one set, else
+// the one on its node, else a new one there). Play ends when the clip has played to its end,
+// when the skip signal has come, or when the picture has stood still for stallTimeoutSeconds
+// of focused real time (one warning). Losing focus pauses the video; it goes on from the
+// frame after focus returns, and the stall clock stands still meanwhile, so a trip to the
+// background neither ends the video nor makes it jump.
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -11,6 +12,7 @@
 #include "engine/core/Routine.h"
 #include "engine/data/Reflection.h"
 #include "engine/video/VideoClip.h"
+#include "engine/video/VideoPlayer.h"
 #include "framework/events/SimpleSignal.h"
 
 namespace Roadmoor {
@@ -21,11 +23,15 @@ class VideoPlayerWrapper : public engine::Component {
   engine::Routine Play(std::shared_ptr<engine::VideoClip> clip, SimpleSignal* skipSignal);
 
   static void Describe(engine::TypeBuilder<VideoPlayerWrapper>& t) {
-    t.Field("disableObjectOnVideoPlayback", &VideoPlayerWrapper::disableObjectOnVideoPlayback);
+    t.Field("videoPlayer", &VideoPlayerWrapper::videoPlayer)
+        .Field("disableObjectOnVideoPlayback", &VideoPlayerWrapper::disableObjectOnVideoPlayback)
+        .Field("stallTimeoutSeconds", &VideoPlayerWrapper::stallTimeoutSeconds, 2.0f);
   }
 
+  engine::Ref<engine::VideoPlayer> videoPlayer;
   // Hidden while a video plays.
   engine::Ref<engine::Node> disableObjectOnVideoPlayback;
+  float stallTimeoutSeconds = 2.0f;
   bool isVideoPlaying = false;
   bool hasFocus = true;
   bool regainedFocusThisFrame = false;
@@ -33,8 +39,11 @@ class VideoPlayerWrapper : public engine::Component {
   double playedSeconds = 0.0;
 
  protected:
-  void LateUpdate() override { regainedFocusThisFrame = false; }
+  void LateUpdate() override;
   void OnApplicationFocus(bool focus) override;
+
+ private:
+  engine::VideoPlayer* Player();
 };
 
 }  // namespace Roadmoor

@@ -283,10 +283,12 @@ TEST_F(RideEnvironmentTest, TheFogWatchPutsTheDensityBackWithinASecond) {
   w.Step();
   EXPECT_FLOAT_EQ(RenderSettings::fogDensity(), 0.04f);
 
+  const std::size_t qualityListeners = settings->settingsData->OnApplyQualitySettings.ListenerCount();
   manager().Deinit();
   EXPECT_EQ(narrativeUpdates->onUpdate.size(), 0u);
   EXPECT_EQ(scenes->onFinished.ListenerCount(), 0u);
-  EXPECT_EQ(settings->settingsData->OnApplyQualitySettings.ListenerCount(), 0u);
+  EXPECT_EQ(settings->settingsData->OnApplyQualitySettings.ListenerCount(), qualityListeners - 1)
+      << "the registered camera still follows the quality";
 }
 
 }  // namespace

@@ -1,14 +1,25 @@
 #pragma once
-// SettingsScreenController: wires the settings screens' widgets to the settings record. The
-// widgets are still to come; Init marks the screens ready.
+// SettingsScreenController: binds the settings screens to the settings record.
+//   Init  finds the settings service (one warning without it) and keeps the record in force,
+//         the one its widgets change; the widgets themselves come with the settings screens.
+#include <memory>
+
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace Tarnwick::Persistence {
+class SettingsData;
+class SettingsService;
+}  // namespace Tarnwick::Persistence
 
 namespace Roadmoor {
 
 class SettingsScreenController : public engine::Component {
  public:
-  void Init() { isInitialized = true; }
+  void Init();
 
+  engine::Ref<Tarnwick::Persistence::SettingsService> settingsService;
+  std::shared_ptr<Tarnwick::Persistence::SettingsData> settingsData;
   bool isInitialized = false;
 };
 

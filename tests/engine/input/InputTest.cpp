@@ -119,5 +119,16 @@ TEST(Input, ANewWorldStartsWithNoKeysEvenWhereAnOldOneLived) {
   }
 }
 
+TEST_F(InputTest, MouseAxesReadThisFramesMotionAtATenthPerPixel) {
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "no device yet";
+  InputScript::MoveMouse({30.0f, -5.0f});
+  headless.Step();
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "an axis the engine does not have";
+  headless.Step();
+  EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "the motion lasted its frame";
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/app/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GL.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -29,6 +30,9 @@ class CameraRenderTest : public ::testing::Test {
       trace.push_back(camera.node().name() + (Camera::current() == &camera ? " renders" : " ?"));
       GL::Clear(true, false, Color(0, 0, 0, 1));
     }));
+    camera.onPostRender.Add(Delegate<void()>::Keyed(&camera, [this, &camera] {
+      trace.push_back(camera.node().name() + (Camera::current() == &camera ? " rendered" : " ?"));
+    }));
     return camera;
   }
 
@@ -48,7 +52,8 @@ TEST_F(CameraRenderTest, EnabledCamerasRenderAfterLateUpdateFromTheLowestDepthUp
 
   world.Step();
   EXPECT_EQ(trace,
-            (std::vector<std::string>{"LateUpdate", "Main renders", "Overlay renders", "Second renders"}));
+            (std::vector<std::string>{"LateUpdate", "Main renders", "Main rendered", "Overlay renders",
+                                      "Overlay rendered", "Second renders", "Second rendered"}));
   ASSERT_EQ(clears.size(), 3u);
   for (const GLClear& clear : clears) {
     EXPECT_NE(clear.camera, nullptr);
@@ -64,7 +69,16 @@ TEST_F(CameraRenderTest, ACameraSwitchedOffOrDestroyedByAnEarlierOneDoesNotRende
   Camera& second = Add("Second", 1.0f);
   first.onPreRender.Add(Delegate<void()>([&] { second.SetEnabled(false); }));
   world.Step();
-  EXPECT_EQ(trace, std::vector<std::string>{"First renders"});
+  EXPECT_EQ(trace, (std::vector<std::string>{"First renders", "First rendered"}));
+}
+
+TEST_F(CameraRenderTest, ScreenPointsAreViewportPointsInPixels) {
+  Camera& camera = world.CreateWith<Camera>("Eye");
+  const Vector3 ahead = camera.WorldToScreenPoint({0, 0, 5});
+  EXPECT_FLOAT_EQ(ahead.x, Screen::width() * 0.5f);
+  EXPECT_FLOAT_EQ(ahead.y, Screen::height() * 0.5f);
+  EXPECT_FLOAT_EQ(ahead.z, 5.0f);
+  EXPECT_LT(camera.WorldToScreenPoint({-1, 0, 5}).x, ahead.x) << "left is left on the screen";
 }
 
 }  // namespace

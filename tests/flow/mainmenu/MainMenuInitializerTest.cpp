@@ -14,6 +14,8 @@
 #include "input/InputService.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "vr/OXR.h"
+#include "vr/OXRBlackBackgroundBox.h"
+#include "vr/OXR_Rig.h"
 
 namespace Roadmoor {
 namespace {
@@ -39,7 +41,10 @@ class MainMenuTest : public ::testing::Test {
     world.Step(4);
     ServiceLocator::Instance()->Register(*player);
   }
-  ~MainMenuTest() override { VR::OXR::enabled = false; }
+  ~MainMenuTest() override {
+    VR::OXR::enabled = false;
+    VR::OXR_Rig::staticRig = nullptr;
+  }
 
   MainMenuScreen& Screen(engine::Node& parent, const char* name, bool group = false) {
     engine::Node& node = engine::Node::Create(name, &parent);
@@ -156,6 +161,66 @@ TEST_F(MainMenuTest, FlatTheCreditsScrollOnlyAfterTheIntroInVRAtOnce) {
     world.Step();
     EXPECT_FALSE(CursorUtil::_cursorState_MainMenu);  // the request is withdrawn
   }
+}
+
+TEST_F(MainMenuTest, ASecondMenuAsksForTheCursorAgainAfterTheFirstWithdrewIt) {
+  MainMenuInitializer& first = Menu();
+  Loaded();
+  EXPECT_TRUE(CursorUtil::_cursorState_MainMenu);
+  engine::Object::Destroy(&first.node());
+  world.Step();
+  EXPECT_FALSE(CursorUtil::_cursorState_MainMenu);
+  Menu();
+  Loaded();
+  EXPECT_TRUE(CursorUtil::_cursorState_MainMenu);
+}
+
+// Entering groups again and again leaves each ride button with one fade, in VR only.
+TEST_F(MainMenuTest, InVREveryRideButtonFadesTheReplayScreenOnce) {
+  auto& rig = world.CreateWith<VR::OXR_Rig>("Rig");
+  rig.blackBackgroundBox = &world.CreateWith<VR::OXRBlackBackgroundBox>("Box");
+  VR::OXR_Rig::staticRig = &rig;
+  for (const bool vr : {false, true}) {
+    SCOPED_TRACE(vr);
+    VR::OXR::enabled = vr;
+    MainMenuInitializer& menu = Menu();
+    references->mainScreenController = nullptr;  // the ride buttons only fade
+    Loaded();
+    for (int i = 0; i < 3; ++i) menu.OnEnterReplayMenu(*references->mainScreen.screen->SelectableGroup());
+    const int before = rig.blackBackgroundBox->showLocks();
+    for (const auto& button : references->replayScreen.rideButtons) button->Click();
+    EXPECT_EQ(rig.blackBackgroundBox->showLocks() - before, vr ? 3 : 0);
+    engine::Object::Destroy(&menu.node());
+    world.Step();
+  }
+}
+
+// The demo has no rides here: each ride request shows as the service's one error for it.
+TEST_F(MainMenuTest, TheMainScreensButtonsAreWiredOnceAndHandOverToTheSaveGame) {
+  MainMenuInitializer& menu = Menu();
+  MainScreenController& controller = *references->mainScreenController;
+  const auto button = [&](const char* name) {
+    return &engine::Node::Create(name, &references->mainScreen.screen->node()).AddComponent<engine::Button>();
+  };
+  controller.continueButton = button("Continue");
+  controller.replayButton = button("Replay");
+  controller.quitButton = button("Quit");
+  Loaded();
+  controller.Init();  // a second time changes nothing
+  player->ContinueRide = 1;
+  controller.continueButton->Click();
+  EXPECT_EQ(world.log().Matching("Unable to load ride <i>1</i>!").size(), 1u);
+  references->replayScreen.rideButtons[1]->Click();
+  EXPECT_EQ(world.log().Matching("Unable to load ride <i>2</i>!").size(), 1u);
+  controller.replayButton->Click();
+  EXPECT_EQ(references->MainMenuHistory.TopScreen(), references->replayScreen.screen.Get());
+  EXPECT_EQ(Roadmoor::SelectableGroup::SelectedGroup(), references->replayScreen.screen->SelectableGroup());
+  EXPECT_FALSE(world.world().quitRequested());
+  controller.quitButton->Click();
+  world.Step();
+  EXPECT_TRUE(world.world().quitRequested());
+  Roadmoor::SelectableGroup::ExitSelectedGroup();
+  (void)menu;
 }
 
 TEST_F(MainMenuTest, FadesInAfterASecondOfRealTimeThenByGameTime) {

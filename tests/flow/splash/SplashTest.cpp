@@ -8,6 +8,8 @@
 #include "engine/app/Application.h"
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
+#include "engine/data/SceneManager.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/UITypes.h"
 #include "engine/video/VideoTypes.h"
@@ -15,6 +17,7 @@
 #include "flow/splash/CanvasGroupCurveFaderUtil.h"
 #include "flow/splash/FadeAlphaCanvasGroup.h"
 #include "flow/splash/SplashScreen.h"
+#include "flow/splash/SplashScreenController.h"
 #include "flow/splash/SplashSequence.h"
 #include "flow/splash/SpriteResourceContainer.h"
 #include "flow/startup/StartUpTypes.h"
@@ -340,6 +343,52 @@ TEST_F(SplashScreenTest, TheOlderFaderRunsOnTheSplashHub) {
   EXPECT_TRUE(fader.Finished);
   EXPECT_EQ(group.alpha, 1.0f);
   EXPECT_EQ(ended, 1);
+}
+
+// Two screens, each fading in and out over half a second and held for half a second, after
+// the first 0.3 s; then "Init" comes in and "Splash" goes.
+TEST_F(SplashScreenTest, TheOlderPlayerFadesItsScreensInTurnThenLoadsTheNextScene) {
+  for (const bool noFinalFadeOut : {false, true}) {
+    SCOPED_TRACE(noFinalFadeOut);
+    engine::SceneManager::LoadScene("Scenes/Splash.json");
+    world.Step(2);
+    world.CreateWith<SplashScreenUpdater>("Hub");
+    std::vector<engine::Ref<FadeAlphaCanvasGroup>> screens;
+    for (const char* name : {"Studio", "Notice"}) {
+      engine::Node& node = world.CreateNode(name);
+      node.AddComponent<engine::CanvasGroup>().alpha = 0.0f;
+      screens.emplace_back(&node.AddComponent<FadeAlphaCanvasGroup>());
+      node.SetActive(false);
+    }
+    engine::testing::AddBeforeWaking<SplashScreenController>(world.CreateNode("Player"), [&](SplashScreenController& c) {
+      c.fadeTimeInSeconds = 0.5f;
+      c.screenDisplayTimeInSeconds = 0.5f;
+      c.configsPerPlatform["default"] = {screens, noFinalFadeOut};
+    });
+    std::vector<std::string> shown;
+    float lastAlpha = 0.0f;
+    int frames = 0;
+    const auto loaded = [](const char* name) {
+      const engine::Scene* scene = engine::SceneManager::GetSceneByName(name);
+      return scene && scene->isLoaded();
+    };
+    for (; frames < 72 * 10 && !loaded("Init"); ++frames) {
+      world.Step();
+      for (const auto& screen : screens)
+        if (screen && screen->node().activeSelf() && (shown.empty() || shown.back() != screen->node().name()))
+          shown.push_back(screen->node().name());
+      if (screens.back()) lastAlpha = screens.back()->canvasGroup->alpha;
+    }
+    EXPECT_THAT(shown, ::testing::ElementsAre("Studio", "Notice"));
+    // The additive load of "Init" takes a few frames of its own.
+    const float expected = 0.3f + 3.0f - (noFinalFadeOut ? 0.5f : 0.0f);
+    EXPECT_GE(frames * FRAME, expected);
+    EXPECT_LE(frames * FRAME, expected + 12 * FRAME);
+    EXPECT_EQ(lastAlpha, noFinalFadeOut ? 1.0f : 0.0f);
+    world.Step(4);
+    EXPECT_FALSE(loaded("Splash"));
+    EXPECT_TRUE(loaded("Init"));
+  }
 }
 
 }  // namespace

@@ -280,7 +280,7 @@ TEST_F(LoaderTest, InARideTheWorldCameraIsTheReferenceAndGrassReduceIsAnswered) 
 
   auto& player = world.CreateWith<RegisteredCamera>("Player Camera");
   player.node().SetPosition({-992.0f, 0.0f, -992.0f});  // over chunk (0, 0)
-  cameras.playerCamera = &player;
+  cameras._registeredPlayerCamera = &player;
   world.Step();
   EXPECT_TRUE(Shown(Chunk(loader.particleCtrls, 32, 0, 0)));
   EXPECT_FALSE(Shown(Chunk(loader.particleCtrls, 32, 16, 16)));
