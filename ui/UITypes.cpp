@@ -3,9 +3,13 @@
 #include "engine/data/Reflection.h"
 #include "interaction/inventory/InventoryItem.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "platform/GameCenterAccessPointController.h"
+#include "platform/GameplayCheatsController.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
 #include "ui/UIManager.h"
 #include "ui/faders/FadeAlpha.h"
+#include "ui/pause/ModalWindowController.h"
+#include "ui/pause/PauseMenuController.h"
 #include "ui/hud/SaveIndicatorController.h"
 #include "ui/layout/RectCopyFixBadCode.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
@@ -187,12 +191,43 @@ void RegisterWidgetTypes() {
 }  // namespace
 
 void RegisterUITypes() {
-  engine::Reflect<UIManager>("Roadmoor.UI.UIManager")
+  using Roadmoor::UIManager;
+  engine::Reflect<UIManager>("Roadmoor.UIManager")
+      .Field("managedScreens", &UIManager::managedScreens)
+      .Field("screenTextController", &UIManager::screenTextController)
       .Field("playerChoicesController", &UIManager::playerChoicesController)
+      .Field("hintTextController", &UIManager::hintTextController)
+      .Field("crosshairController", &UIManager::crosshairController)
       .Field("interactableController", &UIManager::interactableController)
-      .Field("menuOpenerItem", &UIManager::menuOpenerItem)
       .Field("inventoryController", &UIManager::inventoryController)
-      .Field("puzzlePlaceholderUI", &UIManager::puzzlePlaceholderUI);
+      .Field("puzzlePlaceholderUI", &UIManager::puzzlePlaceholderUI)
+      .Field("pauseMenuController", &UIManager::pauseMenuController)
+      .Field("modalWindowController", &UIManager::modalWindowController)
+      .Field("gameplayCheatsController", &UIManager::gameplayCheatsController)
+      .Field("fadeAlphaScript", &UIManager::fadeAlphaScript)
+      .Field("fadeColorVR", &UIManager::fadeColorVR, engine::Color(0, 0, 0, 1))
+      .Field("markerContainer", &UIManager::markerContainer)
+      .Field("OXR_markerContainer", &UIManager::OXR_markerContainer)
+      .Field("uiBinocularPanel", &UIManager::uiBinocularPanel)
+      .Field("uiMagicCamera", &UIManager::uiMagicCamera)
+      .Field("menuOpenerItem", &UIManager::menuOpenerItem)
+      .Field("_cutsceneScreen", &UIManager::_cutsceneScreen)
+      .Field("_pauseButtonObject", &UIManager::_pauseButtonObject)
+      .Field("gameCenterAccessPoint", &UIManager::gameCenterAccessPoint)
+      .Field("_noninternativeFramesAfterPause", &UIManager::_noninternativeFramesAfterPause, 2)
+      .Method("OpenPauseMenu", &UIManager::OpenPauseMenu)
+      .Method("PopMenu", &UIManager::PopMenu)
+      .Method("CloseAllMenus", &UIManager::CloseAllMenus);
+  using Pointer = Roadmoor::MenuOverlayPointerMode;
+  engine::RegisterEnum<Pointer>("Roadmoor.MenuOverlayPointerMode",
+                                {{"None", Pointer::None}, {"Crosshair", Pointer::Crosshair}, {"Cursor", Pointer::Cursor}});
+  Roadmoor::ReflectMenuOverlay<Roadmoor::MenuOverlayBase>("Roadmoor.MenuOverlayBase");
+  Roadmoor::ReflectMenuOverlay<Roadmoor::PauseMenuController>("Roadmoor.PauseMenuController");
+  engine::Reflect<Roadmoor::ModalWindowController>("Roadmoor.ModalWindowController")
+      .Field("menuScreen", &Roadmoor::ModalWindowController::menuScreen);
+  engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController");
+  engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController");
+  engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController");
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
                                                                        {"HardPause", PauseMode::HardPause},
