@@ -116,6 +116,18 @@ bool BoxSphere(const ColliderShape& box, const ColliderShape& sphere, Vector3& d
   return true;
 }
 
+// A collider taking part in a physics step, as that step found it.
+struct Solid {
+  Collider* collider;
+  ColliderShape shape;
+  float reach;  // no point of the shape is farther from its centre
+  int layer;
+  bool trigger;
+  bool body;
+};
+
+bool Penetration(const ColliderShape& shapeA, const ColliderShape& shapeB, Vector3& direction, float& distance);
+
 bool SphereSphere(const ColliderShape& a, const ColliderShape& b, Vector3& direction, float& distance) {
   const Vector3 between = a.center - b.center;
   const float gap = glm::length(between);
@@ -148,25 +160,32 @@ LayerMatrix& Physics::ForWorld(World& world) {
 void Physics::Step() {
   World* world = World::TryCurrent();
   const LayerMatrix* matrix = FindMatrix(world);
-  // By index: a listener may destroy colliders, which leave the list as they go.
-  for (std::size_t i = 0; i < colliders.size(); ++i) {
-    for (std::size_t j = i + 1; j < colliders.size(); ++j) {
-      Collider* a = colliders[i].collider;
-      Collider* b = colliders[j].collider;
-      if (colliders[i].world != world || colliders[j].world != world) continue;
-      if (!a->isActiveAndEnabled() || !b->isActiveAndEnabled()) continue;
-      if (!a->isTrigger && !b->isTrigger) continue;
-      if (LayersIgnored(matrix, a->node().layer(), b->node().layer()) || GetIgnoreCollision(*a, *b)) continue;
-      if (!a->attachedRigidbody() && !b->attachedRigidbody()) continue;
+  // Each solid taking part, its shape worked out once for the step; kept between steps so a
+  // steady step allocates nothing.
+  static std::vector<Solid> solids;
+  solids.clear();
+  for (const Registered& r : colliders) {
+    Collider& collider = *r.collider;
+    if (r.world != world || !collider.isActiveAndEnabled()) continue;
+    Solid solid{&collider, {}, 0.0f, collider.node().layer(), collider.isTrigger, collider.attachedRigidbody() != nullptr};
+    const Node& node = collider.node();
+    if (!collider.WorldShape(node.position(), node.rotation(), solid.shape)) continue;
+    solid.reach = solid.shape.kind == ColliderShape::Kind::Sphere ? solid.shape.radius : glm::length(solid.shape.halfExtents);
+    solids.push_back(solid);
+  }
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    for (std::size_t j = i + 1; j < solids.size(); ++j) {
+      const Solid& a = solids[i];
+      const Solid& b = solids[j];
+      if ((!a.trigger && !b.trigger) || (!a.body && !b.body)) continue;
+      if (glm::distance(a.shape.center, b.shape.center) >= a.reach + b.reach) continue;
+      if (LayersIgnored(matrix, a.layer, b.layer) || GetIgnoreCollision(*a.collider, *b.collider)) continue;
       Vector3 direction;
       float distance = 0.0f;
-      if (!ComputePenetration(*a, a->node().position(), a->node().rotation(), *b, b->node().position(),
-                              b->node().rotation(), direction, distance))
-        continue;
-      const Ref<Collider> first(a), second(b);
-      a->onTriggerStay.Invoke(*b);
-      if (first && second) b->onTriggerStay.Invoke(*a);
-      if (i >= colliders.size()) return;
+      if (!Penetration(a.shape, b.shape, direction, distance)) continue;
+      // A listener may destroy either party; it stays in memory until the frame ends.
+      if (a.collider->IsAlive() && b.collider->IsAlive()) a.collider->onTriggerStay.Invoke(*b.collider);
+      if (a.collider->IsAlive() && b.collider->IsAlive()) b.collider->onTriggerStay.Invoke(*a.collider);
     }
   }
 }
@@ -190,6 +209,12 @@ bool Physics::ComputePenetration(const Collider& a, const Vector3& positionA, co
                                  Vector3& direction, float& distance) {
   ColliderShape shapeA, shapeB;
   if (!a.WorldShape(positionA, rotationA, shapeA) || !b.WorldShape(positionB, rotationB, shapeB)) return false;
+  return Penetration(shapeA, shapeB, direction, distance);
+}
+
+namespace {
+
+bool Penetration(const ColliderShape& shapeA, const ColliderShape& shapeB, Vector3& direction, float& distance) {
   using Kind = ColliderShape::Kind;
   if (shapeA.kind == Kind::Sphere && shapeB.kind == Kind::Sphere)
     return SphereSphere(shapeA, shapeB, direction, distance);
@@ -199,6 +224,8 @@ bool Physics::ComputePenetration(const Collider& a, const Vector3& positionA, co
   direction = -direction;  // a is the box: it moves away from the sphere
   return true;
 }
+
+}  // namespace
 
 void Physics::Remove(const Collider& collider) {
   std::erase_if(colliders, [&](const Registered& r) { return r.collider == &collider; });
