@@ -18,6 +18,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
+#include "puzzles/PuzzlePlaceholderUI.h"
 #include "ride/CarManager.h"
 #include "ride/RegisteredCarController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
@@ -183,6 +184,7 @@ void DemoScript::DriveRide() {
     Note(std::string("demo: narrative event '") + event + "'");
     hub->eventSystem.SendEvent(event);
   };
+  WatchPuzzleOverlay(root->UIManager());
   if (framesInRide_ == EASE_FRAME) DriveCar();
   if (framesInRide_ == WINDOW_FRAME) send("Driver.TooWarm");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
@@ -194,12 +196,26 @@ void DemoScript::DriveRide() {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();
       Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
-           "', window opened: " + (store.GetValue<bool>("windowOpened") ? "yes" : "no"));
+           "', window opened: " + (store.GetValue<bool>("windowOpened") ? "yes" : "no") +
+           ", fuse box done: " + (store.GetValue<bool>("fuseBoxDone") ? "yes" : "no"));
     } else {
       Note("demo: the ride has no narrative graph");
     }
     step_ = Step::LeavingRide;
     send("Demo.Leave");
+  }
+}
+
+void DemoScript::WatchPuzzleOverlay(Roadmoor::UIManager* ui) {
+  const Roadmoor::PuzzlePlaceholderUI* overlay = ui ? ui->puzzlePlaceholderUI.Get() : nullptr;
+  if (!overlay || (ui->TopMenu() == overlay) == puzzleOverlayShown_) return;
+  puzzleOverlayShown_ = !puzzleOverlayShown_;
+  auto text = [](const engine::Ref<engine::Text>& label) { return label ? label->text() : std::string(); };
+  if (puzzleOverlayShown_) {
+    Note("demo: the puzzle overlay shows '" + text(overlay->txtTitle) + "', counting down from " +
+         text(overlay->txtTime));
+  } else {
+    Note("demo: the puzzle overlay closes at " + text(overlay->txtTime));
   }
 }
 

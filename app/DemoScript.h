@@ -30,7 +30,8 @@ class PlayerService;
 }
 namespace Roadmoor {
 class SoundService;
-}
+class UIManager;
+}  // namespace Roadmoor
 namespace Roadmoor::Car {
 class RegisteredCarController;
 class RegisteredSplineMarker;
@@ -55,6 +56,8 @@ class DemoScript : public engine::Component {
   void QuitFromMainMenu();
   void NoteMainMenu();
   void DriveRide();
+  // Notes the puzzle overlay as it opens and closes.
+  void WatchPuzzleOverlay(Roadmoor::UIManager* ui);
   // Speed changes the driver makes; the transcript notes each and its end.
   void DriveCar();
   void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
@@ -67,6 +70,7 @@ class DemoScript : public engine::Component {
   Step step_ = Step::StartingServices;
   int framesInRide_ = 0;
   bool loaderFinished_ = false;
+  bool puzzleOverlayShown_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
   engine::Ref<Tarnwick::Persistence::PlayerService> player_;
   engine::Ref<Roadmoor::SoundService> sound_;

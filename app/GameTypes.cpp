@@ -21,8 +21,10 @@
 #include "input/InputTypes.h"
 #include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "narrative_nodes/NarrativeNodeTypes.h"
 #include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "puzzles/PuzzleTypes.h"
 #include "ride/RideTypes.h"
 #include "ui/UITypes.h"
 #include "vr/VRTypes.h"
@@ -55,6 +57,8 @@ void RegisterGameTypes() {
   Roadmoor::RegisterRideRootTypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
+  Roadmoor::RegisterPuzzleTypes();
+  Roadmoor::RegisterNarrativeNodeTypes();
   Roadmoor::VR::RegisterVRTypes();
 }
 

@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "platform/AchievementObject.h"
 #include "platform/AchievementService.h"
 #include "platform/AssetBundleConfig.h"
 #include "platform/AuthenticationService.h"
@@ -8,6 +9,7 @@
 #include "platform/CloudSaveService.h"
 #include "platform/DisableOnDevice.h"
 #include "platform/GameCenterAccessPointController.h"
+#include "platform/GameplayCheatsController.h"
 #include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
 #include "platform/Platform.h"
@@ -44,9 +46,29 @@ void RegisterPlatformTypes() {
   engine::Reflect<InPlaymodeDisabler>("Roadmoor.InPlaymodeDisabler");
   engine::Reflect<DisableOnDevice>("Roadmoor.DisableOnDevice");
   engine::Reflect<AuthenticationService>("Roadmoor.AuthenticationService");
-  engine::Reflect<AchievementService>("Roadmoor.AchievementService");
+  engine::Reflect<AchievementService>("Roadmoor.AchievementService")
+      .Field("_dumpLoadedAchievements", &AchievementService::_dumpLoadedAchievements);
+  engine::RegisterEnum<AchievementPlatformType>("Roadmoor.AchievementPlatformType",
+                                                {{"Default", AchievementPlatformType::Default},
+                                                 {"Gamecenter", AchievementPlatformType::Gamecenter},
+                                                 {"Steam", AchievementPlatformType::Steam},
+                                                 {"Playstation", AchievementPlatformType::Playstation},
+                                                 {"Xbox", AchievementPlatformType::Xbox},
+                                                 {"GOG", AchievementPlatformType::GOG},
+                                                 {"EGS", AchievementPlatformType::EGS}});
+  engine::Reflect<AchievementObject>("Roadmoor.AchievementObject")
+      .Field("generalID", &AchievementObject::generalID)
+      .Field("xboxID", &AchievementObject::xboxID)
+      .Field("ps4ID", &AchievementObject::ps4ID)
+      .Field("gamecenter", &AchievementObject::gamecenter, true)
+      .Field("steam", &AchievementObject::steam, true)
+      .Field("playstation", &AchievementObject::playstation, true)
+      .Field("xbox", &AchievementObject::xbox, true)
+      .Field("gog", &AchievementObject::gog, true)
+      .Field("egs", &AchievementObject::egs, true);
   engine::Reflect<GOGService>("Roadmoor.GOGService");
   engine::Reflect<GameCenterAccessPointController>("Roadmoor.GameCenterAccessPointController");
+  engine::Reflect<GameplayCheatsController>("Roadmoor.GameplayCheatsController");
   engine::Reflect<CloudSaveService>("Roadmoor.CloudSaveService");
 }
 

@@ -12,6 +12,7 @@
 #include "interaction/RegisteredTransform.h"
 #include "interaction/RegisteredTweenable.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "puzzles/RegisteredPuzzleSystem.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {
@@ -69,8 +70,8 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_EQ(farm, 1);
   // The driver greets the passenger after half a second; a second in, the passenger is
   // offered two answers for two seconds.
-  EXPECT_EQ(root().UIManager()->ScreenTextKey(), "Ride01/Greeting");
-  EXPECT_EQ(root().UIManager()->ShownChoices().size(), 2u);
+  EXPECT_EQ(root().UIManager()->screenTextController->Key(), "Ride01/Greeting");
+  EXPECT_EQ(root().UIManager()->playerChoicesController->ShownChoices().size(), 2u);
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
@@ -87,8 +88,13 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
   EXPECT_EQ(GameManager::FindInteractable("Window")->Interaction()->name, "Open");
   EXPECT_EQ(ended, 1);
+  // The fuse box's placeholder counted its two seconds down and solved itself.
+  const auto fuseBox = GameManager::FindAsset<RegisteredPuzzleSystem>("FuseBox");
+  ASSERT_TRUE(fuseBox);
+  EXPECT_TRUE(fuseBox->IsPuzzleSolved());
+  EXPECT_FALSE(root().UIManager()->HasOpenMenu());
   // Nobody answered: the choice timed out and the selector sent the silence on.
-  EXPECT_FALSE(root().UIManager()->IsPlayerChoiceVisible());
+  EXPECT_FALSE(root().UIManager()->playerChoicesController->IsPlayerChoiceVisible());
   EXPECT_EQ(noReply, 1);
 
   // The ride's inventory knows its two items, the map also by its saved key.

@@ -28,8 +28,10 @@
 #include "framework/updates/Hubs.h"
 #include "interaction/InteractionTypes.h"
 #include "narrative/NarrativeTypes.h"
+#include "narrative_nodes/NarrativeNodeTypes.h"
 #include "platform/PlatformTypes.h"
 #include "presentation/PresentationTypes.h"
+#include "puzzles/PuzzleTypes.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/video/VideoService.h"
 #include "ride/RideTypes.h"
@@ -43,11 +45,11 @@ inline void Record(std::string entry) {
   if (trace) trace->push_back(std::move(entry));
 }
 
-class RecordingUIManager : public UI::UIManager {
+class RecordingUIManager : public UIManager {
  public:
   void Init() override { Record(SceneObjectRegistry::IsInstalled() ? "ui" : "ui before the registry"); }
   void Deinit() override {
-    const PauseManager* pause = GameManager::pauseManager();
+    const Roadmoor::PauseManager* pause = Roadmoor::GameManager::pauseManager();
     Record(pause && pause->IsPaused() ? "ui down while paused" : "ui down");
   }
 };
@@ -87,7 +89,9 @@ inline void RegisterAllTypes() {
   engine::RegisterUITypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
-  engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
+  RegisterPuzzleTypes();
+  RegisterNarrativeNodeTypes();
+  engine::Reflect<RecordingUIManager>("Test.RecordingUIManager").Base<UIManager>();
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager").Base<Car::CarManager>();
 }

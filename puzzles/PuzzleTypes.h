@@ -1,0 +1,7 @@
+#pragma once
+// The puzzle types that content names.
+namespace Roadmoor {
+
+void RegisterPuzzleTypes();
+
+}  // namespace Roadmoor
