@@ -12,9 +12,15 @@ void OXRBlackBackgroundBox::Show(float duration) {
   fade_.Start(*this, 1.0f, duration);
 }
 
+void OXRBlackBackgroundBox::Hide(float duration) {
+  if (showLocks_ > 0) --showLocks_;
+  if (showLocks_ > 0) return;
+  fade_.Start(*this, 0.0f, duration, [](engine::Component& box) { box.node().SetActive(false); });
+}
+
 void OXRBlackBackgroundBox::HideResetingLock(float duration) {
   showLocks_ = 0;
-  fade_.Start(*this, 0.0f, duration, [](engine::Component& box) { box.node().SetActive(false); });
+  Hide(duration);
 }
 
 void OXRBlackBackgroundBox::AddObject(engine::Node& node) {

@@ -1,7 +1,8 @@
 #pragma once
 // OXRBlackBackgroundBox: the black box around the player that isolates the menus and close-up
 // views from the world in VR. Show fades it in and holds a show lock; HideResetingLock drops
-// every lock and fades it out, and the box's node deactivates at alpha 0. Fades run on
+// every lock and fades it out, Hide releases one lock and fades it out once none is held
+// (never below none), and the box's node deactivates at alpha 0. Fades run on
 // unscaled time. Objects handed to AddObject are the ones drawn in front of the box; until
 // the engine has renderers and materials the box only keeps that list.
 #include <vector>
@@ -15,6 +16,7 @@ namespace Roadmoor::VR {
 class OXRBlackBackgroundBox : public engine::Component {
  public:
   void Show(float duration);
+  void Hide(float duration);
   void HideResetingLock(float duration);
   // Nothing when the node was added before.
   void AddObject(engine::Node& node);

@@ -33,7 +33,14 @@ class OXR_Rig : public engine::Component {
     if (camera && currentOverride_.Get() == camera) DisableOverride();
   }
   [[nodiscard]] engine::Camera* currentOverride() const { return currentOverride_.Get(); }
+  // The camera the player sees through: the override camera, else staticCamera.
+  [[nodiscard]] engine::Camera* currentCamera() const {
+    engine::Camera* override = currentOverride_.Get();
+    return override ? override : staticCamera.Get();
+  }
 
+  // The headset's own camera.
+  engine::Ref<engine::Camera> staticCamera;
   // The head-locked camera every VR canvas is drawn with.
   engine::Ref<engine::Camera> staticUICamera;
   engine::Ref<OXRBlackBackgroundBox> blackBackgroundBox;
@@ -44,7 +51,8 @@ class OXR_Rig : public engine::Component {
     t.Field("isStaticRig", &OXR_Rig::isStaticRig)
         .Field("blackBackgroundBox", &OXR_Rig::blackBackgroundBox)
         .Field("cameraRoot", &OXR_Rig::cameraRoot)
-        .Field("staticUICamera", &OXR_Rig::staticUICamera);
+        .Field("staticUICamera", &OXR_Rig::staticUICamera)
+        .Field("staticCamera", &OXR_Rig::staticCamera);
   }
 
  protected:
