@@ -206,7 +206,7 @@ void DemoScript::DriveRide() {
   }
 }
 
-void DemoScript::WatchPuzzleOverlay(Roadmoor::UI::UIManager* ui) {
+void DemoScript::WatchPuzzleOverlay(Roadmoor::UIManager* ui) {
   const Roadmoor::PuzzlePlaceholderUI* overlay = ui ? ui->puzzlePlaceholderUI.Get() : nullptr;
   if (!overlay || (ui->TopMenu() == overlay) == puzzleOverlayShown_) return;
   puzzleOverlayShown_ = !puzzleOverlayShown_;

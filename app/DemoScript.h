@@ -30,10 +30,8 @@ class PlayerService;
 }
 namespace Roadmoor {
 class SoundService;
-}
-namespace Roadmoor::UI {
 class UIManager;
-}
+}  // namespace Roadmoor
 namespace Roadmoor::Car {
 class RegisteredCarController;
 class RegisteredSplineMarker;
@@ -59,7 +57,7 @@ class DemoScript : public engine::Component {
   void NoteMainMenu();
   void DriveRide();
   // Notes the puzzle overlay as it opens and closes.
-  void WatchPuzzleOverlay(Roadmoor::UI::UIManager* ui);
+  void WatchPuzzleOverlay(Roadmoor::UIManager* ui);
   // Speed changes the driver makes; the transcript notes each and its end.
   void DriveCar();
   void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);

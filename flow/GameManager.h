@@ -69,7 +69,7 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   // Set in the editor.
   engine::Ref<AssetRegistrationAccess> assetRegistrationAccess;
   engine::Ref<AssetRegistrationAccess> assetRegistrationAccessIntegrityCheck;
-  engine::Ref<Roadmoor::UI::UIManager> uiManager;
+  engine::Ref<Roadmoor::UIManager> uiManager;
   engine::Ref<Roadmoor::UI::UIInteractableController> uIInteractableController;
   engine::Ref<Roadmoor::CameraManager> cameraManager;
   engine::Ref<Roadmoor::NarrativeSystemManager> narrativeSystemManager;
@@ -89,7 +89,7 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   // Raised once when a ride is cleaned up, emptied first; later rides subscribe anew.
   static inline engine::DelegateList<void()> OnQuitRide;
 
-  [[nodiscard]] Roadmoor::UI::UIManager* UIManager() const { return uiManager.Get(); }
+  [[nodiscard]] Roadmoor::UIManager* UIManager() const { return uiManager.Get(); }
   [[nodiscard]] Roadmoor::UI::UIInteractableController* UIInteractableController() const {
     return uIInteractableController.Get();
   }

@@ -153,7 +153,7 @@ void RegisterInventoryTypes() {
       .Field("bgImages", &InventoryAlphaModifier::bgImages)
       .Field("blackBGImage", &InventoryAlphaModifier::blackBGImage);
   using C = InventoryUIController;
-  UI::ReflectMenuOverlay<C>("Roadmoor.InventoryUIController")
+  ReflectMenuOverlay<C>("Roadmoor.InventoryUIController")
       .Field("itemsPerPage", &C::itemsPerPage, 8)
       .Field("currentPage", &C::currentPage, 0)
       .Field("onlyHideUnusedSlots", &C::onlyHideUnusedSlots, false)

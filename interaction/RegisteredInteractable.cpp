@@ -25,12 +25,12 @@ namespace Roadmoor {
 namespace {
 
 // The ride's user-interface root; null outside a ride.
-UI::UIManager* RideUI() {
+UIManager* RideUI() {
   return GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr;
 }
 
 UI::UIInteractable* MarkerOf(const RegisteredInteractable& interactable) {
-  UI::UIManager* ui = RideUI();
+  UIManager* ui = RideUI();
   UI::UIInteractableController* markers = ui ? ui->interactableController.Get() : nullptr;
   return markers ? markers->GetUIInteractableForInteractable(interactable) : nullptr;
 }
@@ -146,7 +146,7 @@ engine::audio::SoundEventEmitter* RegisteredInteractable::SoundEmitter() const {
 }
 
 bool RegisteredInteractable::isInventoryOpener() const {
-  const UI::UIManager* ui = RideUI();
+  const UIManager* ui = RideUI();
   return _inventoryItem && ui && ui->menuOpenerItem == _inventoryItem;
 }
 
@@ -231,7 +231,7 @@ void RegisteredInteractable::OnClicked() {
                        (_lookAtMode == LookAtMode::Auto &&
                         (Roadmoor::Interaction::AnyRequiresLookat(enabled) || enabled.size() != 1));
   if (inspect) {
-    if (UI::UIManager* ui = RideUI()) ui->DisplayLookAt(*this);
+    if (UIManager* ui = RideUI()) ui->DisplayLookAt(*this);
     return;
   }
   if (!enabled.empty()) enabled.front()->OnInteraction();

@@ -8,6 +8,8 @@ namespace Roadmoor {
 class GameCenterAccessPointController : public engine::Component {
  public:
   bool accessPointEnabled = false;
+  // This build hides the entries whatever the state; the state is kept.
+  void EnableAccessPoint(bool state) { accessPointEnabled = state; }
   bool autoToggling = false;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/CloudSaveService.h"
 #include "platform/DisableOnDevice.h"
 #include "platform/GameCenterAccessPointController.h"
+#include "platform/GameplayCheatsController.h"
 #include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
 #include "platform/Platform.h"
@@ -67,6 +68,7 @@ void RegisterPlatformTypes() {
       .Field("egs", &AchievementObject::egs, true);
   engine::Reflect<GOGService>("Roadmoor.GOGService");
   engine::Reflect<GameCenterAccessPointController>("Roadmoor.GameCenterAccessPointController");
+  engine::Reflect<GameplayCheatsController>("Roadmoor.GameplayCheatsController");
   engine::Reflect<CloudSaveService>("Roadmoor.CloudSaveService");
 }
 

@@ -15,7 +15,7 @@
 
 namespace Roadmoor {
 
-class PuzzlePlaceholderUI : public UI::MenuOverlayBase {
+class PuzzlePlaceholderUI : public MenuOverlayBase {
  public:
   // Set in the editor.
   engine::Ref<engine::Text> txtTitle;

@@ -21,7 +21,7 @@ void RegisterPuzzleTypes() {
       .Field("autoSolve", &PlaceholderPuzzleSystem::autoSolve, true)
       .Field("secondsToSolve", &PlaceholderPuzzleSystem::secondsToSolve, 10.0f)
       .Field("timer", &PlaceholderPuzzleSystem::timer);
-  UI::ReflectMenuOverlay<PuzzlePlaceholderUI>("Roadmoor.PuzzlePlaceholderUI")
+  ReflectMenuOverlay<PuzzlePlaceholderUI>("Roadmoor.PuzzlePlaceholderUI")
       .Field("txtTitle", &PuzzlePlaceholderUI::txtTitle)
       .Field("txtDescription", &PuzzlePlaceholderUI::txtDescription)
       .Field("txtTime", &PuzzlePlaceholderUI::txtTime)

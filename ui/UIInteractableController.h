@@ -16,6 +16,8 @@ namespace Roadmoor::UI {
 class UIInteractableController : public engine::Component {
  public:
   void Init();
+  // Refreshes the marker of the interactable; the markers come with the head-up display.
+  void UpdateInteractable(RegisteredInteractable& /*interactable*/) {}
   // The marker record of a registered interactable, or null.
   [[nodiscard]] UIInteractable* GetUIInteractableForInteractable(
       const RegisteredInteractable& interactable) const;

@@ -3,8 +3,13 @@
 #include "engine/data/Reflection.h"
 #include "interaction/inventory/InventoryItem.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "platform/GameCenterAccessPointController.h"
+#include "platform/GameplayCheatsController.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
 #include "ui/UIManager.h"
+#include "ui/faders/FadeAlpha.h"
+#include "ui/pause/ModalWindowController.h"
+#include "ui/pause/PauseMenuController.h"
 #include "ui/hud/SaveIndicatorController.h"
 #include "ui/layout/RectCopyFixBadCode.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
@@ -13,7 +18,7 @@
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/TextMeshFontProvider.h"
 #include "ui/mainmenu/CreditsController.h"
-#include "ui/mainmenu/GraphicsFader.h"
+#include "ui/faders/GraphicsFader.h"
 #include "ui/mainmenu/IntroOverlayController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
@@ -36,6 +41,16 @@
 #include "ui/text/TextImageScaler.h"
 #include "ui/text/TextLocalizer.h"
 #include "ui/text/UIScalableTextLayoutGroup.h"
+#include "ui/sound/UISoundTrigger.h"
+#include "ui/sound/UISoundTriggerConfig.h"
+#include "ui/widgets/ButtonSetColors.h"
+#include "ui/widgets/MultiGraphicsButton.h"
+#include "ui/widgets/UIRadioGroupWidget.h"
+#include "ui/widgets/UIRadiostyleSelection.h"
+#include "ui/widgets/UISliderWidget.h"
+#include "ui/widgets/UISoundController.h"
+#include "ui/widgets/UIToggleWidget.h"
+#include "ui/widgets/UserInterfaceIdentifier.h"
 
 namespace Roadmoor::UI {
 
@@ -92,18 +107,127 @@ void RegisterMainMenuTypes() {
       .Field("quitButton", &MainScreenController::quitButton);
   engine::Reflect<SettingsScreenController>("Roadmoor.SettingsScreenController");
   engine::Reflect<CreditsController>("Roadmoor.CreditsController");
-  engine::Reflect<GraphicsFader>("Roadmoor.GraphicsFader").Field("fadeSeconds", &GraphicsFader::fadeSeconds, 1.0f);
+}
+
+// The widgets, faders and interface sounds placed on menu nodes.
+void RegisterWidgetTypes() {
+  engine::Reflect<GraphicsFader>("Roadmoor.GraphicsFader")
+      .Field("fadeInTime", &GraphicsFader::fadeInTime, 1.0f)
+      .Field("fadeInAlphaValue", &GraphicsFader::fadeInAlphaValue, 1.0f)
+      .Field("fadeOutAlphaValue", &GraphicsFader::fadeOutAlphaValue, 0.0f)
+      .Field("autoDetectFadeInGraphics", &GraphicsFader::autoDetectFadeInGraphics, false)
+      .Field("autoDetectFadeOutGraphics", &GraphicsFader::autoDetectFadeOutGraphics, false)
+      .Field("autoDetectFadeInSelectables", &GraphicsFader::autoDetectFadeInSelectables, false)
+      .Field("autoDetectFadeOutSelectables", &GraphicsFader::autoDetectFadeOutSelectables, false)
+      .Field("fadeInGraphics", &GraphicsFader::fadeInGraphics)
+      .Field("fadeOutGraphics", &GraphicsFader::fadeOutGraphics)
+      .Field("fadeInSelectables", &GraphicsFader::fadeInSelectables)
+      .Field("fadeOutSelectables", &GraphicsFader::fadeOutSelectables);
+  using Tarnwick::UI::FadeAlpha;
+  engine::Reflect<FadeAlpha>("Tarnwick.UI.FadeAlpha")
+      .Field("defaultFadeSeconds", &FadeAlpha::defaultFadeSeconds, 1.0f)
+      .Field("hookActivationChange", &FadeAlpha::hookActivationChange, false)
+      .Field("disableInteraction", &FadeAlpha::disableInteraction, true)
+      .Field("animationCurve", &FadeAlpha::animationCurve)
+      .Field("canvasGroup", &FadeAlpha::canvasGroup);
+  engine::Reflect<UISoundTriggerConfig>("Roadmoor.UISoundTriggerConfig")
+      .Field("defaultEvent", &UISoundTriggerConfig::defaultEvent)
+      .Field("hoverEnterEvent", &UISoundTriggerConfig::hoverEnterEvent)
+      .Field("hoverExitEvent", &UISoundTriggerConfig::hoverExitEvent);
+  engine::Reflect<UISoundTrigger>("Roadmoor.UISoundTrigger").Field("config", &UISoundTrigger::config);
+  engine::Reflect<UIToggleWidget>("Roadmoor.UIToggleWidget")
+      .Field("isToggleOn", &UIToggleWidget::isToggleOn, true)
+      .Field("labelText", &UIToggleWidget::labelText, std::string("Toggle Label"))
+      .Field("onLabelText", &UIToggleWidget::onLabelText, std::string("On"))
+      .Field("offLabelText", &UIToggleWidget::offLabelText, std::string("Off"))
+      .Field("onSprite", &UIToggleWidget::onSprite)
+      .Field("offSprite", &UIToggleWidget::offSprite)
+      .Field("label", &UIToggleWidget::label)
+      .Field("onLabel", &UIToggleWidget::onLabel)
+      .Field("offLabel", &UIToggleWidget::offLabel)
+      .Field("onButton", &UIToggleWidget::onButton)
+      .Field("offButton", &UIToggleWidget::offButton)
+      .Method("Toggle", &UIToggleWidget::Toggle)
+      .Method("SetToggle", &UIToggleWidget::SetToggle);
+  engine::Reflect<UISliderWidget>("Roadmoor.UISliderWidget")
+      .Field("labelText", &UISliderWidget::labelText, std::string("Label"))
+      .Field("minValue", &UISliderWidget::minValue, 0.0f)
+      .Field("maxValue", &UISliderWidget::maxValue, 1.0f)
+      .Field("wholeNumbers", &UISliderWidget::wholeNumbers, false)
+      .Field("valueAsPercentage", &UISliderWidget::valueAsPercentage, true)
+      .Field("percentageValue", &UISliderWidget::percentageValue, 0.0f)
+      .Field("slider", &UISliderWidget::slider)
+      .Field("descriptiveLabel", &UISliderWidget::descriptiveLabel)
+      .Field("numericLabel", &UISliderWidget::numericLabel);
+  engine::Reflect<UIRadiostyleSelection>("Roadmoor.UIRadiostyleSelection")
+      .Field("widgetRoot", &UIRadiostyleSelection::widgetRoot)
+      .Field("firstWidget", &UIRadiostyleSelection::firstWidget)
+      .Field("selectableItems", &UIRadiostyleSelection::selectableItems)
+      .Field("group", &UIRadiostyleSelection::group);
+  engine::Reflect<UIRadioGroupWidget>("Roadmoor.UIRadioGroupWidget")
+      .Field("title", &UIRadioGroupWidget::title)
+      .Field("titleText", &UIRadioGroupWidget::titleText)
+      .Field("group", &UIRadioGroupWidget::group)
+      .Field("toggles", &UIRadioGroupWidget::toggles);
+  engine::Reflect<ButtonSetColors>("ButtonSetColors")
+      .Field("button", &ButtonSetColors::button)
+      .Field("normal", &ButtonSetColors::normal, engine::Color(1, 1, 1, 1))
+      .Field("hover", &ButtonSetColors::hover, engine::Color(1, 1, 1, 1))
+      .Field("clicked", &ButtonSetColors::clicked, engine::Color(1, 1, 1, 1))
+      .Field("log", &ButtonSetColors::log, false);
+  using Cindervale::UI::MultiGraphicsButton;
+  engine::Reflect<MultiGraphicsButton>("Cindervale.UI.MultiGraphicsButton")
+      .Base<engine::Button>()
+      .Field("_additionalGraphics", &MultiGraphicsButton::_additionalGraphics);
+  using Group = UserInterfaceIdentifier::SoundGroup;
+  engine::RegisterEnum<Group>("Roadmoor.UserInterfaceIdentifier.SoundGroup",
+                              {{"Continue", Group::Continue}, {"Back", Group::Back}});
+  engine::Reflect<UserInterfaceIdentifier>("Roadmoor.UserInterfaceIdentifier")
+      .Field("Group", &UserInterfaceIdentifier::Group, Group::Continue)
+      .Field("customSound", &UserInterfaceIdentifier::customSound);
+  engine::Reflect<UISoundController>("Roadmoor.UISoundController");
 }
 
 }  // namespace
 
 void RegisterUITypes() {
-  engine::Reflect<UIManager>("Roadmoor.UI.UIManager")
+  using Roadmoor::UIManager;
+  engine::Reflect<UIManager>("Roadmoor.UIManager")
+      .Field("managedScreens", &UIManager::managedScreens)
+      .Field("screenTextController", &UIManager::screenTextController)
       .Field("playerChoicesController", &UIManager::playerChoicesController)
+      .Field("hintTextController", &UIManager::hintTextController)
+      .Field("crosshairController", &UIManager::crosshairController)
       .Field("interactableController", &UIManager::interactableController)
-      .Field("menuOpenerItem", &UIManager::menuOpenerItem)
       .Field("inventoryController", &UIManager::inventoryController)
-      .Field("puzzlePlaceholderUI", &UIManager::puzzlePlaceholderUI);
+      .Field("puzzlePlaceholderUI", &UIManager::puzzlePlaceholderUI)
+      .Field("pauseMenuController", &UIManager::pauseMenuController)
+      .Field("modalWindowController", &UIManager::modalWindowController)
+      .Field("gameplayCheatsController", &UIManager::gameplayCheatsController)
+      .Field("fadeAlphaScript", &UIManager::fadeAlphaScript)
+      .Field("fadeColorVR", &UIManager::fadeColorVR, engine::Color(0, 0, 0, 1))
+      .Field("markerContainer", &UIManager::markerContainer)
+      .Field("OXR_markerContainer", &UIManager::OXR_markerContainer)
+      .Field("uiBinocularPanel", &UIManager::uiBinocularPanel)
+      .Field("uiMagicCamera", &UIManager::uiMagicCamera)
+      .Field("menuOpenerItem", &UIManager::menuOpenerItem)
+      .Field("_cutsceneScreen", &UIManager::_cutsceneScreen)
+      .Field("_pauseButtonObject", &UIManager::_pauseButtonObject)
+      .Field("gameCenterAccessPoint", &UIManager::gameCenterAccessPoint)
+      .Field("_noninternativeFramesAfterPause", &UIManager::_noninternativeFramesAfterPause, 2)
+      .Method("OpenPauseMenu", &UIManager::OpenPauseMenu)
+      .Method("PopMenu", &UIManager::PopMenu)
+      .Method("CloseAllMenus", &UIManager::CloseAllMenus);
+  using Pointer = Roadmoor::MenuOverlayPointerMode;
+  engine::RegisterEnum<Pointer>("Roadmoor.MenuOverlayPointerMode",
+                                {{"None", Pointer::None}, {"Crosshair", Pointer::Crosshair}, {"Cursor", Pointer::Cursor}});
+  Roadmoor::ReflectMenuOverlay<Roadmoor::MenuOverlayBase>("Roadmoor.MenuOverlayBase");
+  Roadmoor::ReflectMenuOverlay<Roadmoor::PauseMenuController>("Roadmoor.PauseMenuController");
+  engine::Reflect<Roadmoor::ModalWindowController>("Roadmoor.ModalWindowController")
+      .Field("menuScreen", &Roadmoor::ModalWindowController::menuScreen);
+  engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController");
+  engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController");
+  engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController");
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
                                                                        {"HardPause", PauseMode::HardPause},
@@ -136,6 +260,8 @@ void RegisterUITypes() {
       .Field("introFaders", &IntroOverlayController::introFaders)
       .Field("introTexts", &IntroOverlayController::introTexts);
   RegisterMainMenuTypes();
+
+  RegisterWidgetTypes();
 
   namespace flow = Cindervale::ScreenFlow;
   using flow::ScreenGroupBreakdown;

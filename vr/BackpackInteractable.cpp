@@ -17,7 +17,7 @@ void BackpackInteractable::OnDestroy() {
 
 void BackpackInteractable::OnClicked(InteractionContext& /*context*/) {
   if (OXR::enabled || !interactable_ || !interactable_->canOpenInventory()) return;
-  UI::UIManager* ui = GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr;
+  UIManager* ui = GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr;
   if (ui) ui->OpenInventory();
 }
 

@@ -6,15 +6,17 @@
 
 namespace Roadmoor::VR {
 
-void OXRBlackBackgroundBox::Show(float duration) {
-  ++showLocks_;
+void OXRBlackBackgroundBox::Show(float duration) { Show(engine::Color(0, 0, 0, 1), duration); }
+
+void OXRBlackBackgroundBox::Show(const engine::Color& color, float duration) {
+  if (showLocks_++ > 0) return;
+  color_ = color;
   node().SetActive(true);
-  fade_.Start(*this, 1.0f, duration);
+  fade_.Start(*this, color.a, duration);
 }
 
 void OXRBlackBackgroundBox::Hide(float duration) {
-  if (showLocks_ > 0) --showLocks_;
-  if (showLocks_ > 0) return;
+  if (showLocks_ > 0 && --showLocks_ > 0) return;
   fade_.Start(*this, 0.0f, duration, [](engine::Component& box) { box.node().SetActive(false); });
 }
 

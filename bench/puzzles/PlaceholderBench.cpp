@@ -42,7 +42,7 @@ struct Ride {
     SceneObjectRegistry::Init<NoPauseManager>(nullptr, &root.AddComponent<AssetRegistrationAccess>(),
                                               &root.AddComponent<AssetRegistrationAccess>());
     world.CreateWith<UpdateManager>("UpdateManager");
-    auto& ui = world.CreateWith<UI::UIManager>("UI");
+    auto& ui = world.CreateWith<UIManager>("UI");
     auto& screen = world.CreateNode("PuzzleOverlay");
     screen.SetActive(false);
     overlay = &screen.AddComponent<PuzzlePlaceholderUI>();
@@ -50,7 +50,8 @@ struct Ride {
     overlay->txtDescription = &world.CreateWith<engine::Text>("Description");
     overlay->txtTime = &world.CreateWith<engine::Text>("Time");
     overlay->btnSolve = &world.CreateWith<engine::Button>("Solve");
-    overlay->Init(ui);
+    ui.puzzlePlaceholderUI = overlay;
+    ui.Init();
     auto& controller = world.CreateWith<PuzzleSystemController>("PuzzleSystemController");
     controller.placeholderUI = overlay;
     puzzle = &world.CreateWith<PlaceholderPuzzleSystem>("FuseBox");

@@ -49,6 +49,7 @@ void World::Frame() {
   RunFixedSteps();                  // 3
   RunStarts();                      // 4
   RunPass(Component::Hook::Update, Component::UPDATE_BIT);
+  RunDelayedCalls();
   RunFrameWaits();                  // 5
   RunPhase(FramePhase::Animate);
   RunPass(Component::Hook::LateUpdate, Component::LATE_UPDATE_BIT);  // 6
@@ -66,6 +67,24 @@ void World::Frame() {
     });
     quitDone_ = true;
   }
+}
+
+void World::CallDelayed(Ref<Object> owner, Delegate<void()> call) {
+  if (call) delayedCalls_.push_back({std::move(owner), std::move(call)});
+}
+
+void World::RunDelayedCalls() {
+  if (delayedCalls_.empty()) return;
+  std::swap(delayedCalls_, delayedCallsWork_);
+  for (auto& [owner, call] : delayedCallsWork_) {
+    if (!owner) continue;
+    try {
+      call();
+    } catch (...) {
+      LogCurrentException("delayed call");
+    }
+  }
+  delayedCallsWork_.clear();
 }
 
 void World::AdvanceTime() {
@@ -98,9 +117,8 @@ void World::RunFixedSteps() {
 
 void World::RunStarts() {
   if (pendingStart_.empty()) return;
-  std::vector<Component*> batch;
-  batch.swap(pendingStart_);
-  for (Component* c : batch) {
+  startBatch_.swap(pendingStart_);
+  for (Component* c : startBatch_) {
     if (!c->IsAlive() || c->started_) continue;
     if (c->activeAndEnabled_) {
       c->started_ = true;
@@ -110,6 +128,7 @@ void World::RunStarts() {
       pendingStart_.push_back(c);  // starts the first frame it is enabled
     }
   }
+  startBatch_.clear();
 }
 
 void World::RunPass(Component::Hook hook, std::uint8_t hookBit) {

@@ -4,7 +4,8 @@
 //   1. time advances
 //   2. input devices are polled                     (FramePhase::PollInput hooks)
 //   3. zero or more fixed steps: FixedUpdate, then  (FramePhase::FixedStep hooks)
-//   4. Start of components not yet started, then Update of every active, enabled one
+//   4. Start of components not yet started, then Update of every active, enabled one, then
+//      the delayed-call pass: the calls handed to CallDelayed before it began
 //   5. routines waiting for frames, time, predicates or custom waits are resumed, then
 //      animations advance                       (FramePhase::Animate hooks)
 //   6. LateUpdate
@@ -22,6 +23,7 @@
 #include "engine/core/Delegate.h"
 #include "engine/core/Object.h"
 #include "engine/core/Random.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Time.h"
@@ -79,6 +81,11 @@ class World {
   void AddPhaseHook(FramePhase phase, Delegate<void()> hook);
   void RemovePhaseHook(FramePhase phase, const Delegate<void()>& hook);
 
+  // --- delayed calls ---
+  // Runs `call` once in the next delayed-call pass (frame step 4, after Update), unless
+  // `owner` has been destroyed by then. A call made during the pass waits for the next one.
+  void CallDelayed(Ref<Object> owner, Delegate<void()> call);
+
   // --- application events ---
   void SetApplicationFocus(bool hasFocus);
   void SetApplicationPause(bool paused);
@@ -107,6 +114,7 @@ class World {
   void RunFixedSteps();
   void RunStarts();
   void RunPass(Component::Hook hook, std::uint8_t hookBit);
+  void RunDelayedCalls();
   void RunFrameWaits();
   void RunEndOfFrameWaits();
   void ReleaseDestroyed();
@@ -135,6 +143,7 @@ class World {
   };
   std::vector<ComponentSlot> components_;
   std::vector<Component*> pendingStart_;
+  std::vector<Component*> startBatch_;  // RunStarts' working list, kept so a steady frame allocates nothing
   std::size_t destroyedSlots_ = 0;
   std::vector<std::unique_ptr<Object>> graveyard_;
   std::vector<std::unique_ptr<Scene>> deadScenes_;
@@ -143,6 +152,12 @@ class World {
   std::vector<detail::RoutineState*> frameWaits_, frameWaitsKept_, frameWaitsWork_;
   std::vector<detail::RoutineState*> endOfFrameWaits_, endOfFrameWork_;
   std::vector<std::shared_ptr<detail::RoutineState>> retired_;
+
+  struct DelayedCall {
+    Ref<Object> owner;
+    Delegate<void()> call;
+  };
+  std::vector<DelayedCall> delayedCalls_, delayedCallsWork_;
 
   DelegateList<void()> phaseHooks_[5];
   bool hasFocus_ = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Button: a selectable the player clicks; onClick runs the calls set in content, then the
 // listeners added in code.
-// What this stand-in cannot do: pointer hits, pressed or highlighted states.
+// What this stand-in cannot do: pointer hits (callers click it).
 #include "engine/data/BoundEvent.h"
 #include "engine/ui/Selectable.h"
 
@@ -9,14 +9,11 @@ namespace engine {
 
 class Button : public Selectable {
  public:
-  static void Describe(TypeBuilder<Button>& t) {
-    t.Field("interactable", &Button::interactable, true).Field("onClick", &Button::onClick);
-  }
+  static void Describe(TypeBuilder<Button>& t) { t.Base<Selectable>().Field("onClick", &Button::onClick); }
 
+  // Whether the player may press it is interactable(); Click does not ask.
   void Click() { onClick.Invoke(); }
 
-  // Whether the player may press it; the game reads it, Click does not.
-  bool interactable = true;
   BoundEvent<> onClick;
 };
 

@@ -5,24 +5,23 @@
 // What this stand-in cannot do: layout, drawing.
 #include <memory>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Sprite.h"
 
 namespace engine {
 
-class Image : public Component {
+class Image : public Graphic {
  public:
   static void Describe(TypeBuilder<Image>& t) {
     t.Field("sprite", &Image::sprite)
-        .Field("color", &Image::color, Color{1, 1, 1, 1})
+        .Field("color", static_cast<Color Image::*>(&Image::color), Color{1, 1, 1, 1})
         .Field("preserveAspect", &Image::preserveAspect, false)
         .Field("fillAmount", &Image::fillAmount, 1.0f);
   }
 
   std::shared_ptr<Sprite> sprite;  // may be empty
-  Color color{1, 1, 1, 1};
   bool preserveAspect = false;
   float fillAmount = 1.0f;
 };

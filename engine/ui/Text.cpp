@@ -17,7 +17,7 @@ void Text::Describe(TypeBuilder<Text>& t) {
       .Field("resizeTextForBestFit", &Text::resizeTextForBestFit, false)
       .Field("resizeTextMinSize", &Text::resizeTextMinSize, 10)
       .Field("resizeTextMaxSize", &Text::resizeTextMaxSize, 40)
-      .Field("color", &Text::color, Color(0.196f, 0.196f, 0.196f, 1.0f));
+      .Field("color", static_cast<Color Text::*>(&Text::color), Color(0.196f, 0.196f, 0.196f, 1.0f));
 }
 
 }  // namespace engine

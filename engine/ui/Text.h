@@ -6,15 +6,17 @@
 // bounds), wrap lines.
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
 
 namespace engine {
 
-class Text : public Component, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement {
  public:
+  Text() { color = Color{0.196f, 0.196f, 0.196f, 1.0f}; }
+
   [[nodiscard]] const std::string& text() const { return text_; }
   void SetText(std::string text) { text_ = std::move(text); }
 
@@ -22,7 +24,6 @@ class Text : public Component, public ILayoutElement {
   bool resizeTextForBestFit = false;
   int resizeTextMinSize = 10;
   int resizeTextMaxSize = 40;
-  Color color{0.196f, 0.196f, 0.196f, 1.0f};
 
   [[nodiscard]] float preferredWidth() const override;
   [[nodiscard]] float preferredHeight() const override;

@@ -6,29 +6,22 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CurvedUISettings.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Selectable.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Sprite.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 
 namespace engine {
 
-void RegisterUITypes() {
-  Reflect<RectTransform>("engine.RectTransform");
-  Reflect<Canvas>("engine.Canvas");
-  Reflect<Image>("engine.Image");
-  Reflect<RawImage>("engine.RawImage");
-  Reflect<CanvasGroup>("engine.CanvasGroup");
-  Reflect<Button>("engine.Button");
-  Reflect<Toggle>("engine.Toggle");
-  Reflect<CurvedUISettings>("engine.CurvedUISettings").Field("angle", &CurvedUISettings::angle, 90.0f);
-  Reflect<Text>("engine.Text");
-  Reflect<ScrollRect>("engine.ScrollRect");
-  Reflect<EventSystem>("engine.EventSystem");
+namespace {
+
+void RegisterSelectableTypes() {
   using Mode = Navigation::Mode;
   RegisterEnum<Mode>("engine.Navigation.Mode", {{"None", Mode::None},
                                                 {"Horizontal", Mode::Horizontal},
@@ -41,7 +34,41 @@ void RegisterUITypes() {
       .Field("selectOnDown", &Navigation::selectOnDown)
       .Field("selectOnLeft", &Navigation::selectOnLeft)
       .Field("selectOnRight", &Navigation::selectOnRight);
+  using Transition = Selectable::Transition;
+  RegisterEnum<Transition>("engine.Selectable.Transition", {{"None", Transition::None},
+                                                            {"ColorTint", Transition::ColorTint},
+                                                            {"SpriteSwap", Transition::SpriteSwap},
+                                                            {"Animation", Transition::Animation}});
+  const ColorBlock defaults;
+  Reflect<ColorBlock>("engine.ColorBlock")
+      .Field("normalColor", &ColorBlock::normalColor, defaults.normalColor)
+      .Field("highlightedColor", &ColorBlock::highlightedColor, defaults.highlightedColor)
+      .Field("pressedColor", &ColorBlock::pressedColor, defaults.pressedColor)
+      .Field("selectedColor", &ColorBlock::selectedColor, defaults.selectedColor)
+      .Field("disabledColor", &ColorBlock::disabledColor, defaults.disabledColor)
+      .Field("colorMultiplier", &ColorBlock::colorMultiplier, defaults.colorMultiplier)
+      .Field("fadeDuration", &ColorBlock::fadeDuration, defaults.fadeDuration);
   Reflect<Selectable>("engine.Selectable");
+}
+
+}  // namespace
+
+void RegisterUITypes() {
+  Reflect<RectTransform>("engine.RectTransform");
+  Reflect<Canvas>("engine.Canvas");
+  Reflect<Graphic>("engine.Graphic").Field("color", &Graphic::color, Color{1, 1, 1, 1});
+  Reflect<Image>("engine.Image");
+  Reflect<RawImage>("engine.RawImage");
+  Reflect<Text>("engine.Text");
+  Reflect<CanvasGroup>("engine.CanvasGroup");
+  RegisterSelectableTypes();
+  Reflect<Button>("engine.Button");
+  Reflect<Toggle>("engine.Toggle");
+  Reflect<ToggleGroup>("engine.ToggleGroup");
+  Reflect<Slider>("engine.Slider");
+  Reflect<CurvedUISettings>("engine.CurvedUISettings").Field("angle", &CurvedUISettings::angle, 90.0f);
+  Reflect<ScrollRect>("engine.ScrollRect");
+  Reflect<EventSystem>("engine.EventSystem");
   Reflect<Sprite>("engine.Sprite").Field("name", &Sprite::name);
 }
 

@@ -78,7 +78,7 @@ void MainMenuInitializer::Init() {
   r->SettingsSubScreenGroup.Screens = {screen(r->settingsGeneralScreen), screen(r->settingsVideoScreen),
                                        screen(r->settingsAudioScreen), screen(r->settingsControlsScreen)};
 
-  if (auto* toggle = r->settingsGeneralScreen.tabToggle.Get()) toggle->isOn = true;
+  if (auto* toggle = r->settingsGeneralScreen.tabToggle.Get()) toggle->SetIsOn(true);
   MainScreenController* mainScreen = r->mainScreenController.Get();
   if (mainScreen) mainScreen->Init();
   if (auto* settings = r->settingsScreenController.Get()) settings->Init();

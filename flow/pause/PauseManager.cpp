@@ -31,7 +31,7 @@ void PauseManager::Init() {
   if (root && root->CarManager()) RegisterPausable(root->CarManager(), PauseMode::HardPause);
   if (VR::OXR::enabled && root) {
     if (root->subtitlesVR) RegisterPausable(root->subtitlesVR.Get(), PauseMode::All);
-    if (UI::UIManager* ui = root->UIManager(); ui && ui->playerChoicesController)
+    if (UIManager* ui = root->UIManager(); ui && ui->playerChoicesController)
       RegisterPausable(ui->playerChoicesController.Get(), PauseMode::All);
   }
 }
@@ -125,7 +125,7 @@ void PauseManager::OnApplicationFocus(bool hasFocus) {
       auto* locator = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance() : nullptr;
       auto* sceneService = locator ? locator->GetService<SceneManagementService>() : nullptr;
       if (!sceneService || !sceneService->isIdle() || !GameManager::IsInstantiated()) break;
-      if (UI::UIManager* ui = GameManager::Instance()->UIManager()) ui->OpenPauseMenuFromFocusLoss();
+      if (UIManager* ui = GameManager::Instance()->UIManager()) ui->OpenPauseMenuFromFocusLoss();
       break;
     }
     case AutoPauseMode::None:

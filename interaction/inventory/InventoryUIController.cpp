@@ -30,10 +30,9 @@ void SetNodeActive(const engine::Ref<engine::Node>& node, bool active) {
 
 }  // namespace
 
-void InventoryUIController::Init(UI::UIManager& uiManager) {
-  MenuOverlayBase::Init(uiManager);
+void InventoryUIController::Init() {
   _localizationService = FindService<Tarnwick::Services::LocalizationService>();
-  _soundService = FindService<SoundService>();
+  _soundService = FindService<Roadmoor::SoundService>();
   items.clear();
   if (!availableItems) return;
   for (const auto& item : availableItems->items) {
@@ -74,7 +73,7 @@ void InventoryUIController::TurnPage(int step) {
   currentPage += step;
   UpdateInventory();
   auto* input = InputService();
-  if (input && selectableGroup) input->EnterSelectableGroup(selectableGroup.Get(), EnterFlags::ForceSelect, 0);
+  if (input && _selectableGroup) input->EnterSelectableGroup(_selectableGroup.Get(), EnterFlags::ForceSelect, 0);
 }
 
 void InventoryUIController::UpdateInventory() {

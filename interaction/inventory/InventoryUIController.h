@@ -31,7 +31,7 @@ namespace Roadmoor {
 
 class SoundService;
 
-class InventoryUIController : public UI::MenuOverlayBase {
+class InventoryUIController : public MenuOverlayBase {
  public:
   using Content = std::shared_ptr<std::vector<std::string>>;
 
@@ -54,7 +54,7 @@ class InventoryUIController : public UI::MenuOverlayBase {
   std::map<std::string, std::shared_ptr<InventoryItem>, std::less<>> items;
   int currentNumPages = 0;
 
-  void Init(UI::UIManager& uiManager) override;
+  void Init() override;
   void OnPush() override;
   void OnPop() override;
 
@@ -86,7 +86,7 @@ class InventoryUIController : public UI::MenuOverlayBase {
 
   Tarnwick::Persistence::PlayerService* _playerService = nullptr;
   Tarnwick::Services::LocalizationService* _localizationService = nullptr;
-  SoundService* _soundService = nullptr;
+  Roadmoor::SoundService* _soundService = nullptr;
 };
 
 }  // namespace Roadmoor

@@ -57,7 +57,7 @@ void UIInventoryItem::SetVisibility(bool isVisible, bool onlyHide) {
     canvasGroup->alpha = isVisible ? 1.0f : 0.0f;
     if (!isVisible) RemoveOldInventoryItem();
   }
-  if (auto* b = button.Get()) b->interactable = isVisible;
+  if (auto* b = button.Get()) b->SetInteractable(isVisible);
 }
 
 void UIInventoryItem::RemoveOldInventoryItem() {

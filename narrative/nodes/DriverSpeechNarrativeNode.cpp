@@ -155,7 +155,7 @@ bool DriverSpeechNarrativeNode::AdvancePhases(float& wait) {
 
 void DriverSpeechNarrativeNode::DisplayScreenText(const std::string& shownKey, float displayDuration) const {
   GameManager* root = GameManager::IsInstantiated() ? GameManager::Instance() : nullptr;
-  if (UI::UIManager* ui = root ? root->UIManager() : nullptr)
+  if (UIManager* ui = root ? root->UIManager() : nullptr)
     ui->DisplayScreenText(shownKey, displayDuration);
 }
 

@@ -17,7 +17,7 @@ void HintTextNarrativeNode::DeclarePorts() {
 
 void HintTextNarrativeNode::Invoke(engine::graph::FlowSignal signal) {
   GameManager* root = GameManager::IsInstantiated() ? GameManager::Instance() : nullptr;
-  if (UI::UIManager* ui = root ? root->UIManager() : nullptr) {
+  if (UIManager* ui = root ? root->UIManager() : nullptr) {
     const std::string primary = key->Value();
     if (action->Value() == TextAction::HideCurrentHint || primary.empty()) {
       ui->ClearHintText();

@@ -14,7 +14,7 @@ namespace Roadmoor {
 
 namespace {
 
-UI::UIManager* RideUI() {
+UIManager* RideUI() {
   GameManager* root = GameManager::IsInstantiated() ? GameManager::Instance() : nullptr;
   return root ? root->UIManager() : nullptr;
 }
@@ -24,7 +24,7 @@ UI::UIManager* RideUI() {
 PlayerChoiceNarrativeNode::~PlayerChoiceNarrativeNode() {
   // The panel would otherwise answer into a node that no longer exists.
   if (Status() == engine::graph::NodeStatus::Running)
-    if (UI::UIManager* ui = RideUI()) ui->ClearPlayerChoices();
+    if (UIManager* ui = RideUI()) ui->ClearPlayerChoices();
 }
 
 void PlayerChoiceNarrativeNode::DeclarePorts() {
@@ -45,9 +45,9 @@ void PlayerChoiceNarrativeNode::OnGraphBegin() {
 void PlayerChoiceNarrativeNode::Enter(engine::graph::FlowSignal signal) {
   const float seconds = timeOut->Value();
   countdown = seconds != 0 ? seconds : 0.0f;
-  if (UI::UIManager* ui = RideUI())
+  if (UIManager* ui = RideUI())
     ui->DisplayPlayerChoices(playerChoiceKey,
-                             UI::UIManager::ChoiceCallback(this, &PlayerChoiceNarrativeNode::OnPlayerChoiceMade));
+                             UIManager::ChoiceCallback(this, &PlayerChoiceNarrativeNode::OnPlayerChoiceMade));
   narrativeSystemManager = RideRoot::NarrativeHub();
   UpdateNarrativeNode::Enter(signal);
 }
@@ -71,7 +71,7 @@ void PlayerChoiceNarrativeNode::OnUpdate() {
   countdown -= engine::Time::deltaTime();
   // Landing exactly on 0 has expired too; 0 as the start value is what means no timeout.
   if (countdown > 0) return;
-  if (UI::UIManager* ui = RideUI()) ui->ClearPlayerChoices();
+  if (UIManager* ui = RideUI()) ui->ClearPlayerChoices();
   Leave();
   outTimeOut->Fire(flow);
 }

@@ -59,7 +59,7 @@ class InteractableRide : public ::testing::Test {
     auto& integrity = node.AddComponent<AssetRegistrationAccess>();
     hub = &node.AddComponent<NarrativeSystemManager>();
     markers = &node.AddComponent<UI::UIInteractableController>();
-    ui = &node.AddComponent<UI::UIManager>();
+    ui = &node.AddComponent<UIManager>();
     ui->interactableController = markers;
     cameras = &node.AddComponent<CameraManager>();
     root = &node.AddComponent<GameManager>();
@@ -117,7 +117,7 @@ class InteractableRide : public ::testing::Test {
   UpdateManager* updates = nullptr;
   NarrativeSystemManager* hub = nullptr;
   UI::UIInteractableController* markers = nullptr;
-  UI::UIManager* ui = nullptr;
+  UIManager* ui = nullptr;
   CameraManager* cameras = nullptr;
   GameManager* root = nullptr;
   engine::Animation* animation = nullptr;

@@ -8,6 +8,7 @@
 
 #include "interaction/InteractionIconList.h"
 #include "interaction/RegisteredInteractable.h"
+#include "interaction/inventory/InventoryUIController.h"
 #include "interaction/inventory/InventoryItem.h"
 #include "tests/interaction/InteractableRide.h"
 #include "ui/UIInteractable.h"
@@ -346,13 +347,18 @@ TEST_F(Interactables, APickupWhoseInventoryInteractionWasNotFoundSwitchesOffAtOn
 TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAFlatClickWhileItMay) {
   auto item = std::make_shared<InventoryItem>();
   ui->menuOpenerItem = item;
+  engine::Node& screen = world.CreateNode("Inventory");
+  screen.SetActive(false);
+  ui->inventoryController = &screen.AddComponent<InventoryUIController>();
   auto& backpack = Window([&](RegisteredInteractable& w) {
     w._inventoryItem = item;
     w._inventoryInteractionName = "Open";
   });
   ASSERT_TRUE(backpack.canOpenInventory());
   backpack.HandleClick();
-  EXPECT_EQ(ui->InventoryOpenings(), 1);
+  EXPECT_TRUE(ui->IsPushPending()) << "the inventory is on its way";
+  world.Step(2);
+  EXPECT_EQ(ui->TopMenu(), ui->inventoryController.Get());
   EXPECT_EQ(ui->DisplayedLookAt(), nullptr) << "the backpack replaces the click reaction";
 
   backpack.DisableInteraction("Open");
@@ -360,7 +366,8 @@ TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAFlatClickWhileItMay)
   VR::OXR::enabled = true;
   backpack.EnableInteraction("Open");
   backpack.HandleClick();
-  EXPECT_EQ(ui->InventoryOpenings(), 1);
+  EXPECT_FALSE(ui->IsPushPending());
+  EXPECT_EQ(ui->ScreenHistory().Screens.size(), 1u);
 }
 
 // ----- hover, distance, enabling -----

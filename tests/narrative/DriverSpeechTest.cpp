@@ -98,7 +98,8 @@ class DriverSpeechTest : public ::testing::Test {
     w.CreateNode("NarrativeSystemUpdater", &rootNode).AddComponent<NarrativeSystemUpdater>();
     hub = &w.CreateNode("NarrativeSystemManager", &rootNode).AddComponent<NarrativeSystemManager>();
     hub->driverSpeechConfig = config;
-    ui = &w.CreateNode("UI", &rootNode).AddComponent<UI::UIManager>();
+    ui = &w.CreateNode("UI", &rootNode).AddComponent<UIManager>();
+    ui->screenTextController = &ui->node().AddComponent<UI::UIScreenTextController>();
     auto& root = rootNode.AddComponent<GameManager>();
     root.assetRegistrationAccess = &live;
     root.assetRegistrationAccessIntegrityCheck = &check;
@@ -136,9 +137,10 @@ class DriverSpeechTest : public ::testing::Test {
     for (int i = 0; i < frames; ++i) {
       w.Step();
       ++tick;
-      if (ui->ScreenTextCount() != shownCount) {
-        shownCount = ui->ScreenTextCount();
-        shown.emplace_back(tick, ui->ScreenTextKey(), ui->ScreenTextDuration());
+      const UI::UIScreenTextController& subtitles = *ui->screenTextController;
+      if (subtitles.Count() != shownCount) {
+        shownCount = subtitles.Count();
+        shown.emplace_back(tick, subtitles.Key(), subtitles.Duration().value_or(0.0f));
       }
     }
   }
@@ -162,7 +164,7 @@ class DriverSpeechTest : public ::testing::Test {
   std::shared_ptr<DriverSpeechConfig> config = std::make_shared<DriverSpeechConfig>();
   SoundService* sound = nullptr;
   NarrativeSystemManager* hub = nullptr;
-  UI::UIManager* ui = nullptr;
+  UIManager* ui = nullptr;
   RegisteredCharacterAnimationController* rig = nullptr;
   engine::graph::Graph graph{"Ride1"};
   Trace trace;

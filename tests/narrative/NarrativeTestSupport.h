@@ -46,7 +46,10 @@ struct TestRideRoot {
     node.SetActive(false);
     auto& live = node.AddComponent<AssetRegistrationAccess>();
     auto& integrity = node.AddComponent<AssetRegistrationAccess>();
-    ui = &node.AddComponent<UI::UIManager>();
+    ui = &node.AddComponent<UIManager>();
+    ui->screenTextController = &node.AddComponent<UI::UIScreenTextController>();
+    ui->playerChoicesController = &node.AddComponent<UI::UIPlayerChoicesController>();
+    ui->hintTextController = &node.AddComponent<UI::UIHintTextController>();
     auto& root = node.AddComponent<GameManager>();
     root.assetRegistrationAccess = &live;
     root.assetRegistrationAccessIntegrityCheck = &integrity;
@@ -55,7 +58,7 @@ struct TestRideRoot {
     node.SetActive(true);
     ride.world.Step();  // the ride root's start order
   }
-  UI::UIManager* ui = nullptr;
+  UIManager* ui = nullptr;
 };
 
 // Records its label each time a flow reaches "In".

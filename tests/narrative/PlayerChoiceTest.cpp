@@ -18,9 +18,9 @@ using Names = std::vector<std::string>;
 constexpr engine::WorldSettings QUARTER_SECOND_FRAMES{.headlessStep = 0.25};
 
 // The positions and texts on the panel.
-std::vector<std::pair<int, std::string>> Shown(const UI::UIManager& ui) {
+std::vector<std::pair<int, std::string>> Shown(const UIManager& ui) {
   std::vector<std::pair<int, std::string>> shown;
-  for (const auto& choice : ui.ShownChoices()) shown.emplace_back(choice.position, choice.text);
+  for (const auto& choice : ui.playerChoicesController->ShownChoices()) shown.emplace_back(choice.position, choice.text);
   return shown;
 }
 
@@ -48,7 +48,7 @@ class PlayerChoices : public ::testing::Test {
 
   TestRide ride{QUARTER_SECOND_FRAMES};
   TestRideRoot root{ride};
-  UI::UIManager& ui = *root.ui;
+  UIManager& ui = *root.ui;
   engine::graph::Graph graph{"Ride1"};
   Trace trace;
 };
@@ -77,7 +77,7 @@ TEST_F(PlayerChoices, EachAnswerLeavesThroughTheOutputOfItsNumber) {
     for (const auto& answer : choice.GetPlayerChoiceKey().choiceKeys) keys.push_back(answer.key);
     EXPECT_EQ(keys, c.keys);
     Enter(choice);
-    EXPECT_TRUE(ui.IsPlayerChoiceVisible());
+    EXPECT_TRUE(ui.playerChoicesController->IsPlayerChoiceVisible());
     ui.ForcePlayerChoice(c.slot);
     EXPECT_EQ(trace, c.out.empty() ? Names{} : Names{c.out});
     EXPECT_EQ(choice.Status(), c.out.empty() ? NodeStatus::Running : NodeStatus::Resting);
@@ -113,7 +113,7 @@ TEST_F(PlayerChoices, StruckOutAnswersAreHiddenFromTheNextVisitOn) {
     SCOPED_TRACE(visit);
     Enter(choice);
     std::vector<int> positions;
-    for (const auto& answer : ui.ShownChoices()) positions.push_back(answer.position);
+    for (const auto& answer : ui.playerChoicesController->ShownChoices()) positions.push_back(answer.position);
     EXPECT_EQ(positions, shown[visit]);
     ui.ForcePlayerChoice(positions.front());  // the top answer on the panel
   }
@@ -128,10 +128,10 @@ TEST_F(PlayerChoices, TimeoutClearsThePanelAfterItsSecondsOfUnpausedPlayAndZeroW
   ride.world.Step(40);
   ride.updater.OnResume();
   ride.world.Step(19);
-  EXPECT_TRUE(ui.IsPlayerChoiceVisible());
+  EXPECT_TRUE(ui.playerChoicesController->IsPlayerChoiceVisible());
   EXPECT_THAT(trace, IsEmpty());
   ride.world.Step();
-  EXPECT_FALSE(ui.IsPlayerChoiceVisible());
+  EXPECT_FALSE(ui.playerChoicesController->IsPlayerChoiceVisible());
   EXPECT_THAT(trace, ElementsAre("Timeout"));
   EXPECT_FALSE(timed.IsUpdating());
   ui.ForcePlayerChoice(0);  // the panel is gone: nothing reaches the node
@@ -142,7 +142,7 @@ TEST_F(PlayerChoices, TimeoutClearsThePanelAfterItsSecondsOfUnpausedPlayAndZeroW
   other.Begin();
   Enter(untimed);
   ride.world.Step(400);
-  EXPECT_TRUE(ui.IsPlayerChoiceVisible());
+  EXPECT_TRUE(ui.playerChoicesController->IsPlayerChoiceVisible());
   EXPECT_EQ(untimed.Status(), NodeStatus::Running);
 }
 
@@ -186,11 +186,11 @@ TEST_F(PlayerChoices, HintTextShowsOrHidesWithoutDelayingTheFlow) {
     trace.clear();
     Enter(hint);
     EXPECT_THAT(trace, ElementsAre("Out"));
-    EXPECT_EQ(ui.IsHintVisible(), c.visible);
+    EXPECT_EQ(ui.hintTextController->IsVisible(), c.visible);
     if (!c.visible) continue;
-    EXPECT_EQ(ui.HintKeys(), (std::array<std::string, 2>{"Hint.Door", "Hint.Second"}));
-    EXPECT_EQ(ui.HintDisplayDuration(), c.duration);
-    EXPECT_EQ(ui.HintAnimation(), 1);
+    EXPECT_EQ(ui.hintTextController->Keys(), (std::array<std::string, 2>{"Hint.Door", "Hint.Second"}));
+    EXPECT_EQ(ui.hintTextController->DisplayDuration(), c.duration);
+    EXPECT_EQ(ui.hintTextController->Animation(), 1);
   }
 }
 

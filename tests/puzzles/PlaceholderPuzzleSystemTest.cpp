@@ -40,12 +40,15 @@ class PlaceholderTest : public ::testing::Test {
     engine::Node& screen = world.CreateNode("PuzzleOverlay");
     screen.SetActive(false);
     overlay = &screen.AddComponent<PuzzlePlaceholderUI>();
+    // The overlay keeps the gameplay actions, so the player's interaction reaches the puzzle.
+    overlay->_gameInputMode = GameInputMode::Gameplay;
     overlay->txtTitle = &world.CreateWith<engine::Text>("Title");
     overlay->txtDescription = &world.CreateWith<engine::Text>("Description");
     overlay->txtTime = &world.CreateWith<engine::Text>("Time");
     overlay->btnSolve = &world.CreateWith<engine::Button>("Solve");
     overlay->btnSolve->onClick.AddListener({overlay, &PuzzlePlaceholderUI::Solve});
-    overlay->Init(ui);
+    ui.puzzlePlaceholderUI = overlay;
+    ui.Init();
     controller.placeholderUI = overlay;
   }
 
@@ -69,7 +72,7 @@ class PlaceholderTest : public ::testing::Test {
   Tarnwick::Services::ServiceLocator& locator = world.CreateWith<Tarnwick::Services::ServiceLocator>("Locator");
   InputService& input = world.CreateWith<InputService>("InputService");
   UpdateManager& hub = world.CreateWith<UpdateManager>("UpdateManager");
-  UI::UIManager& ui = world.CreateWith<UI::UIManager>("UI");
+  UIManager& ui = world.CreateWith<UIManager>("UI");
   PuzzleSystemController& controller = world.CreateWith<PuzzleSystemController>("PuzzleSystemController");
   PuzzlePlaceholderUI* overlay = nullptr;
   std::vector<bool> finished;
@@ -83,7 +86,7 @@ TEST_F(PlaceholderTest, ACountdownShowsItsLabelsCountsDownAndSolvesAtZero) {
   EXPECT_EQ(Time(), "10.0");
   EXPECT_TRUE(Shown(overlay->txtTime.Get()));
   EXPECT_FALSE(Shown(overlay->btnSolve.Get()));
-  world.Step();
+  world.Step(2);  // the push lands two late updates on
   EXPECT_EQ(ui.TopMenu(), overlay);
   EXPECT_TRUE(overlay->node().activeSelf());
 
@@ -94,7 +97,7 @@ TEST_F(PlaceholderTest, ACountdownShowsItsLabelsCountsDownAndSolvesAtZero) {
   EXPECT_EQ(finished, std::vector<bool>{true});
   EXPECT_TRUE(puzzle.IsPuzzleSolved());
   world.Step();
-  EXPECT_EQ(ui.MenuCount(), 0u);
+  EXPECT_FALSE(ui.HasOpenMenu());
 }
 
 TEST_F(PlaceholderTest, NoTimeSolvesOnTheFirstFrameAndTitlesAreKept) {
@@ -132,7 +135,7 @@ TEST_F(PlaceholderTest, WithoutCountdownTheButtonOrTheInteractionSolvesAndPopsTh
     c.solve(*this);
     world.Step(2);
     EXPECT_EQ(finished, std::vector<bool>{true}) << c.name;
-    EXPECT_EQ(ui.MenuCount(), 0u) << c.name;
+    EXPECT_FALSE(ui.HasOpenMenu()) << c.name;
     engine::Object::Destroy(&puzzle.node());
     world.Step();
   }
@@ -145,7 +148,7 @@ TEST_F(PlaceholderTest, WithoutAnOverlayNothingIsShownAndItStillSolves) {
   EXPECT_EQ(Time(), "");
   world.StepSeconds(0.6);
   EXPECT_EQ(finished, std::vector<bool>{true});
-  EXPECT_EQ(ui.MenuCount(), 0u);
+  EXPECT_FALSE(ui.HasOpenMenu());
 }
 
 }  // namespace

@@ -16,7 +16,7 @@
 #include "engine/core/Routine.h"
 #include "engine/text/TextMesh.h"
 #include "framework/events/SimpleSignal.h"
-#include "ui/mainmenu/GraphicsFader.h"
+#include "ui/faders/GraphicsFader.h"
 
 namespace Tarnwick::Services {
 class LocalizationService;

@@ -11,7 +11,7 @@
 #include "platform/GameCenterAccessPointController.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
 #include "ui/mainmenu/CreditsController.h"
-#include "ui/mainmenu/GraphicsFader.h"
+#include "ui/faders/GraphicsFader.h"
 #include "ui/mainmenu/MainMenuScreen.h"
 #include "ui/mainmenu/SettingsScreenController.h"
 #include "ui/screenflow/ScreenGroup.h"

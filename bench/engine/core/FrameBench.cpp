@@ -1,5 +1,5 @@
-// A frame of many empty Updates and of many routines waiting one frame, against a plain
-// loop over std::function of the same size. Allocations per frame are reported as a counter.
+// A frame of many empty Updates (one more waiting on an inactive node to start) and of many
+// routines waiting one frame, against a plain loop over std::function of the same size. Allocations per frame are reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <functional>
@@ -42,6 +42,9 @@ BENCHMARK(BM_FloorStdFunctionLoop);
 void BM_FrameOfEmptyUpdates(benchmark::State& state) {
   engine::World world;
   for (int i = 0; i < COUNT; ++i) engine::Node::Create("n").AddComponent<Empty>();
+  engine::Node& hidden = engine::Node::Create("hidden");
+  hidden.SetActive(false);
+  hidden.AddComponent<Empty>();
   MeasureSteadyFrames(state, world);
 }
 BENCHMARK(BM_FrameOfEmptyUpdates);

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "Recorder.h"
 #include "engine/core/Time.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -40,6 +42,27 @@ TEST(FrameOrder, UpdateThenFrameRoutinesThenLateUpdateThenEndOfFrame) {
   w.Step(2);
   EXPECT_THAT(trace, ElementsAre("a.Start", "a.Update", "routine.NextFrame", "a.LateUpdate", "routine.EndOfFrame",
                                  "a.Update", "routine.NextFrame", "a.LateUpdate", "routine.EndOfFrame"));
+}
+
+TEST(FrameOrder, DelayedCallsRunOnceAfterUpdateWhileTheirOwnerLives) {
+  Trace trace;  // outlives the world, whose teardown still records
+  HeadlessWorld w;
+  auto& a = w.CreateWith<Recorder>("a", trace, "a");
+  auto& gone = w.CreateWith<Recorder>("gone", trace, "gone");
+  w.Step();
+  // Asked for during the pass itself: waits for the next frame's pass.
+  w.world().CallDelayed(&a, Delegate<void()>([&] {
+    trace.push_back("delayed.first");
+    w.world().CallDelayed(&a, Delegate<void()>([&] { trace.push_back("delayed.again"); }));
+  }));
+  w.world().CallDelayed(&gone, Delegate<void()>([&] { trace.push_back("delayed.gone"); }));
+  w.world().CallDelayed(&a, Delegate<void()>([]() -> void { throw std::runtime_error("boom"); }));
+  Object::Destroy(&gone.node());
+  trace.clear();
+  w.Step(3);
+  EXPECT_THAT(trace, ElementsAre("a.Update", "delayed.first", "a.LateUpdate",
+                                 "a.Update", "delayed.again", "a.LateUpdate", "a.Update", "a.LateUpdate"));
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 1);
 }
 
 TEST(FrameOrder, AwakeAndEnableAtCreationStartOnceBeforeFirstUpdate) {

@@ -112,7 +112,7 @@ TEST_F(MainMenuTest, OpensOnTheCreditsOnceAfterTheLastRide) {
   Loaded();
   EXPECT_EQ(references->MainMenuHistory.TopScreen(), references->creditsScreen.screen.Get());
   EXPECT_FALSE(player->showCredits);
-  EXPECT_TRUE(references->settingsGeneralScreen.tabToggle->isOn);
+  EXPECT_TRUE(references->settingsGeneralScreen.tabToggle->isOn());
   EXPECT_EQ(references->AllScreensGroup.Screens.size(), 12u);
   EXPECT_EQ(references->SettingsSubScreenGroup.Screens.size(), 4u);
 

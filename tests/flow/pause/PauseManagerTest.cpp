@@ -211,7 +211,7 @@ TEST(PauseMenuOnFocusLoss, OpensOnlyWhenTheSceneServiceIsIdle) {
       ASSERT_TRUE(StepUntilFinished(1));
       w.SetFocus(false);
       EXPECT_TRUE(root().UIManager()->IsPauseMenuVisible());
-      EXPECT_FALSE(pause().IsPaused());
+      EXPECT_TRUE(pause().IsPaused()) << "the pause menu's own mode pauses the game";
     }
   } fixture;
   fixture.Run();

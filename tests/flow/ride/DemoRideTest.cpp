@@ -70,8 +70,8 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_EQ(farm, 1);
   // The driver greets the passenger after half a second; a second in, the passenger is
   // offered two answers for two seconds.
-  EXPECT_EQ(root().UIManager()->ScreenTextKey(), "Ride01/Greeting");
-  EXPECT_EQ(root().UIManager()->ShownChoices().size(), 2u);
+  EXPECT_EQ(root().UIManager()->screenTextController->Key(), "Ride01/Greeting");
+  EXPECT_EQ(root().UIManager()->playerChoicesController->ShownChoices().size(), 2u);
   EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
   EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
 
@@ -92,9 +92,9 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   const auto fuseBox = GameManager::FindAsset<RegisteredPuzzleSystem>("FuseBox");
   ASSERT_TRUE(fuseBox);
   EXPECT_TRUE(fuseBox->IsPuzzleSolved());
-  EXPECT_EQ(root().UIManager()->MenuCount(), 0u);
+  EXPECT_FALSE(root().UIManager()->HasOpenMenu());
   // Nobody answered: the choice timed out and the selector sent the silence on.
-  EXPECT_FALSE(root().UIManager()->IsPlayerChoiceVisible());
+  EXPECT_FALSE(root().UIManager()->playerChoicesController->IsPlayerChoiceVisible());
   EXPECT_EQ(noReply, 1);
 
   // The ride's inventory knows its two items, the map also by its saved key.

@@ -156,7 +156,7 @@ class InteractionMuteTest : public ::testing::Test {
   }
 
   engine::testing::HeadlessWorld w;
-  UI::UIManager& ui = w.CreateWith<UI::UIManager>("UI");
+  UIManager& ui = w.CreateWith<UIManager>("UI");
   GameManager& root = w.CreateWith<GameManager>("GameManager");
 };
 

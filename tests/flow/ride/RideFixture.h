@@ -45,11 +45,11 @@ inline void Record(std::string entry) {
   if (trace) trace->push_back(std::move(entry));
 }
 
-class RecordingUIManager : public UI::UIManager {
+class RecordingUIManager : public UIManager {
  public:
   void Init() override { Record(SceneObjectRegistry::IsInstalled() ? "ui" : "ui before the registry"); }
   void Deinit() override {
-    const PauseManager* pause = GameManager::pauseManager();
+    const Roadmoor::PauseManager* pause = Roadmoor::GameManager::pauseManager();
     Record(pause && pause->IsPaused() ? "ui down while paused" : "ui down");
   }
 };
@@ -91,7 +91,7 @@ inline void RegisterAllTypes() {
   RegisterPlatformTypes();
   RegisterPuzzleTypes();
   RegisterNarrativeNodeTypes();
-  engine::Reflect<RecordingUIManager>("Test.RecordingUIManager");
+  engine::Reflect<RecordingUIManager>("Test.RecordingUIManager").Base<UIManager>();
   engine::Reflect<RecordingCameraManager>("Test.RecordingCameraManager");
   engine::Reflect<RecordingCarManager>("Test.RecordingCarManager").Base<Car::CarManager>();
 }

@@ -112,7 +112,7 @@ class InventoryTest : public ::testing::Test {
   // A slot's title, or "-" when the slot is not shown.
   std::string Shown(int i) {
     auto& slot = Slot(i);
-    const bool shown = slot.node().activeSelf() && slot.group->alpha > 0 && slot.button->interactable;
+    const bool shown = slot.node().activeSelf() && slot.group->alpha > 0 && slot.button->interactable();
     return shown ? slot.title->text() : "-";
   }
   std::vector<std::string> ShownSlots() { return {Shown(0), Shown(1), Shown(2)}; }
@@ -122,7 +122,7 @@ class InventoryTest : public ::testing::Test {
   Tarnwick::Persistence::PlayerService& player = world.CreateWith<Tarnwick::Persistence::PlayerService>("Player");
   Tarnwick::Services::LocalizationService& localization =
       world.CreateWith<Tarnwick::Services::LocalizationService>("Localization");
-  Roadmoor::UI::UIManager& ui = world.CreateWith<Roadmoor::UI::UIManager>("UI");
+  Roadmoor::UIManager& ui = world.CreateWith<Roadmoor::UIManager>("UI");
   engine::CurvedUISettings& curved = world.CreateWith<engine::CurvedUISettings>("Canvas");
   engine::Node& screen = world.CreateNode("Inventory", &curved.node());
   std::shared_ptr<InventoryItem> map = Item("Map", "OldMap");
@@ -195,10 +195,11 @@ TEST_F(InventoryTest, TurningAPageSelectsOnTheNewPageAtOnce) {
   auto& input = world.CreateWith<Roadmoor::InputService>("Input");
   input._forceNavigationFocusInEditor = true;
   locator.Register(input);
+  ui.Init();  // the interface root looks its services up at its start
   auto& group = screen.AddComponent<Roadmoor::SelectableGroup>();
   group._ignoreInactiveSelectables = false;  // the slots wake with the screen
   group.Rediscover(true, false);
-  inventory->selectableGroup = &group;
+  inventory->_selectableGroup = &group;
   SetContent(Keys(7));
   Open();
   input.navigationRequestHandler.ApplyNavigationRequest();
@@ -235,9 +236,9 @@ TEST_F(InventoryTest, EitherKeyOfAnItemShowsItsPictureAndTitleAndUnknownKeysShow
 TEST_F(InventoryTest, TheContentIsReadAtEveryOpeningAndAnEditedContentDrawsEveryEntry) {
   SetContent({"I0"});
   Open();
-  EXPECT_EQ(ui.MenuCount(), 1u);
+  EXPECT_EQ(ui.ScreenHistory().Screens.size(), 1u);
   Close();
-  EXPECT_EQ(ui.MenuCount(), 0u);
+  EXPECT_EQ(ui.ScreenHistory().Screens.size(), 0u);
   EXPECT_FALSE(screen.activeSelf());
 
   player.CurrentPlayerData->AddInventoryItem("I1");
@@ -253,13 +254,13 @@ TEST_F(InventoryTest, TheContentIsReadAtEveryOpeningAndAnEditedContentDrawsEvery
 
   player.CurrentPlayerData = nullptr;
   Open();
-  EXPECT_EQ(ui.MenuCount(), 1u) << "no record: the screen still opens";
+  EXPECT_EQ(ui.ScreenHistory().Screens.size(), 1u) << "no record: the screen still opens";
   EXPECT_EQ(ShownSlots(), (std::vector<std::string>{"I2", "I2", ""})) << "and the slots stay as they were";
 }
 
 TEST_F(InventoryTest, ItemsStandUnderBothKeysAndALaterItemWinsAKey) {
   inventory->availableItems->items.push_back(Item("I0"));
-  inventory->Init(ui);
+  inventory->Init();
   EXPECT_EQ(inventory->items.size(), 12u) << "ten items, the map under two keys; the empty entry skipped";
   EXPECT_EQ(inventory->items.at("OldMap"), map);
   EXPECT_EQ(inventory->items.at("I0"), inventory->availableItems->items.back());
@@ -302,14 +303,14 @@ TEST_F(InventoryTest, HiddenSlotsFadeWithTheirCanvasGroupOrAreSwitchedOff) {
   Open();
   EXPECT_TRUE(Slot(1).node().activeSelf()) << "only hidden";
   EXPECT_EQ(Slot(1).group->alpha, 0.0f);
-  EXPECT_FALSE(Slot(1).button->interactable);
+  EXPECT_FALSE(Slot(1).button->interactable());
   EXPECT_EQ(image.childCount(), 0u) << "and its copy removed";
   Close();
 
   inventory->onlyHideUnusedSlots = false;
   Open();
   EXPECT_FALSE(Slot(1).node().activeSelf());
-  EXPECT_FALSE(Slot(1).button->interactable);
+  EXPECT_FALSE(Slot(1).button->interactable());
   Close();
   Roadmoor::VR::OXR_Rig::staticRig = nullptr;
 }

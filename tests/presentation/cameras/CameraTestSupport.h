@@ -47,7 +47,7 @@ class CameraRide : public ::testing::Test {
     auto& live = node.AddComponent<AssetRegistrationAccess>();
     auto& integrity = node.AddComponent<AssetRegistrationAccess>();
     auto& narrative = node.AddComponent<NarrativeSystemManager>();
-    ui = &node.AddComponent<UI::UIManager>();
+    ui = &node.AddComponent<UIManager>();
     cameras = &node.AddComponent<CameraManager>();
     auto& root = node.AddComponent<GameManager>();
     root.assetRegistrationAccess = &live;
@@ -88,7 +88,7 @@ class CameraRide : public ::testing::Test {
   Tarnwick::Services::SceneManagementService* scenes = nullptr;
   SoundService* sound = nullptr;
   engine::audio::SoundEventEmitter* snapshot = nullptr;
-  UI::UIManager* ui = nullptr;
+  UIManager* ui = nullptr;
   CameraManager* cameras = nullptr;
 };
 

@@ -31,7 +31,7 @@ class IntroOverlayTest : public ::testing::Test {
     intro->panelHoldSeconds = 1.0f;
     for (const char* name : {"Headphones", "Warning"}) {
       auto& fader = world.CreateNode(name, &root).AddComponent<GraphicsFader>();
-      fader.fadeSeconds = 0.5f;
+      fader.fadeInTime = 0.5f;
       intro->introFaders.emplace_back(&fader);
     }
     label = &world.CreateNode("Label", &root).AddComponent<engine::text::TextMesh>();

@@ -1,0 +1,9 @@
+#pragma once
+// UISoundController: an empty marker component.
+#include "engine/core/Component.h"
+
+namespace Roadmoor {
+
+class UISoundController : public engine::Component {};
+
+}  // namespace Roadmoor
