@@ -64,9 +64,9 @@ TEST_F(RideRootTest, BackToMainMenuAbortsTheSubtitlesAndLeavesOnce) {
   engine::Node& directorNode = engine::Node::Create("SubtitleDirector");
   auto& timeline = engine::Node::Create("Timeline", &directorNode).AddComponent<engine::PlayableDirector>();
   auto& subtitles = directorNode.AddComponent<RegisteredDirector>();
-  subtitles.PlayCutscene(std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Subtitles", 60.0}),
+  subtitles.PlayCutscene(std::make_shared<engine::TimelineAsset>("Subtitles", 60.0),
                          engine::Delegate<void()>([] {}));
-  videoController.Play();
+  PlayVideo();
   pauseSnapshot.eventPath = "event:/Ambience/Road";
   pauseSnapshot.Play();
   int quitRide = 0;
@@ -75,9 +75,9 @@ TEST_F(RideRootTest, BackToMainMenuAbortsTheSubtitlesAndLeavesOnce) {
   root().BackToMainMenu();
   EXPECT_FALSE(subtitles.isPlaying);
   EXPECT_FALSE(timeline.state() == engine::PlayState::Playing);
-  EXPECT_FALSE(videoController.IsPlaying());
+  EXPECT_TRUE(videoController.IsIdle());
   EXPECT_FALSE(videoController.enabled());
-  EXPECT_FALSE(videoController.IsRendererVisible());
+  EXPECT_FALSE(VideoRendererShown());
   EXPECT_TRUE(PlayingSounds().empty());
   EXPECT_TRUE(root().isAbortingRide);
   EXPECT_FALSE(root().isRideRunning);
