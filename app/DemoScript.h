@@ -58,6 +58,7 @@ class DemoScript : public engine::Component {
   void DriveRide();
   // Notes the puzzle overlay as it opens and closes.
   void WatchPuzzleOverlay(Roadmoor::UIManager* ui);
+  void WatchCutsceneVideo();
   // Speed changes the driver makes; the transcript notes each and its end.
   void DriveCar();
   void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
@@ -71,6 +72,7 @@ class DemoScript : public engine::Component {
   int framesInRide_ = 0;
   bool loaderFinished_ = false;
   bool puzzleOverlayShown_ = false;
+  bool cutsceneVideoShown_ = false;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
   engine::Ref<Tarnwick::Persistence::PlayerService> player_;
   engine::Ref<Roadmoor::SoundService> sound_;

@@ -14,8 +14,8 @@ namespace engine {
 class Playable;
 
 struct FrameData {
-  double time = 0.0;        // the director's time, seconds
-  float deltaTime = 0.0f;   // the frame's scaled time
+  double time = 0.0;       // the director's time, seconds
+  float deltaTime = 0.0f;  // the frame's scaled time
 };
 
 class PlayableBehaviour {
@@ -55,7 +55,8 @@ class Playable {
  private:
   friend class PlayableGraph;
   friend class PlayableDirector;
-  Playable(std::weak_ptr<detail::PlayableGraphState> graph, int index) : graph_(std::move(graph)), index_(index) {}
+  Playable(std::weak_ptr<detail::PlayableGraphState> graph, int index)
+      : graph_(std::move(graph)), index_(index) {}
   [[nodiscard]] detail::PlayableNode& Checked() const;
   std::weak_ptr<detail::PlayableGraphState> graph_;
   int index_ = 0;

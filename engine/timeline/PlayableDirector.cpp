@@ -18,8 +18,12 @@ detail::PlayableNode& Playable::Checked() const {
 double Playable::GetSpeed() const { return Checked().speed; }
 void Playable::SetSpeed(double speed) { Checked().speed = speed; }
 int Playable::GetInputCount() const { return static_cast<int>(Checked().inputs.size()); }
-float Playable::GetInputWeight(int input) const { return Checked().weights.at(static_cast<std::size_t>(input)); }
-Playable Playable::GetInput(int input) const { return Playable(graph_, Checked().inputs.at(static_cast<std::size_t>(input))); }
+float Playable::GetInputWeight(int input) const {
+  return Checked().weights.at(static_cast<std::size_t>(input));
+}
+Playable Playable::GetInput(int input) const {
+  return Playable(graph_, Checked().inputs.at(static_cast<std::size_t>(input)));
+}
 PlayableBehaviour* Playable::GetBehaviour() const { return Checked().behaviour.get(); }
 
 Playable PlayableGraph::GetRootPlayable(int index) const {
@@ -47,7 +51,8 @@ void PlayableDirector::BuildGraph() {
     graph_->nodes.push_back({std::move(mixer), {}, {}, 1.0});
     for (const TimelineClip& clip : track->clips) {
       auto behaviour = clip.asset ? clip.asset->CreatePlayable(graph, &node()) : nullptr;
-      graph_->nodes[static_cast<std::size_t>(mixerIndex)].inputs.push_back(static_cast<int>(graph_->nodes.size()));
+      graph_->nodes[static_cast<std::size_t>(mixerIndex)].inputs.push_back(
+          static_cast<int>(graph_->nodes.size()));
       graph_->nodes[static_cast<std::size_t>(mixerIndex)].weights.push_back(0.0f);
       graph_->nodes.push_back({std::move(behaviour), {}, {}, 1.0});
     }
@@ -63,7 +68,8 @@ void PlayableDirector::Evaluate(float deltaTime) {
   const FrameData info{time_, deltaTime};
   for (const TrackMix& mix : mixes_) {
     auto& mixer = graph->nodes[static_cast<std::size_t>(mix.mixer)];
-    for (std::size_t i = 0; i < mix.track->clips.size(); ++i) mixer.weights[i] = mix.track->clips[i].WeightAt(time_);
+    for (std::size_t i = 0; i < mix.track->clips.size(); ++i)
+      mixer.weights[i] = mix.track->clips[i].WeightAt(time_);
     if (!mixer.behaviour) continue;
     Playable playable(graph, mix.mixer);
     mixer.behaviour->ProcessFrame(playable, info, nullptr);

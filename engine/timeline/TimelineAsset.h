@@ -6,13 +6,15 @@
 //       {"start": 0, "duration": 2, "easeInDuration": 0.5, "asset":
 //         {"type": "Roadmoor.SubtitleClip", "fields": {"template": {"SubtitleKey": "Ride/Line"}}}}]}}]}}
 // A track builds its mixer, a clip's asset the behaviour of each clip; both are registered
-// types named by "type". Timelines are shared assets, so code holds them by shared_ptr.
+// types named by "type" (an unknown one is one error and reads as none). Timelines are
+// shared assets, so code holds them by shared_ptr.
 // What this stand-in cannot do: animation, audio or activation tracks, blending of clips
 // other than through their weights, clip-in, speed changes.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/data/ConfigAsset.h"
 #include "engine/data/FieldCodec.h"
@@ -25,7 +27,8 @@ namespace engine {
 class PlayableAsset {
  public:
   virtual ~PlayableAsset() = default;
-  [[nodiscard]] virtual std::shared_ptr<PlayableBehaviour> CreatePlayable(PlayableGraph& graph, Node* owner) = 0;
+  [[nodiscard]] virtual std::shared_ptr<PlayableBehaviour> CreatePlayable(PlayableGraph& graph,
+                                                                          Node* owner) = 0;
   // The clip's natural length; 0 when it has none.
   [[nodiscard]] virtual double duration() const { return 0.0; }
 };
@@ -67,7 +70,9 @@ class TimelineAsset : public ConfigAsset {
   TimelineAsset(std::string name, double duration) : name(std::move(name)), duration(duration) {}
 
   static void Describe(TypeBuilder<TimelineAsset>& t) {
-    t.Field("name", &TimelineAsset::name).Field("duration", &TimelineAsset::duration, 0.0).Field("tracks", &TimelineAsset::tracks);
+    t.Field("name", &TimelineAsset::name)
+        .Field("duration", &TimelineAsset::duration, 0.0)
+        .Field("tracks", &TimelineAsset::tracks);
   }
 
   std::string name;
@@ -88,8 +93,15 @@ struct PolymorphicCodec {
       return context.Expected("an object naming its \"type\"", json);
     const TypeInfo* info = TypeRegistry::Find(json["type"].get<std::string>());
     std::unique_ptr<B> made = info ? info->Create<B>() : nullptr;
-    if (!made) return context.Expected("a registered type that can be created", json["type"]);
-    if (json.contains("fields") && !info->ReadFields(info->Self<B>(*made), json["fields"], context)) return false;
+    if (!made) {
+      // Only this part is left out: its neighbours in a list still read.
+      Log::Error(context.file() + ": \"" + json["type"].get<std::string>() +
+                 "\" is not a registered type that can be created here; it is left out");
+      value.reset();
+      return true;
+    }
+    if (json.contains("fields") && !info->ReadFields(info->Self<B>(*made), json["fields"], context))
+      return false;
     value = std::move(made);
     return true;
   }

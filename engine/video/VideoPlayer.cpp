@@ -77,9 +77,9 @@ void VideoPlayer::Update() {
     return;
   }
   position_ += static_cast<double>(Time::unscaledDeltaTime()) * playbackSpeed;
-  const auto reached = static_cast<std::int64_t>(std::floor(position_ * clip->frameRate));
-  if (reached < clip->frameCount) {
-    ShowFrame(std::max(reached, frame_));
+  const double reached = std::floor(position_ * clip->frameRate);
+  if (reached < static_cast<double>(clip->frameCount)) {
+    ShowFrame(std::max(static_cast<std::int64_t>(reached), frame_));
     return;
   }
   if (isLooping) {

@@ -10,10 +10,12 @@ namespace Roadmoor {
 
 class SubtitleClip : public engine::PlayableAsset {
  public:
-  static void Describe(engine::TypeBuilder<SubtitleClip>& t) { t.Field("template", &SubtitleClip::behaviourTemplate); }
+  static void Describe(engine::TypeBuilder<SubtitleClip>& t) {
+    t.Field("template", &SubtitleClip::behaviourTemplate);
+  }
 
   [[nodiscard]] std::shared_ptr<engine::PlayableBehaviour> CreatePlayable(engine::PlayableGraph& graph,
-                                                                         engine::Node* owner) override;
+                                                                          engine::Node* owner) override;
 
   SubtitleBehaviour behaviourTemplate;
 };

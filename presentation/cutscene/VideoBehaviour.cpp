@@ -22,7 +22,8 @@ std::function<void()> VideoBehaviour::Callback(void (VideoBehaviour::*step)()) {
 }
 
 void VideoBehaviour::StartVideo() {
-  if (auto* controller = Controller()) controller->StartPlay(videoPath, Callback(&VideoBehaviour::OnVideoStarted));
+  if (auto* controller = Controller())
+    controller->StartPlay(videoPath, Callback(&VideoBehaviour::OnVideoStarted));
 }
 
 void VideoBehaviour::StopVideo() {

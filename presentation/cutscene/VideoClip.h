@@ -11,10 +11,12 @@ namespace Roadmoor {
 
 class VideoClip : public engine::PlayableAsset {
  public:
-  static void Describe(engine::TypeBuilder<VideoClip>& t) { t.Field("template", &VideoClip::behaviourTemplate); }
+  static void Describe(engine::TypeBuilder<VideoClip>& t) {
+    t.Field("template", &VideoClip::behaviourTemplate);
+  }
 
   [[nodiscard]] std::shared_ptr<engine::PlayableBehaviour> CreatePlayable(engine::PlayableGraph& graph,
-                                                                         engine::Node* owner) override;
+                                                                          engine::Node* owner) override;
   [[nodiscard]] double duration() const override { return behaviourTemplate.videoLength; }
 
   VideoBehaviour behaviourTemplate;

@@ -6,13 +6,15 @@
 namespace Roadmoor {
 
 std::shared_ptr<engine::PlayableBehaviour> VideoTrack::CreateTrackMixer(engine::PlayableGraph& /*graph*/,
-                                                                        engine::Node* /*owner*/, int /*inputCount*/) {
+                                                                        engine::Node* /*owner*/,
+                                                                        int /*inputCount*/) {
   return std::make_shared<VideoMixerBehaviour>();
 }
 
 void VideoTrack::RefreshClipNames() {
   for (engine::TimelineClip& clip : clips)
-    if (const auto* video = dynamic_cast<const VideoClip*>(clip.asset.get())) clip.displayName = video->behaviourTemplate.videoPath;
+    if (const auto* video = dynamic_cast<const VideoClip*>(clip.asset.get()))
+      clip.displayName = video->behaviourTemplate.videoPath;
 }
 
 }  // namespace Roadmoor

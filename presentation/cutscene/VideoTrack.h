@@ -9,8 +9,8 @@ namespace Roadmoor {
 class VideoTrack : public engine::TrackAsset {
  public:
   [[nodiscard]] std::shared_ptr<engine::PlayableBehaviour> CreateTrackMixer(engine::PlayableGraph& graph,
-                                                                           engine::Node* owner,
-                                                                           int inputCount) override;
+                                                                            engine::Node* owner,
+                                                                            int inputCount) override;
   // Each clip's display name becomes its video's name.
   void RefreshClipNames();
 };

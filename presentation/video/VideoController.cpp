@@ -1,8 +1,8 @@
 #include "presentation/video/VideoController.h"
 
-#include <algorithm>
-
 #include <fmt/format.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -61,10 +61,11 @@ void VideoController::AbortPlaying(std::function<void()> onAbortedPlayback) {
     ++steps;
   }
   if (abortPlaying)
-    engine::Log::Error(fmt::format("[VideoController] Something went horribly wrong! {0} updates ran while aborting "
-                                   "video playback, but abort was not successful.",
-                                   steps),
-                       this);
+    engine::Log::Error(
+        fmt::format("[VideoController] Something went horribly wrong! {0} updates ran while aborting "
+                    "video playback, but abort was not successful.",
+                    steps),
+        this);
 }
 
 float VideoController::ProgressValue() const {
@@ -85,7 +86,8 @@ void VideoController::DisableEverything() {
 }
 
 void VideoController::ShowVideo(bool active) {
-  if (!videoPlayerSettings || videoPlayerSettings->renderMethod != VideoPlayerSettings::VideoRenderMethod::UI) return;
+  if (!videoPlayerSettings || videoPlayerSettings->renderMethod != VideoPlayerSettings::VideoRenderMethod::UI)
+    return;
   if (auto* image = videoPlayerSettings->cutsceneImage.Get()) image->node().SetActive(active);
 }
 

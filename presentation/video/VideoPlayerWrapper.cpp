@@ -43,8 +43,9 @@ void VideoPlayerWrapper::OnApplicationPause(bool paused) {
 void VideoPlayerWrapper::LateUpdate() { regainedFocusThisFrame = false; }
 
 void VideoPlayerWrapper::DetachResumeHandler() {
-  if (videoPlayer) videoPlayer->frameReady -= engine::Delegate<void(engine::VideoPlayer&, std::int64_t)>(
-                       this, &VideoPlayerWrapper::OnFrameReadyResume);
+  if (videoPlayer)
+    videoPlayer->frameReady -= engine::Delegate<void(engine::VideoPlayer&, std::int64_t)>(
+        this, &VideoPlayerWrapper::OnFrameReadyResume);
 }
 
 void VideoPlayerWrapper::OnFrameReadyResume(engine::VideoPlayer& source, std::int64_t /*frame*/) {
@@ -55,7 +56,8 @@ void VideoPlayerWrapper::OnFrameReadyResume(engine::VideoPlayer& source, std::in
   waitingForResume = false;
 }
 
-engine::Routine VideoPlayerWrapper::Play(std::shared_ptr<engine::VideoClip> loadedClip, SimpleSignal* skipSignal) {
+engine::Routine VideoPlayerWrapper::Play(std::shared_ptr<engine::VideoClip> loadedClip,
+                                         SimpleSignal* skipSignal) {
   const engine::Ref<engine::VideoPlayer> player(Player());
   auto skipped = [skipSignal] { return skipSignal && skipSignal->wasSignalReceived; };
   co_await engine::NextFrame();

@@ -11,9 +11,13 @@ float VideoPlayer_Engine::Progress() const {
   return count == 0 ? 0.0f : static_cast<float>(engineVideo->frame()) / static_cast<float>(count);
 }
 
-bool VideoPlayer_Engine::IsPrepared() const { return !engineVideo || cannotPrepare_ || engineVideo->isPrepared(); }
+bool VideoPlayer_Engine::IsPrepared() const {
+  return !engineVideo || cannotPrepare_ || engineVideo->isPrepared();
+}
 
-bool VideoPlayer_Engine::IsVideoPlaying() const { return videoStarted && engineVideo && engineVideo->isPlaying(); }
+bool VideoPlayer_Engine::IsVideoPlaying() const {
+  return videoStarted && engineVideo && engineVideo->isPlaying();
+}
 
 void VideoPlayer_Engine::PlayVideo() {
   if (engineVideo && !cannotPrepare_) engineVideo->Play();

@@ -1,6 +1,6 @@
 // Feeds one input to the video clip reader as the fields of a clip description. Whatever it
-// reads must be judged playable exactly when it has frames, a finite frame rate above 0 and
-// a picture size; a clip judged unplayable is never prepared, a playable one is, and a
+// reads must be judged playable exactly when it has frames, a finite frame rate above 0, a
+// picture size and a finite length; a clip judged unplayable is never prepared, a playable one is, and a
 // frame set on it stays within the clip.
 #include <cmath>
 #include <cstddef>
@@ -25,8 +25,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     return new engine::World();
   }();
   (void)world;
-  const auto json = engine::Json::parse(reinterpret_cast<const char*>(data), reinterpret_cast<const char*>(data) + size,
-                                        nullptr, false);
+  const auto json = engine::Json::parse(reinterpret_cast<const char*>(data),
+                                        reinterpret_cast<const char*>(data) + size, nullptr, false);
   if (json.is_discarded()) return 0;
   auto clip = std::make_shared<engine::VideoClip>();
   const engine::TypeInfo* info = engine::TypeRegistry::Find("engine.VideoClip");
@@ -35,10 +35,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   info->ReadFields(clip.get(), json, context);
 
   const bool playable = clip->frameCount > 0 && std::isfinite(clip->frameRate) && clip->frameRate > 0.0 &&
-                        clip->width > 0 && clip->height > 0;
+                        clip->width > 0 && clip->height > 0 &&
+                        std::isfinite(static_cast<double>(clip->frameCount) / clip->frameRate);
   if (clip->Check().empty() != playable) std::abort();
   const double length = clip->length();
-  if (!std::isfinite(length) || length < 0.0 || (playable != (length > 0.0) && playable)) std::abort();
+  if (!std::isfinite(length) || length < 0.0 || (playable && length <= 0.0)) std::abort();
 
   engine::Node& node = engine::Node::Create("Player");
   auto& player = node.AddComponent<engine::VideoPlayer>();
@@ -46,7 +47,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   player.Prepare();
   if (player.isPrepared()) std::abort();  // never within the call
   player.SetFrame(clip->frameCount / 2 + 7);
-  if (playable ? (player.frame() < -1 || player.frame() >= clip->frameCount) : player.frame() != -1) std::abort();
+  if (playable ? (player.frame() < -1 || player.frame() >= clip->frameCount) : player.frame() != -1)
+    std::abort();
   if (player.frameCount() != (playable ? static_cast<std::uint64_t>(clip->frameCount) : 0u)) std::abort();
   engine::Object::DestroyImmediate(&node);
   return 0;

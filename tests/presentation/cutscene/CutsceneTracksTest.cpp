@@ -14,6 +14,7 @@
 #include "flow/GameManager.h"
 #include "framework/services/ServiceLocator.h"
 #include "interaction/AssetRegistrationAccess.h"
+#include "presentation/PresentationTypes.h"
 #include "presentation/cutscene/SubtitleClip.h"
 #include "presentation/cutscene/SubtitleTrack.h"
 #include "presentation/cutscene/VideoClip.h"
@@ -37,6 +38,7 @@ class CutsceneTracksTest : public ::testing::Test {
   CutsceneTracksTest() {
     engine::RegisterEngineTypes();
     engine::RegisterVideoTypes();
+    RegisterPresentationTypes();
     locator.Register(video);
     engine::Node& videoNode = w.CreateNode("Video");
     videoNode.AddComponent<engine::VideoPlayer>();
@@ -99,14 +101,22 @@ TEST_F(CutsceneTracksTest, TheVideoOfTheLastFullWeightClipPlays) {
     int stopsBy3s;
   };
   const Case cases[] = {
-      {"adjacent clips hand over", {{"Long", 0.0, 1.0}, {"Long", 1.0, 1.0}},
-       {{0.5, "Videos/Long_low"}, {1.05, "Videos/Long_low"}, {2.5, ""}}, 2},
-      {"a gap stops the video", {{"Long", 0.0, 1.0}, {"Long", 1.5, 1.0}},
-       {{0.5, "Videos/Long_low"}, {1.25, ""}, {1.75, "Videos/Long_low"}}, 2},
-      {"a blend below full weight counts for neither", {{"Long", 0.0, 1.0, 0.0, 0.5}, {"Long", 0.5, 1.0, 0.5, 0.0}},
-       {{0.25, "Videos/Long_low"}, {0.75, ""}, {1.25, "Videos/Long_low"}}, 2},
-      {"the later of two full-weight clips wins", {{"Missing", 0.0, 2.0}, {"Long", 0.5, 1.0}},
-       {{0.25, ""}, {0.75, "Videos/Long_low"}, {1.75, ""}}, 3},
+      {"adjacent clips hand over",
+       {{"Long", 0.0, 1.0}, {"Long", 1.0, 1.0}},
+       {{0.5, "Videos/Long_low"}, {1.05, "Videos/Long_low"}, {2.5, ""}},
+       2},
+      {"a gap stops the video",
+       {{"Long", 0.0, 1.0}, {"Long", 1.5, 1.0}},
+       {{0.5, "Videos/Long_low"}, {1.25, ""}, {1.75, "Videos/Long_low"}},
+       2},
+      {"a blend below full weight counts for neither",
+       {{"Long", 0.0, 1.0, 0.0, 0.5}, {"Long", 0.5, 1.0, 0.5, 0.0}},
+       {{0.25, "Videos/Long_low"}, {0.75, ""}, {1.25, "Videos/Long_low"}},
+       2},
+      {"the later of two full-weight clips wins",
+       {{"Missing", 0.0, 2.0}, {"Long", 0.5, 1.0}},
+       {{0.25, ""}, {0.75, "Videos/Long_low"}, {1.75, ""}},
+       3},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -154,6 +164,31 @@ TEST_F(CutsceneTracksTest, TheHighestWeightLineShowsAndAGapClearsIt) {
   StepTo(2.25);
   EXPECT_EQ(subtitles.Key(), "");
   EXPECT_EQ(subtitles.Count(), shown + 1);
+}
+
+// Read from content: each track and clip as its registered type; a clip of an unknown type
+// is one error and plays nothing.
+TEST_F(CutsceneTracksTest, ATimelineFromContentPlaysItsTracks) {
+  timeline = std::dynamic_pointer_cast<engine::TimelineAsset>(
+      content.LoadAsset("Timelines/Cutscene.json", engine::AssetKind::Config));
+  ASSERT_TRUE(timeline);
+  ASSERT_EQ(timeline->tracks.size(), 2u);
+  ASSERT_TRUE(std::dynamic_pointer_cast<VideoTrack>(timeline->tracks[0]));
+  const auto& lines = timeline->tracks[1]->clips;
+  ASSERT_EQ(lines.size(), 2u);
+  EXPECT_EQ(lines[0].easeInDuration, 0.25);
+  EXPECT_FALSE(lines[1].asset);
+  EXPECT_TRUE(w.log().Contains("\"Engine.Nothing\" is not a registered type"));
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 1);
+  director.Play(timeline);
+  StepTo(0.25);
+  EXPECT_EQ(Playing(), "Videos/Long_low");
+  EXPECT_EQ(subtitles.Key(), "");
+  StepTo(0.6);
+  EXPECT_EQ(subtitles.Key(), "Ride/Line");
+  StepTo(1.75);
+  EXPECT_EQ(Playing(), "");
+  EXPECT_EQ(subtitles.Key(), "");
 }
 
 TEST_F(CutsceneTracksTest, ClipNamesShowTheVideoOrTheKeyAndItsTranslation) {

@@ -28,7 +28,8 @@ class VideoControllerTest : public ::testing::Test {
     settings = &engine::testing::AddBeforeWaking<VideoPlayerSettings>(node, [this](VideoPlayerSettings& s) {
       s.renderMethod = VideoPlayerSettings::VideoRenderMethod::UI;
       s.imageMethodRoot = &w.CreateNode("ImageRoot");
-      s.cutsceneImage = &engine::Node::Create("Image", s.imageMethodRoot.Get()).AddComponent<engine::RawImage>();
+      s.cutsceneImage =
+          &engine::Node::Create("Image", s.imageMethodRoot.Get()).AddComponent<engine::RawImage>();
       s.quadMethodRoot = &w.CreateNode("QuadRoot");
       s.background = &w.CreateWith<engine::RawImage>("Background");
     });
@@ -125,8 +126,9 @@ TEST_F(VideoControllerTest, APendingAbortIsReplacedAndCompletesInALaterFrame) {
   w.Step();
   ASSERT_EQ(controller->state, &VideoController::StateWaitTillPrepared);
   controller->AbortPlaying(Note("first"));
-  EXPECT_TRUE(w.log().Contains("[VideoController] Something went horribly wrong! 16 updates ran while aborting "
-                               "video playback, but abort was not successful."));
+  EXPECT_TRUE(
+      w.log().Contains("[VideoController] Something went horribly wrong! 16 updates ran while aborting "
+                       "video playback, but abort was not successful."));
   controller->AbortPlaying(Note("second"));
   EXPECT_TRUE(events.empty());
   EXPECT_TRUE(StepUntil(&VideoController::StateIdle));
@@ -155,7 +157,8 @@ TEST_F(VideoControllerTest, StartPlayDuringAPlaybackStopsItAndPreparesTheNewOneW
     EXPECT_EQ(controller->videoPlayer->moviePath, "Videos/Clip_low");
     events.clear();
     w.Step(8);
-    EXPECT_EQ(events, c.oldShowedAFrame ? std::vector<std::string>{} : std::vector<std::string>{"new started"});
+    EXPECT_EQ(events,
+              c.oldShowedAFrame ? std::vector<std::string>{} : std::vector<std::string>{"new started"});
     EXPECT_TRUE(controller->videoPlayer->IsVideoPlaying());
     controller->AbortPlaying({});
   }

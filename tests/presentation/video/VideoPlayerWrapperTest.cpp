@@ -14,7 +14,8 @@ namespace {
 // A two-second splash clip of 60 frames played through; a hook runs before each frame.
 struct SplashCase {
   const char* name;
-  std::function<void(int frame, engine::testing::HeadlessWorld&, VideoPlayerWrapper&, SimpleSignal&)> meanwhile;
+  std::function<void(int frame, engine::testing::HeadlessWorld&, VideoPlayerWrapper&, SimpleSignal&)>
+      meanwhile;
   int endsAfterFrames;
   std::int64_t lastFrame;
   const char* line;  // logged on the way, or null
@@ -60,39 +61,39 @@ TEST_P(SplashPlayback, EndsAtTheLastFrameTheSkipAStallOrAFailedResume) {
 
 INSTANTIATE_TEST_SUITE_P(
     Splash, SplashPlayback,
-    ::testing::Values(
-        SplashCase{"ToItsEnd", {}, 64, 59, nullptr},
-        SplashCase{"SkippedBeforeTheFirstPass",
-                   [](int frame, auto&, auto&, SimpleSignal& skip) {
-                     if (frame == 0) skip.SendSignal();
-                   },
-                   5, -1, "[Main] Stop video ---"},
-        // The player stops delivering at frame 20 and no longer reports playing: five frames on,
-        // the routine gives up.
-        SplashCase{"StalledForFiveFrames",
-                   [](int frame, auto&, VideoPlayerWrapper& w, auto&) {
-                     if (frame == 23) w.videoPlayer->Pause();
-                   },
-                   30, -1, "[Main] Stop video ---"},
-        // Half a second in the background: the video resumes at the frame it left.
-        SplashCase{"ThroughALossOfFocus",
-                   [](int frame, engine::testing::HeadlessWorld& world, auto&, auto&) {
-                     if (frame == 20) world.SetFocus(false);
-                     if (frame == 35) world.SetFocus(true);
-                   },
-                   81, 59, "[Main] Video frame ready event, resuming..."},
-        // In the background the player lost its preparation and stopped updating: preparing
-        // again never ends, and 2 s after the return the routine gives up.
-        SplashCase{"AResumeOverTwoSeconds",
-                   [](int frame, engine::testing::HeadlessWorld& world, VideoPlayerWrapper& w, auto&) {
-                     if (frame == 20) world.SetFocus(false);
-                     if (frame == 30) {
-                       w.videoPlayer->Stop();
-                       w.videoPlayer->SetEnabled(false);
-                       world.SetFocus(true);
-                     }
-                   },
-                   93, -1, "[Main] Video regained focus, preparing to resume."}),
+    ::testing::Values(SplashCase{"ToItsEnd", {}, 64, 59, nullptr},
+                      SplashCase{"SkippedBeforeTheFirstPass",
+                                 [](int frame, auto&, auto&, SimpleSignal& skip) {
+                                   if (frame == 0) skip.SendSignal();
+                                 },
+                                 5, -1, "[Main] Stop video ---"},
+                      // The player stops delivering at frame 20 and no longer reports playing: five frames
+                      // on, the routine gives up.
+                      SplashCase{"StalledForFiveFrames",
+                                 [](int frame, auto&, VideoPlayerWrapper& w, auto&) {
+                                   if (frame == 23) w.videoPlayer->Pause();
+                                 },
+                                 30, -1, "[Main] Stop video ---"},
+                      // Half a second in the background: the video resumes at the frame it left.
+                      SplashCase{"ThroughALossOfFocus",
+                                 [](int frame, engine::testing::HeadlessWorld& world, auto&, auto&) {
+                                   if (frame == 20) world.SetFocus(false);
+                                   if (frame == 35) world.SetFocus(true);
+                                 },
+                                 81, 59, "[Main] Video frame ready event, resuming..."},
+                      // In the background the player lost its preparation and stopped updating: preparing
+                      // again never ends, and 2 s after the return the routine gives up.
+                      SplashCase{
+                          "AResumeOverTwoSeconds",
+                          [](int frame, engine::testing::HeadlessWorld& world, VideoPlayerWrapper& w, auto&) {
+                            if (frame == 20) world.SetFocus(false);
+                            if (frame == 30) {
+                              w.videoPlayer->Stop();
+                              w.videoPlayer->SetEnabled(false);
+                              world.SetFocus(true);
+                            }
+                          },
+                          93, -1, "[Main] Video regained focus, preparing to resume."}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SplashPlayback, TheFrameStoredAtTheLossOfFocusIsWhereItResumes) {
