@@ -7,10 +7,12 @@
 #include "engine/anim/Animation.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/render/Material.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "framework/updates/Hubs.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
+#include "interaction/RegisteredParticleEmitter.h"
 #include "interaction/RegisteredTweenable.h"
 #include "narrative_nodes/ChangeEnvironmentNode.h"
 #include "narrative_nodes/CharacterAnimationNarrativeNode.h"
@@ -219,6 +221,39 @@ TEST_F(SceneObjectNodeTest, SetActiveSetsEveryKeyAndToggleSwapsOppositeStates) {
   EXPECT_TRUE(fan.activeSelf());
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(trace.size(), 2u);
+}
+
+TEST_F(SceneObjectNodeTest, ParticlesStartStopAndToggleTheirEmitterAndAMissingOneGoesOn) {
+  engine::Node& smoke = Spawn("Smoke");
+  auto& system = smoke.AddComponent<engine::ParticleSystem>();
+  Registered<RegisteredParticleEmitter>(smoke);
+  auto& node = Add<ControlParticleEmitterNarrativeNode>();
+  Probe(node, "Out");
+  auto run = [&](const char* input) { node.GetFlowIn(input)->Call(engine::graph::FlowSignal{}); };
+  node.GetValueIn<std::string>("ParticleSystem")->SetValue("Smoke");
+  struct Step {
+    const char* input;
+    bool emitting;
+  };
+  for (const Step& step : {Step{"Start", true}, Step{"Toggle", false}, Step{"Toggle", true}, Step{"Stop", false}}) {
+    run(step.input);
+    EXPECT_EQ(system.isEmitting(), step.emitting) << step.input;
+  }
+  node.GetValueIn<std::string>("ParticleSystem")->SetValue("Steam");
+  run("Start");
+  EXPECT_EQ(trace.size(), 5u);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(SceneObjectNodeTest, ChangeEnvironmentAsksTheRideForANamedOneOnly) {
+  auto& node = Add<ChangeEnvironmentNode>();
+  Probe(node, "out");
+  Enter(node);
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
+  node.GetValueIn<std::string>("Environment")->SetValue("Dusk");
+  Enter(node);
+  EXPECT_TRUE(world.log().Contains("Trying to change Environment to 'Dusk' but it is <null>!"));
+  EXPECT_EQ(trace, (Trace{"out@1", "out@1"}));
 }
 
 // --- control animation ---
