@@ -25,7 +25,7 @@ CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float
       fadeInDuration_(fadeInTime),
       fadeOutDuration_(fadeOutTime),
       fadingIn_(fadeInTime > 0),
-      tick_(static_cast<float>(seed % 1024u) + 0.5f),
+      tick_(static_cast<float>(seed % 1024u) * 1.618034f + 0.37f),  // off the whole numbers (noise 0)
       seed_(seed) {
   if (!fadingIn_) {
     fade_ = 1.0f;
