@@ -15,7 +15,9 @@ void CarBranchDecisionsNarrativeNode::DeclarePorts() {
   out_ = &AddFlowOut("Out");
 }
 
-std::vector<std::string> CarBranchDecisionsNarrativeNode::GetCommentStrings() const { return splineMarkers_->Value(); }
+std::vector<std::string> CarBranchDecisionsNarrativeNode::GetCommentStrings() const {
+  return splineMarkers_->Value();
+}
 
 void CarBranchDecisionsNarrativeNode::OnInputFlow(engine::graph::FlowSignal flow) {
   const TargetList target = targetList_->Value();
@@ -29,23 +31,34 @@ void CarBranchDecisionsNarrativeNode::OnInputFlow(engine::graph::FlowSignal flow
       case TargetList::Decisions:
         if (auto* decisions = spline->Decisions()) ApplyOperation(*decisions, operation);
         break;
-      case TargetList::BlacklistMarkers: ApplyOperation(spline->Blacklist(), operation); break;
-      case TargetList::PreferredMarkers: ApplyOperation(spline->PreferredMarkers(), operation); break;
+      case TargetList::BlacklistMarkers:
+        ApplyOperation(spline->Blacklist(), operation);
+        break;
+      case TargetList::PreferredMarkers:
+        ApplyOperation(spline->PreferredMarkers(), operation);
+        break;
     }
   }
   out_->Fire(flow);
 }
 
-void CarBranchDecisionsNarrativeNode::ApplyOperation(std::vector<std::string>& list, TargetOperation operation) const {
+void CarBranchDecisionsNarrativeNode::ApplyOperation(std::vector<std::string>& list,
+                                                     TargetOperation operation) const {
   const std::vector<std::string> names = splineMarkers_->Value();
   switch (operation) {
-    case TargetOperation::Set: list = names; break;
-    case TargetOperation::Add: list.insert(list.end(), names.begin(), names.end()); break;
+    case TargetOperation::Set:
+      list = names;
+      break;
+    case TargetOperation::Add:
+      list.insert(list.end(), names.begin(), names.end());
+      break;
     case TargetOperation::Remove:
       for (const std::string& name : names)
         if (auto it = std::find(list.begin(), list.end(), name); it != list.end()) list.erase(it);
       break;
-    case TargetOperation::Clear: list.clear(); break;
+    case TargetOperation::Clear:
+      list.clear();
+      break;
   }
 }
 
@@ -53,12 +66,18 @@ void CarBranchDecisionsNarrativeNode::ApplyOperation(std::unordered_set<std::str
                                                      TargetOperation operation) const {
   const std::vector<std::string> names = splineMarkers_->Value();
   switch (operation) {
-    case TargetOperation::Set: set = {names.begin(), names.end()}; break;
-    case TargetOperation::Add: set.insert(names.begin(), names.end()); break;
+    case TargetOperation::Set:
+      set = {names.begin(), names.end()};
+      break;
+    case TargetOperation::Add:
+      set.insert(names.begin(), names.end());
+      break;
     case TargetOperation::Remove:
       for (const std::string& name : names) set.erase(name);
       break;
-    case TargetOperation::Clear: set.clear(); break;
+    case TargetOperation::Clear:
+      set.clear();
+      break;
   }
 }
 

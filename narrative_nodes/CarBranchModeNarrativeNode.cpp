@@ -15,10 +15,11 @@ void CarBranchModeNarrativeNode::DeclarePorts() {
 void CarBranchModeNarrativeNode::OnInputFlow(engine::graph::FlowSignal flow) {
   const Car::AutoMode autoMode = autoMode_->Value();
   const Car::DecisionMode decisionMode = decisionMode_->Value();
-  auto* car = CheckEnumValue(*this, "Auto Mode", autoMode, Car::AutoMode::SmartRandomizeBranches) &&
-                      CheckEnumValue(*this, "Decision Mode", decisionMode, Car::DecisionMode::LoopPendingDecision)
-                  ? GetCarController()
-                  : nullptr;
+  auto* car =
+      CheckEnumValue(*this, "Auto Mode", autoMode, Car::AutoMode::SmartRandomizeBranches) &&
+              CheckEnumValue(*this, "Decision Mode", decisionMode, Car::DecisionMode::LoopPendingDecision)
+          ? GetCarController()
+          : nullptr;
   if (auto* spline = car ? car->SplineController() : nullptr) {
     spline->AutoMode = autoMode;
     spline->DecisionMode = decisionMode;

@@ -23,23 +23,27 @@ void CarSpeedOverDistanceNarrativeNode::DeclarePorts() {
 
 void CarSpeedOverDistanceNarrativeNode::OnInputFlow(engine::graph::FlowSignal flow) {
   const Car::SpeedValueType type = speedType_->Value();
-  auto* car = CheckEnumValue(*this, "Speed Type", type, Car::SpeedValueType::RelativeMultiplier) ? GetCarController()
-                                                                                                 : nullptr;
+  auto* car = CheckEnumValue(*this, "Speed Type", type, Car::SpeedValueType::RelativeMultiplier)
+                  ? GetCarController()
+                  : nullptr;
   auto* speed = car ? car->SpeedController() : nullptr;
   if (!speed) {
     onBegin_->Fire(flow);
     return;
   }
   const std::string marker = splineMarker_->Value();
-  const engine::AnimationCurve curve = overwriteCurve_->Value() ? speedCurve_->Value() : engine::AnimationCurve();
+  const engine::AnimationCurve curve =
+      overwriteCurve_->Value() ? speedCurve_->Value() : engine::AnimationCurve();
   if (speed->BeginSpeedChangeOverDistanceToMarker(Car::SpeedValue(type, speedValue_->Value()), marker,
                                                   overwriteCurve_->Value() ? &curve : nullptr)) {
     Unsubscribe();
     subscribed_ = speed;
-    speed->OnSpeedChangeOverDistanceToMarkerEnd += {this, &CarSpeedOverDistanceNarrativeNode::OnSpeedChangeOverDistanceEnd};
+    speed->OnSpeedChangeOverDistanceToMarkerEnd +=
+        {this, &CarSpeedOverDistanceNarrativeNode::OnSpeedChangeOverDistanceEnd};
   } else {
-    Tarnwick::Dbg::LogError(fmt::format("Spline marker <i>'{0}'</i> is not on the same spline as car <i>'{1}'</i>!",
-                                        marker, car->node().name()));
+    Tarnwick::Dbg::LogError(
+        fmt::format("Spline marker <i>'{0}'</i> is not on the same spline as car <i>'{1}'</i>!", marker,
+                    car->node().name()));
   }
   SetStatus(engine::graph::NodeStatus::Running);
   onEndFlow = flow;
@@ -54,7 +58,8 @@ void CarSpeedOverDistanceNarrativeNode::OnSpeedChangeOverDistanceEnd() {
 
 void CarSpeedOverDistanceNarrativeNode::Unsubscribe() {
   if (auto* speed = subscribed_.Get())
-    speed->OnSpeedChangeOverDistanceToMarkerEnd -= {this, &CarSpeedOverDistanceNarrativeNode::OnSpeedChangeOverDistanceEnd};
+    speed->OnSpeedChangeOverDistanceToMarkerEnd -=
+        {this, &CarSpeedOverDistanceNarrativeNode::OnSpeedChangeOverDistanceEnd};
   subscribed_ = nullptr;
 }
 

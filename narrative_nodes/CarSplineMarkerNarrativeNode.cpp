@@ -16,7 +16,8 @@ void CarSplineMarkerNarrativeNode::DeclarePorts() {
 
 Car::RegisteredSplineMarker::OnMarkerReachedEvent* CarSplineMarkerNarrativeNode::GetEvent() {
   const EventType type = eventType_->Value();
-  if (!CheckEnumValue(*this, "Event Type", type, EventType::FrontSegment) || !GetCarController()) return nullptr;
+  if (!CheckEnumValue(*this, "Event Type", type, EventType::FrontSegment) || !GetCarController())
+    return nullptr;
   auto* marker = GetSplineMarker(splineMarker_->Value());
   if (!marker) return nullptr;
   marker->TryInit();

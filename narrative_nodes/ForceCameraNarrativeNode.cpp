@@ -34,7 +34,8 @@ void ForceCameraNarrativeNode::Invoke(engine::graph::FlowSignal signal) {
   Enter(signal);
   const CameraAction action = cameraAction_->Value();
   if (!CheckEnumValue(*this, "CameraAction", action, CameraAction::returnControlToPlayer) ||
-      !CheckEnumValue(*this, "Turn Direction", turnDirection_->Value(), PlayerCameraController::TurnDirection::Right_Turn) ||
+      !CheckEnumValue(*this, "Turn Direction", turnDirection_->Value(),
+                      PlayerCameraController::TurnDirection::Right_Turn) ||
       !CheckFiniteValue(*this, "Movement Time", movementTime_->Value())) {
     Leave();
     out_->Fire(flow);
@@ -146,7 +147,8 @@ void ForceCameraNarrativeNode::OnFinishedForcingLookAtEvent() {
 
 void ForceCameraNarrativeNode::StopListeningToTheLook() {
   auto* follower = VR_LookDirectionFollower::staticInstance.Get();
-  if (listeningToTheLook_ && follower) follower->onPlayerLookAt -= {this, &ForceCameraNarrativeNode::OnFinishedForcingLookAtEvent};
+  if (listeningToTheLook_ && follower)
+    follower->onPlayerLookAt -= {this, &ForceCameraNarrativeNode::OnFinishedForcingLookAtEvent};
   listeningToTheLook_ = false;
 }
 

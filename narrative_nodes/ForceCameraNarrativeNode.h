@@ -33,7 +33,12 @@ class RegisteredTransform;
 
 class ForceCameraNarrativeNode : public UpdateNarrativeNode {
  public:
-  enum class CameraAction { startRotation = 0, startMovement = 1, returnToOriginalPosition = 2, returnControlToPlayer = 3 };
+  enum class CameraAction {
+    startRotation = 0,
+    startMovement = 1,
+    returnToOriginalPosition = 2,
+    returnControlToPlayer = 3
+  };
 
   ~ForceCameraNarrativeNode() override;
 

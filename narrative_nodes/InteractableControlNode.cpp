@@ -17,7 +17,8 @@ void InteractableControlNode::OnEnter(engine::graph::FlowSignal flow) {
   if (!key.empty() && GameManager::IsInstantiated()) {
     myInteractable = GameManager::FindAsset<RegisteredInteractable>(key);
     const std::string interaction = interaction_->Value();
-    if (myInteractable && myInteractable->HasInteraction(interaction)) myInteractable->InvokeInteraction(interaction);
+    if (myInteractable && myInteractable->HasInteraction(interaction))
+      myInteractable->InvokeInteraction(interaction);
   }
   out_->Fire(flow);
 }

@@ -33,20 +33,23 @@ class InteractableExtensionBinding {
   // without either.
   Ext* Bind(const std::string& key, const char* typeName) {
     Unbind();
-    const engine::Ref<RegisteredInteractable> interactable = GameManager::FindAsset<RegisteredInteractable>(key);
+    const engine::Ref<RegisteredInteractable> interactable =
+        GameManager::FindAsset<RegisteredInteractable>(key);
     if (!interactable) {
       Tarnwick::Dbg::LogError("No Interactable with name " + key + " found.");
       return nullptr;
     }
     extension_ = interactable->node().template GetComponent<Ext>();
     if (!extension_)
-      Tarnwick::Dbg::LogError(fmt::format("No Interactable Extension of type {0} on Interactable {1} found.", typeName, key));
+      Tarnwick::Dbg::LogError(
+          fmt::format("No Interactable Extension of type {0} on Interactable {1} found.", typeName, key));
     return extension_.Get();
   }
 
   // Fires output with signal on each event, when the output is connected; a missing
   // interaction (null) is skipped.
-  void Listen(engine::BoundEvent<>* event, engine::graph::FlowOutPort& output, const engine::graph::FlowSignal& signal) {
+  void Listen(engine::BoundEvent<>* event, engine::graph::FlowOutPort& output,
+              const engine::graph::FlowSignal& signal) {
     if (!event || !output.IsConnected()) return;
     event->AddListener(engine::Delegate<void()>::Keyed(this, [&output, &signal] { output.Fire(signal); }));
     events_.push_back(event);

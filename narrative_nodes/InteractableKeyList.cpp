@@ -16,7 +16,8 @@ void InteractableKeyList::Build(const std::vector<std::string>& entries) {
   }
 }
 
-void InteractableKeyList::ForEach(const std::function<void(RegisteredInteractable&, const InteractableKey&)>& act) const {
+void InteractableKeyList::ForEach(
+    const std::function<void(RegisteredInteractable&, const InteractableKey&)>& act) const {
   for (const auto& key : valuesToSet) {
     if (!key || !key->hasInteractableKey()) continue;
     for (const auto& interactable : GameManager::FindAssets<RegisteredInteractable>(key->interactableKey))

@@ -16,7 +16,8 @@ void InteractableNarrativeNode::DeclarePorts() {
   AddFlowOut("OnClick");
   AddFlowOut("OnHover");
   interactionOutputs.clear();
-  for (const std::string& interaction : interactions) interactionOutputs[interaction] = &AddFlowOut(interaction);
+  for (const std::string& interaction : interactions)
+    interactionOutputs[interaction] = &AddFlowOut(interaction);
   myFlow = engine::graph::FlowSignal{};
 }
 
@@ -35,14 +36,16 @@ void InteractableNarrativeNode::OnGraphBegin() {
     if (!IsInteractionOutputConnected(interaction)) continue;
     engine::graph::FlowOutPort* out = interactionOutputs.at(interaction);
     handledEvents_.push_back(key + "." + interaction);
-    hub_->eventSystem.RegisterAction(handledEvents_.back(),
-                                     EventCallback::Keyed(this, [this, out](const std::string&) { out->Fire(myFlow); }));
+    hub_->eventSystem.RegisterAction(
+        handledEvents_.back(),
+        EventCallback::Keyed(this, [this, out](const std::string&) { out->Fire(myFlow); }));
   }
 }
 
 void InteractableNarrativeNode::RemoveHandlers() {
   if (auto* hub = hub_.Get())
-    for (const std::string& event : handledEvents_) hub->eventSystem.Deregister(event, EventCallback::Keyed(this, [](const std::string&) {}));
+    for (const std::string& event : handledEvents_)
+      hub->eventSystem.Deregister(event, EventCallback::Keyed(this, [](const std::string&) {}));
   handledEvents_.clear();
 }
 

@@ -16,7 +16,9 @@ void InteractableStateNarrativeNode::DeclarePorts() {
 void InteractableStateNarrativeNode::OnGraphBegin() {
   auto* extension = myInteractableExtension.Bind(key_->Value(), "InteractableExtensionState");
   if (!extension) return;
-  auto onInteracted = [](Interaction* interaction) { return interaction ? &interaction->onInteracted : nullptr; };
+  auto onInteracted = [](Interaction* interaction) {
+    return interaction ? &interaction->onInteracted : nullptr;
+  };
   myInteractableExtension.Listen(onInteracted(extension->ActivateInteraction), *activate_, myFlow);
   myInteractableExtension.Listen(onInteracted(extension->DeactivateInteraction), *deactivate_, myFlow);
   myInteractableExtension.Listen(&extension->onToggle, *onToggle_, myFlow);

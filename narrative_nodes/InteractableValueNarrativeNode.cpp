@@ -22,7 +22,9 @@ void InteractableValueNarrativeNode::DeclarePorts() {
 void InteractableValueNarrativeNode::OnGraphBegin() {
   auto* extension = myInteractableExtension.Bind(key_->Value(), "InteractableExtensionValue");
   if (!extension) return;
-  auto onInteracted = [](Interaction* interaction) { return interaction ? &interaction->onInteracted : nullptr; };
+  auto onInteracted = [](Interaction* interaction) {
+    return interaction ? &interaction->onInteracted : nullptr;
+  };
   myInteractableExtension.Listen(onInteracted(extension->IncreaseInteraction), *increase_, myFlow);
   myInteractableExtension.Listen(onInteracted(extension->DecreaseInteraction), *decrease_, myFlow);
   myInteractableExtension.Listen(&extension->onValueChange, *onValueChange_, myFlow);

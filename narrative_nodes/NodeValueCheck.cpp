@@ -6,7 +6,8 @@
 
 namespace Roadmoor {
 
-void ReportBadNodeValue(const engine::graph::GraphNode& node, std::string_view port, std::string_view problem) {
+void ReportBadNodeValue(const engine::graph::GraphNode& node, std::string_view port,
+                        std::string_view problem) {
   Tarnwick::Dbg::LogError(fmt::format("Node {} ({}): \"{}\" {}", node.ID(), node.Title(), port, problem));
 }
 

@@ -13,11 +13,12 @@
 namespace Roadmoor {
 
 // "Node <id> (<title>): "<port>" <problem>", at error level.
-void ReportBadNodeValue(const engine::graph::GraphNode& node, std::string_view port, std::string_view problem);
+void ReportBadNodeValue(const engine::graph::GraphNode& node, std::string_view port,
+                        std::string_view problem);
 
 // True when value is one of first..last; else reports it.
 template <class E>
-  requires std::is_enum_v<E>
+requires std::is_enum_v<E>
 bool CheckEnumValue(const engine::graph::GraphNode& node, std::string_view port, E value, E last) {
   const auto v = static_cast<std::int64_t>(value);
   if (v >= 0 && v <= static_cast<std::int64_t>(last)) return true;

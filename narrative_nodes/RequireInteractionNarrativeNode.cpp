@@ -16,13 +16,14 @@ void RequireInteractionNarrativeNode::Enter(engine::graph::FlowSignal signal) {
   auto* follower = VR_LookDirectionFollower::staticInstance.Get();
   if (!first || !follower) return;
   const InteractableKey key(*first);
-  const engine::Ref<RegisteredInteractable> interactable = GameManager::FindAsset<RegisteredInteractable>(key.interactableKey);
+  const engine::Ref<RegisteredInteractable> interactable =
+      GameManager::FindAsset<RegisteredInteractable>(key.interactableKey);
   if (!interactable) return;
-  follower->ActivateIndicator(
-      *interactable, engine::Delegate<void()>([interactable, interaction = key.interactionKey] {
-        if (auto* live = interactable.Get()) live->InvokeInteraction(interaction);
-      }),
-      key.interactableKey, key.interactionKey);
+  follower->ActivateIndicator(*interactable,
+                              engine::Delegate<void()>([interactable, interaction = key.interactionKey] {
+                                if (auto* live = interactable.Get()) live->InvokeInteraction(interaction);
+                              }),
+                              key.interactableKey, key.interactionKey);
 }
 
 }  // namespace Roadmoor

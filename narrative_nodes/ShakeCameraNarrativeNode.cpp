@@ -45,9 +45,9 @@ void ShakeCameraNarrativeNode::Shake() {
   auto* shaker = camera->node().GetComponent<engine::CameraShaker>();
   if (!shaker) shaker = &camera->node().AddComponent<engine::CameraShaker>();
   if (shakeOnce_->Value() || enable_->Value()) {
-    engine::CameraShakeInstance& shake =
-        shakeOnce_->Value() ? shaker->ShakeOnce(magnitude, roughness, fadeIn, fadeOut)
-                            : shaker->StartShake(magnitude, roughness, fadeIn);
+    engine::CameraShakeInstance& shake = shakeOnce_->Value()
+                                             ? shaker->ShakeOnce(magnitude, roughness, fadeIn, fadeOut)
+                                             : shaker->StartShake(magnitude, roughness, fadeIn);
     shake.PositionInfluence = positionOffset_->Value();
     shake.RotationInfluence = rotationOffset_->Value();
     if (!shakeOnce_->Value()) shake.DeleteOnInactive = false;

@@ -24,8 +24,8 @@
 #include "presentation/cameras/RegisteredCamera.h"
 #include "presentation/effects/Effect.h"
 #include "tests/narrative_nodes/NodeTestSupport.h"
-#include "ui/faders/FadeAlpha.h"
 #include "ui/UIManager.h"
+#include "ui/faders/FadeAlpha.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXR_Rig.h"
@@ -72,7 +72,9 @@ class CameraNodeTest : public NodeTest {
     VR::OXR_Rig::staticRig = nullptr;
   }
 
-  void Anchor(const std::string& key, Vector3 at) { world.CreateNode(key).AddComponent<RegisteredTransform>().node().SetPosition(at); }
+  void Anchor(const std::string& key, Vector3 at) {
+    world.CreateNode(key).AddComponent<RegisteredTransform>().node().SetPosition(at);
+  }
   template <class T>
   static void Set(GraphNode& node, const std::string& port, T value) {
     node.GetValueIn<T>(port)->SetValue(std::move(value));
@@ -112,7 +114,8 @@ TEST_F(CameraNodeTest, ForceCameraMutesHoldsAndReleasesByActionHoldAndTheUnmuteS
       {Action::startRotation, false, false, "Nowhere", true, false, false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(fmt::format("action {} hold {} keep muted {} key '{}'", static_cast<int>(c.action), c.hold, c.doNotUnmute, c.key));
+    SCOPED_TRACE(fmt::format("action {} hold {} keep muted {} key '{}'", static_cast<int>(c.action), c.hold,
+                             c.doNotUnmute, c.key));
     trace.clear();
     world.log().Clear();
     GameManager::Instance()->MuteInteractionsFromGraph();  // a mute from earlier in the graph
@@ -133,7 +136,8 @@ TEST_F(CameraNodeTest, ForceCameraMutesHoldsAndReleasesByActionHoldAndTheUnmuteS
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), c.out ? 0 : 1);
     GameManager::Instance()->UnmuteInteractionsFromGraph();
   }
-  EXPECT_TRUE(world.log().Contains("Registered transform Nowhere not found! Cannot force camera to this object"));
+  EXPECT_TRUE(
+      world.log().Contains("Registered transform Nowhere not found! Cannot force camera to this object"));
 }
 
 TEST_F(CameraNodeTest, ForceCameraTakesTheFirstOfTwoAnchorsAndGoesOnWithoutAController) {
@@ -352,7 +356,8 @@ TEST_F(CameraNodeTest, EffectNodesStartAndStopEffectsByNameAndChangeCameraSwitch
     Set(node, "Custom Name", std::string(c.custom));
     Enter(node);
     EXPECT_EQ(trace, Trace{"Out@1"});
-    EXPECT_EQ((std::vector<int>{drunk.velocity, glow.velocity, none.velocity}), c.velocities) << static_cast<int>(c.effect);
+    EXPECT_EQ((std::vector<int>{drunk.velocity, glow.velocity, none.velocity}), c.velocities)
+        << static_cast<int>(c.effect);
   }
   EXPECT_FALSE(node.IsUpdating());
 

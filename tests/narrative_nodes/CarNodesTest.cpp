@@ -22,10 +22,10 @@
 namespace Roadmoor::testing {
 namespace {
 
-using engine::graph::GraphNode;
-using engine::graph::NodeStatus;
 using Car::CarSpeedController;
 using Car::CarSplineController;
+using engine::graph::GraphNode;
+using engine::graph::NodeStatus;
 using Decisions = CarBranchDecisionsNarrativeNode;
 using Mode = CarSpeedController::SpeedChangeMode;
 
@@ -34,7 +34,8 @@ using Mode = CarSpeedController::SpeedChangeMode;
 class CarNodeTest : public NodeTest {
  public:
   CarNodeTest() {
-    AddBeforeWaking<Car::CarManager>(world.CreateNode("Cars"), [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
+    AddBeforeWaking<Car::CarManager>(world.CreateNode("Cars"),
+                                     [](Car::CarManager& m) { m.SetPlayerCarName("PlayerCar"); });
     player = ride.SpawnCar("PlayerCar", CarRide::Config(), &start, [this](CarRide::Car& car) {
       speed = &car.car->node().AddComponent<CarSpeedController>();
       car.car->_carSpeedController = speed;
@@ -44,7 +45,8 @@ class CarNodeTest : public NodeTest {
   }
 
   // A probe on the output that records "<label>@<hops>" and runs onFlow there.
-  void ProbeAs(GraphNode& node, const std::string& output, const std::string& label, std::function<void()> onFlow = {}) {
+  void ProbeAs(GraphNode& node, const std::string& output, const std::string& label,
+               std::function<void()> onFlow = {}) {
     auto& probe = graph.AddNode<SignalProbe>(&trace, label, std::move(onFlow));
     engine::graph::Graph::Connect(*node.GetFlowOut(output), *probe.GetFlowIn("In"));
   }
@@ -165,7 +167,8 @@ TEST_F(CarNodeTest, ASpeedChangeToAMarkerEndsThereAndAMarkerNotAheadOnlyLogs) {
   Set(behind, "Spline Marker", std::string("Start"));
   Enter(behind);
   EXPECT_EQ(trace, Trace{"behind begin@1"});
-  EXPECT_TRUE(world.log().Contains("Spline marker <i>'Start'</i> is not on the same spline as car <i>'PlayerCar'</i>!"));
+  EXPECT_TRUE(world.log().Contains(
+      "Spline marker <i>'Start'</i> is not on the same spline as car <i>'PlayerCar'</i>!"));
   EXPECT_EQ(behind.Status(), NodeStatus::Running);
   speed->BeginSpeedChangeOverTime(Car::SpeedValue(Car::SpeedValueType::Absolute, 1), 0);
   world.Step(3);
@@ -238,13 +241,15 @@ TEST_F(CarNodeTest, AMissingCarOrAValueTheNodeCannotUseFiresTheFirstOutputOnlyWi
   const Case cases[] = {
       {"decisions", [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<Decisions>()); }, "Out",
        "Car controller with name 'Ghost' not found!"},
-      {"mode", [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarBranchModeNarrativeNode>()); }, "Out",
-       "Car controller with name 'Ghost' not found!"},
+      {"mode", [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarBranchModeNarrativeNode>()); },
+       "Out", "Car controller with name 'Ghost' not found!"},
       {"jump", [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarJumpToNarrativeNode>()); }, "Out",
        "Car controller with name 'Ghost' not found!"},
-      {"to marker", [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarSpeedOverDistanceNarrativeNode>()); },
+      {"to marker",
+       [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarSpeedOverDistanceNarrativeNode>()); },
        "On Begin", "Car controller with name 'Ghost' not found!"},
-      {"over time", [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarSpeedOverTimeNarrativeNode>()); },
+      {"over time",
+       [&](CarNodeTest& t) -> GraphNode& { return ghost(t.Add<CarSpeedOverTimeNarrativeNode>()); },
        "On Begin", "Car controller with name 'Ghost' not found!"},
       {"operation out of range",
        [](CarNodeTest& t) -> GraphNode& {

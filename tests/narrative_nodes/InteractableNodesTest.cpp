@@ -66,7 +66,9 @@ class InteractableNodeTest : public NodeTest {
 };
 
 TEST_F(InteractableNodeTest, OnlyConnectedEntriesReactToTheirEventsForTheGraphsLife) {
-  auto& node = Add<InteractableNarrativeNode>([](InteractableNarrativeNode& n) { n.interactions = {"Activate", "Deactivate"}; });
+  auto& node = Add<InteractableNarrativeNode>([](InteractableNarrativeNode& n) {
+    n.interactions = {"Activate", "Deactivate"};
+  });
   Set(node, "Key", std::string("Window"));
   Probe(node, "Deactivate");
   Probe(node, "OnClick");
@@ -89,7 +91,6 @@ TEST_F(InteractableNodeTest, OnlyConnectedEntriesReactToTheirEventsForTheGraphsL
   first.HandleClick();
   world.Step();
   EXPECT_EQ(trace, (Trace{"Deactivate@1", "Deactivate@1"}));
-
 }
 
 TEST_F(InteractableNodeTest, HandlersOfADestroyedNodeAreGone) {
@@ -138,7 +139,8 @@ TEST_F(InteractableNodeTest, StateAndValueBindTheFirstInteractableAndFireItsConn
   dial.InvokeInteraction("Up");
   dial.InvokeInteraction("Down");
   // The extensions raise their change within the interaction, before its onInteracted.
-  EXPECT_EQ(trace, (Trace{"OnToggle@1", "Activate@1", "OnToggle@1", "OnValueChange@1", "Increase@1", "OnValueChange@1"}));
+  EXPECT_EQ(trace, (Trace{"OnToggle@1", "Activate@1", "OnToggle@1", "OnValueChange@1", "Increase@1",
+                          "OnValueChange@1"}));
   EXPECT_FALSE(Read<bool>(state, "State"));
   first.InvokeInteraction("Activate");
   EXPECT_TRUE(Read<bool>(state, "State"));
@@ -152,7 +154,8 @@ TEST_F(InteractableNodeTest, StateAndValueBindTheFirstInteractableAndFireItsConn
   };
   const Case cases[] = {
       {"Ghost", "No Interactable with name Ghost found."},
-      {"Window", "No Interactable Extension of type InteractableExtensionValue on Interactable Window found."},
+      {"Window",
+       "No Interactable Extension of type InteractableExtensionValue on Interactable Window found."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.key);
@@ -173,7 +176,8 @@ TEST_F(InteractableNodeTest, StateAndValueBindTheFirstInteractableAndFireItsConn
 
 TEST_F(InteractableNodeTest, TheSettersChangeEveryInteractableUnderAKeyReadOnceAtGraphStart) {
   auto& set = Add<SetInteractableNarrativeNode>();
-  Set(set, "Set Specific", std::vector<std::string>{"Window", "", "Window.Activate", "Window.Deactivate.Extra", "Ghost"});
+  Set(set, "Set Specific",
+      std::vector<std::string>{"Window", "", "Window.Activate", "Window.Deactivate.Extra", "Ghost"});
   Probe(set, "Out");
   set.OnGraphBegin();
   Set(set, "Set Specific", std::vector<std::string>{"Window.Deactivate"});  // not seen any more
@@ -195,7 +199,8 @@ TEST_F(InteractableNodeTest, TheSettersChangeEveryInteractableUnderAKeyReadOnceA
   EXPECT_TRUE(GameManager::Instance()->globalIsInteractablesEnabled());
 
   auto& unskippable = Add<SetInteractionObligatoryNarrativeNode>();
-  Set(unskippable, "Interactions To Set", std::vector<std::string>{"Window", "Window.Deactivate", "Ghost.Deactivate"});
+  Set(unskippable, "Interactions To Set",
+      std::vector<std::string>{"Window", "Window.Deactivate", "Ghost.Deactivate"});
   Set(unskippable, "Value", true);
   Probe(unskippable, "Out");
   unskippable.OnGraphBegin();

@@ -17,8 +17,8 @@ float Gradient(std::int32_t cell, std::uint32_t seed) {
 
 }  // namespace
 
-CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInTime, float fadeOutTime,
-                                         std::uint32_t seed)
+CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInTime,
+                                         float fadeOutTime, std::uint32_t seed)
     : Magnitude(magnitude),
       Roughness(roughness),
       sustain_(false),
@@ -33,7 +33,8 @@ CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float
   }
 }
 
-CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInTime, std::uint32_t seed)
+CameraShakeInstance::CameraShakeInstance(float magnitude, float roughness, float fadeInTime,
+                                         std::uint32_t seed)
     : CameraShakeInstance(magnitude, roughness, fadeInTime, 0.0f, seed) {
   sustain_ = true;
   fadingOut_ = false;

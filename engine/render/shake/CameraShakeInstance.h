@@ -18,7 +18,8 @@ class CameraShakeInstance {
   enum class State { FadingIn, FadingOut, Sustained, Inactive };
 
   // A one-shot shake.
-  CameraShakeInstance(float magnitude, float roughness, float fadeInTime, float fadeOutTime, std::uint32_t seed);
+  CameraShakeInstance(float magnitude, float roughness, float fadeInTime, float fadeOutTime,
+                      std::uint32_t seed);
   // A sustained shake: fades in over fadeInTime, then holds.
   CameraShakeInstance(float magnitude, float roughness, float fadeInTime, std::uint32_t seed);
 

@@ -33,7 +33,8 @@ void CameraShaker::OnDestroy() {
   if (found != Shakers().end() && found->second == this) Shakers().erase(found);
 }
 
-CameraShakeInstance& CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime, float fadeOutTime) {
+CameraShakeInstance& CameraShaker::ShakeOnce(float magnitude, float roughness, float fadeInTime,
+                                             float fadeOutTime) {
   return Add(std::make_unique<CameraShakeInstance>(magnitude, roughness, fadeInTime, fadeOutTime, nextSeed_));
 }
 
@@ -63,7 +64,8 @@ void CameraShaker::Shake(float deltaTime) {
   });
   Node& moved = node();
   moved.SetLocalPosition(moved.localPosition() - positionOffset_ + position);
-  moved.SetLocalRotation(moved.localRotation() * glm::inverse(QuaternionEuler(rotationOffset_)) * QuaternionEuler(rotation));
+  moved.SetLocalRotation(moved.localRotation() * glm::inverse(QuaternionEuler(rotationOffset_)) *
+                         QuaternionEuler(rotation));
   positionOffset_ = position;
   rotationOffset_ = rotation;
 }

@@ -38,7 +38,8 @@ TEST(CameraShakeInstance, AOneShotFadesInThenOutAndASustainedOneHoldsUntilItFade
       {true, 0.5f, 0.0f, {State::FadingIn, State::Sustained, State::Sustained, State::Sustained}},
   };
   for (const Case& c : cases) {
-    CameraShakeInstance shake = c.sustained ? CameraShakeInstance(2, 1, c.fadeIn, 3) : CameraShakeInstance(2, 1, c.fadeIn, c.fadeOut, 3);
+    CameraShakeInstance shake = c.sustained ? CameraShakeInstance(2, 1, c.fadeIn, 3)
+                                            : CameraShakeInstance(2, 1, c.fadeIn, c.fadeOut, 3);
     std::vector<State> states;
     float largest = 0.0f;
     for (int i = 0; i < 4; ++i) {
@@ -73,7 +74,8 @@ TEST(CameraShaker, MovesItsNodeByItsShakesWithoutUndoingOtherMovesAndIsKnownByNa
   EXPECT_NE(first.x, 0.0f);
   EXPECT_EQ(node.localPosition(), first);
   EXPECT_NE(shaker.RotationOffset().z, 0.0f);
-  EXPECT_NEAR(std::fabs(glm::dot(node.localRotation(), QuaternionEuler(shaker.RotationOffset()))), 1.0f, 1e-5f);
+  EXPECT_NEAR(std::fabs(glm::dot(node.localRotation(), QuaternionEuler(shaker.RotationOffset()))), 1.0f,
+              1e-5f);
   node.SetLocalPosition(node.localPosition() + Vector3(0, 5, 0));  // moved by someone else
   shaker.ShakeInstances().clear();
   shaker.Shake(0.1f);
