@@ -1,15 +1,36 @@
 #include "narrative_nodes/NarrativeNodeTypes.h"
 
+#include "engine/data/Reflection.h"
 #include "engine/graph/NodeTypes.h"
+#include "narrative_nodes/CameraEffectNarrativeNode.h"
+#include "narrative_nodes/CarBranchDecisionsNarrativeNode.h"
+#include "narrative_nodes/CarBranchModeNarrativeNode.h"
+#include "narrative_nodes/CarJumpToNarrativeNode.h"
+#include "narrative_nodes/CarSpeedOverDistanceNarrativeNode.h"
+#include "narrative_nodes/CarSpeedOverTimeNarrativeNode.h"
+#include "narrative_nodes/CarSplineMarkerNarrativeNode.h"
+#include "narrative_nodes/ChangeCameraNode.h"
 #include "narrative_nodes/ChangeEnvironmentNode.h"
 #include "narrative_nodes/CharacterAnimationNarrativeNode.h"
 #include "narrative_nodes/ControlAnimationNarrativeNode.h"
 #include "narrative_nodes/ControlAudioNarrativeNode.h"
 #include "narrative_nodes/ControlParticleEmitterNarrativeNode.h"
 #include "narrative_nodes/CutsceneNarrativeNode.h"
+#include "narrative_nodes/EffectControlNode.h"
+#include "narrative_nodes/ForceCameraNarrativeNode.h"
+#include "narrative_nodes/InteractableControlNode.h"
+#include "narrative_nodes/InteractableNarrativeNode.h"
+#include "narrative_nodes/InteractableStateNarrativeNode.h"
+#include "narrative_nodes/InteractableValueNarrativeNode.h"
 #include "narrative_nodes/NodeLibrary.h"
+#include "narrative_nodes/PostEffectNarrativeNodes.h"
 #include "narrative_nodes/PuzzleStartNode.h"
+#include "narrative_nodes/RequireInteractionNarrativeNode.h"
+#include "narrative_nodes/ScreenFaderNarrativeNode.h"
 #include "narrative_nodes/SetActiveNarrativeNode.h"
+#include "narrative_nodes/SetInteractableNarrativeNode.h"
+#include "narrative_nodes/SetInteractionObligatoryNarrativeNode.h"
+#include "narrative_nodes/ShakeCameraNarrativeNode.h"
 #include "narrative_nodes/TweenNarrativeNode.h"
 #include "narrative_nodes/UnlockAchievementNode.h"
 
@@ -62,10 +83,96 @@ void RegisterSceneObjectNodeTypes() {
                                                  NodeLibraryInfo("ControlAudioNarrativeNode"));
 }
 
+void RegisterCarNodeTypes() {
+  using engine::graph::NodeTypes;
+  using Decisions = CarBranchDecisionsNarrativeNode;
+  engine::RegisterEnum<Decisions::TargetList>("Roadmoor.CarBranchDecisionsNarrativeNode.TargetList",
+                                              {{"Decisions", Decisions::TargetList::Decisions},
+                                               {"BlacklistMarkers", Decisions::TargetList::BlacklistMarkers},
+                                               {"PreferredMarkers", Decisions::TargetList::PreferredMarkers}});
+  engine::RegisterEnum<Decisions::TargetOperation>("Roadmoor.CarBranchDecisionsNarrativeNode.TargetOperation",
+                                                   {{"Set", Decisions::TargetOperation::Set},
+                                                    {"Add", Decisions::TargetOperation::Add},
+                                                    {"Remove", Decisions::TargetOperation::Remove},
+                                                    {"Clear", Decisions::TargetOperation::Clear}});
+  engine::RegisterEnum<CarSplineMarkerNarrativeNode::EventType>(
+      "Roadmoor.CarSplineMarkerNarrativeNode.EventType",
+      {{"RearSegment", CarSplineMarkerNarrativeNode::EventType::RearSegment},
+       {"FrontSegment", CarSplineMarkerNarrativeNode::EventType::FrontSegment}});
+  NodeTypes::Register<Decisions>("Roadmoor.CarBranchDecisionsNarrativeNode",
+                                 NodeLibraryInfo("CarBranchDecisionsNarrativeNode"));
+  NodeTypes::Register<CarBranchModeNarrativeNode>("Roadmoor.CarBranchModeNarrativeNode",
+                                                  NodeLibraryInfo("CarBranchModeNarrativeNode"));
+  NodeTypes::Register<CarJumpToNarrativeNode>("Roadmoor.CarJumpToNarrativeNode", NodeLibraryInfo("CarJumpToNarrativeNode"));
+  NodeTypes::Register<CarSpeedOverDistanceNarrativeNode>("Roadmoor.CarSpeedOverDistanceNarrativeNode",
+                                                         NodeLibraryInfo("CarSpeedOverDistanceNarrativeNode"));
+  NodeTypes::Register<CarSpeedOverTimeNarrativeNode>("Roadmoor.CarSpeedOverTimeNarrativeNode",
+                                                     NodeLibraryInfo("CarSpeedOverTimeNarrativeNode"));
+  NodeTypes::Register<CarSplineMarkerNarrativeNode>("Roadmoor.CarSplineMarkerNarrativeNode",
+                                                    NodeLibraryInfo("CarSplineMarkerNarrativeNode"));
+}
+
+void RegisterCameraNodeTypes() {
+  using engine::graph::NodeTypes;
+  using Effect = CameraEffectNarrativeNode::Effect;
+  using Control = EffectControlNode::EffectControlValue;
+  using Action = ForceCameraNarrativeNode::CameraAction;
+  using Turn = PlayerCameraController::TurnDirection;
+  engine::RegisterEnum<Effect>("Roadmoor.CameraEffectNarrativeNode.Effect",
+                               {{"None", Effect::None},
+                                {"Drunk", Effect::Drunk},
+                                {"FadeBlackSphere", Effect::FadeBlackSphere},
+                                {"UseCustomName", Effect::UseCustomName}});
+  engine::RegisterEnum<Control>("Roadmoor.EffectControlNode.EffectControlValue",
+                                {{"StartEffect", Control::StartEffect}, {"StopEffect", Control::StopEffect}});
+  engine::RegisterEnum<Action>("Roadmoor.ForceCameraNarrativeNode.CameraAction",
+                               {{"startRotation", Action::startRotation},
+                                {"startMovement", Action::startMovement},
+                                {"returnToOriginalPosition", Action::returnToOriginalPosition},
+                                {"returnControlToPlayer", Action::returnControlToPlayer}});
+  engine::RegisterEnum<Turn>("Roadmoor.PlayerCameraController.TurnDirection",
+                             {{"Auto", Turn::Auto}, {"Left_Turn", Turn::Left_Turn}, {"Right_Turn", Turn::Right_Turn}});
+  NodeTypes::Register<ChangeCameraNode>("Roadmoor.ChangeCameraNode", NodeLibraryInfo("ChangeCameraNode"));
+  NodeTypes::Register<ForceCameraNarrativeNode>("Roadmoor.ForceCameraNarrativeNode", NodeLibraryInfo("ForceCameraNarrativeNode"));
+  NodeTypes::Register<ShakeCameraNarrativeNode>("Roadmoor.ShakeCameraNarrativeNode", NodeLibraryInfo("ShakeCameraNarrativeNode"));
+  NodeTypes::Register<CameraEffectNarrativeNode>("Roadmoor.CameraEffectNarrativeNode",
+                                                 NodeLibraryInfo("CameraEffectNarrativeNode"));
+  NodeTypes::Register<EffectControlNode>("Roadmoor.EffectControlNode", NodeLibraryInfo("EffectControlNode"));
+  NodeTypes::Register<ScreenFaderNarrativeNode>("Roadmoor.ScreenFaderNarrativeNode", NodeLibraryInfo("ScreenFaderNarrativeNode"));
+  NodeTypes::Register<SetPostprocessingProfileV1NarrativeNode>("Roadmoor.SetPostprocessingProfileV1NarrativeNode",
+                                                               NodeLibraryInfo("SetPostprocessingProfileV1NarrativeNode"));
+  NodeTypes::Register<SetPostprocessingProfileV2NarrativeNode>("Roadmoor.SetPostprocessingProfileV2NarrativeNode",
+                                                               NodeLibraryInfo("SetPostprocessingProfileV2NarrativeNode"));
+}
+
+void RegisterInteractableNodeTypes() {
+  using engine::graph::NodeTypes;
+  using Names = std::vector<std::string>;
+  NodeTypes::Register<InteractableNarrativeNode>("Roadmoor.InteractableNarrativeNode",
+                                                 NodeLibraryInfo("InteractableNarrativeNode"))
+      .Field<Names>("interactions", &InteractableNarrativeNode::interactions);
+  NodeTypes::Register<InteractableStateNarrativeNode>("Roadmoor.InteractableStateNarrativeNode",
+                                                      NodeLibraryInfo("InteractableStateNarrativeNode"));
+  NodeTypes::Register<InteractableValueNarrativeNode>("Roadmoor.InteractableValueNarrativeNode",
+                                                      NodeLibraryInfo("InteractableValueNarrativeNode"));
+  NodeTypes::Register<InteractableControlNode>("Roadmoor.InteractableControlNode", NodeLibraryInfo("InteractableControlNode"));
+  NodeTypes::Register<SetInteractableNarrativeNode>("Roadmoor.SetInteractableNarrativeNode",
+                                                    NodeLibraryInfo("SetInteractableNarrativeNode"));
+  NodeTypes::Register<SetInteractionObligatoryNarrativeNode>("Roadmoor.SetInteractionObligatoryNarrativeNode",
+                                                             NodeLibraryInfo("SetInteractionObligatoryNarrativeNode"));
+  NodeTypes::Register<RequireInteractionNarrativeNode>("Roadmoor.RequireInteractionNarrativeNode",
+                                                       NodeLibraryInfo("RequireInteractionNarrativeNode"))
+      .Field<Names>("_events", &EventWaitNode::_events)
+      .Field<bool>("rememberEvent", &EventWaitNode::rememberEvent, true);
+}
+
 }  // namespace
 
 void RegisterNarrativeNodeTypes() {
   using engine::graph::NodeTypes;
+  RegisterCarNodeTypes();
+  RegisterCameraNodeTypes();
+  RegisterInteractableNodeTypes();
   NodeTypes::Register<PuzzleStartNode>("Roadmoor.PuzzleStartNode", NodeLibraryInfo("PuzzleStartNode"))
       .Field<DynamicNarrativeEventList>("eventList", &PuzzleStartNode::eventList);
   NodeTypes::Register<UnlockAchievementNode>("Roadmoor.UnlockAchievementNode",

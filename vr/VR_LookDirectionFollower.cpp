@@ -12,15 +12,18 @@ void VR_LookDirectionFollower::OnDestroy() {
 }
 
 bool VR_LookDirectionFollower::IsIndicatorRequired(std::string_view objectName, std::string_view eventName) {
-  return objectName == "RearViewMirror" || objectName == "ScarecrowPhoto" || eventName == "Hint" || eventName == "Guess";
+  return objectName == "RearViewMirror" || objectName == "ScarecrowPhoto" || eventName == "Hint" ||
+         eventName == "Guess";
 }
 
-void VR_LookDirectionFollower::ActivateIndicator(RegisteredInteractable& target, engine::Delegate<void()> onPlayerLook,
+void VR_LookDirectionFollower::ActivateIndicator(RegisteredInteractable& target,
+                                                 engine::Delegate<void()> onPlayerLook,
                                                  std::string_view interactionObjectName,
                                                  std::string_view interactionName) {
   if (!IsIndicatorRequired(interactionObjectName, interactionName)) return;
   if (interactionObjectName == "RearViewMirror") isLookAtEvent = true;
-  if (auto* previous = interactable.Get()) previous->onStateChanged.RemoveListener({this, &VR_LookDirectionFollower::OnInteractableChanged});
+  if (auto* previous = interactable.Get())
+    previous->onStateChanged.RemoveListener({this, &VR_LookDirectionFollower::OnInteractableChanged});
   interactable = &target;
   onPlayerLookAt.RemoveAllListeners();
   if (onPlayerLook) onPlayerLookAt.AddListener(std::move(onPlayerLook));
@@ -60,7 +63,8 @@ void VR_LookDirectionFollower::Clear() {
   target_ = nullptr;
   if (auto* listened = interactable.Get())
     listened->onStateChanged.RemoveListener({this, &VR_LookDirectionFollower::OnInteractableChanged});
-  if (auto* guess = listenedGuess_.Get()) guess->onClicked.RemoveListener({this, &VR_LookDirectionFollower::OnInteractableChanged});
+  if (auto* guess = listenedGuess_.Get())
+    guess->onClicked.RemoveListener({this, &VR_LookDirectionFollower::OnInteractableChanged});
   listenedGuess_ = nullptr;
 }
 

@@ -39,7 +39,8 @@ TEST_F(LookDirectionFollowerTest, ShowsTheArrowOnlyWhereRequiredAndForAsLongAsTh
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.object) + "." + c.interaction);
     follower.DeactivateIndicator();
-    follower.ActivateIndicator(mirror, engine::Delegate<void()>([this] { ++looks; }), c.object, c.interaction);
+    follower.ActivateIndicator(mirror, engine::Delegate<void()>([this] { ++looks; }), c.object,
+                               c.interaction);
     EXPECT_EQ(follower.isLookAtEvent, c.lookAtEvent);
     std::vector<bool> shown{follower.Target() == &mirror.node()};
     for (double wait : {4.5, 1.0, 54.0, 1.0}) {
