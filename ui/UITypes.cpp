@@ -10,6 +10,8 @@
 #include "ui/faders/FadeAlpha.h"
 #include "ui/pause/ModalWindowController.h"
 #include "ui/pause/PauseMenuController.h"
+#include "ui/hud/HintController.h"
+#include "ui/hud/NonVRScreenTextController.h"
 #include "ui/hud/SaveIndicatorController.h"
 #include "ui/layout/RectCopyFixBadCode.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
@@ -225,8 +227,30 @@ void RegisterUITypes() {
   Roadmoor::ReflectMenuOverlay<Roadmoor::PauseMenuController>("Roadmoor.PauseMenuController");
   engine::Reflect<Roadmoor::ModalWindowController>("Roadmoor.ModalWindowController")
       .Field("menuScreen", &Roadmoor::ModalWindowController::menuScreen);
-  engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController");
-  engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController");
+  engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController")
+      .Field("screenTextController2D", &UIScreenTextController::screenTextController2D)
+      .Field("screenTextControllerVR", &UIScreenTextController::screenTextControllerVR);
+  engine::Reflect<NonVRScreenTextController>("Roadmoor.NonVRScreenTextController")
+      .Field("canvasGroup", &NonVRScreenTextController::canvasGroup)
+      .Field("textMesh", &NonVRScreenTextController::textMesh)
+      .Field("layoutGroup", &NonVRScreenTextController::scalableLayoutGroup)
+      .Field("parentCanvas", &NonVRScreenTextController::parentCanvas);
+  engine::Reflect<HintController>("Roadmoor.UI.HintController")
+      .Field("imageMouse", &HintController::imageMouse)
+      .Field("imagePs4", &HintController::imagePs4)
+      .Field("imageXboxOne", &HintController::imageXboxOne)
+      .Field("imageSiriRemote", &HintController::imageSiriRemote)
+      .Field("imageSwitch", &HintController::imageSwitch)
+      .Field("imageGenericGamepad", &HintController::imageGenericGamepad)
+      .Field("textMouse", &HintController::textMouse)
+      .Field("textTouch", &HintController::textTouch)
+      .Field("textSirRemote", &HintController::textSirRemote)
+      .Field("textGameController", &HintController::textGameController);
+  engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController")
+      .Field("primaryHintText", &UIHintTextController::primaryHintText)
+      .Field("secondaryHintText", &UIHintTextController::secondaryHintText)
+      .Field("canvasgroup", &UIHintTextController::canvasgroup)
+      .Field("animations", &UIHintTextController::animations);
   engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController");
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
@@ -238,7 +262,11 @@ void RegisterUITypes() {
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
   engine::Reflect<SaveIndicatorController>("Roadmoor.UI.SaveIndicatorController")
       .Field("rotatingIcon", &SaveIndicatorController::rotatingIcon)
-      .Field("animatedIcon", &SaveIndicatorController::animatedIcon);
+      .Field("animatedIcon", &SaveIndicatorController::animatedIcon)
+      .Field("animatedIconState", &SaveIndicatorController::animatedIconState, std::string("SaveIndicator"))
+      .Field("minRotationTime", &SaveIndicatorController::minRotationTime, 2.0f)
+      .Field("rotationSpeed", &SaveIndicatorController::rotationSpeed, 100.0f)
+      .Field("AutoPlay", &SaveIndicatorController::AutoPlay, false);
 
   using Tarnwick::Services::LanguageFont;
   engine::Reflect<LanguageFont>("Tarnwick.Services.LanguageFont")

@@ -6,6 +6,7 @@
 #include "vr/OXR_CurvedCanvasLaserPointer.h"
 #include "vr/OXR_Init.h"
 #include "vr/OXR_Rig.h"
+#include "vr/OXR_SubtitlesController.h"
 #include "vr/RuntimeConfig.h"
 #include "vr/XRForceMode.h"
 
@@ -22,6 +23,8 @@ void RegisterVRTypes() {
   engine::Reflect<OXR_CurvedCanvasLaserPointer>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
+  engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
+      .Field("textMesh", &OXR_SubtitlesController::textMesh);
 }
 
 }  // namespace Roadmoor::VR
