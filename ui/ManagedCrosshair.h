@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "ui/hud/UICrosshairController.h"
+
 namespace Roadmoor::UI {
 
 class ManagedCrosshair {
@@ -27,15 +29,15 @@ class ManagedCrosshair {
     visible_ = wanted_ && mayShow;
   }
   void UpdateVisiblity();
-  void ChangeGraphic(std::string graphic) { graphic_ = std::move(graphic); }
+  void ChangeGraphic(UICrosshairController::CrosshairGraphic graphic) { graphic_ = graphic; }
 
   [[nodiscard]] bool IsVisible() const { return visible_; }
-  [[nodiscard]] const std::string& Graphic() const { return graphic_; }
+  [[nodiscard]] UICrosshairController::CrosshairGraphic Graphic() const { return graphic_; }
 
  private:
   bool wanted_ = true;
   bool visible_ = true;
-  std::string graphic_;
+  UICrosshairController::CrosshairGraphic graphic_ = UICrosshairController::CrosshairGraphic::Regular;
 };
 
 }  // namespace Roadmoor::UI

@@ -257,8 +257,32 @@ void RegisterUITypes() {
                                                                        {"HardPause", PauseMode::HardPause},
                                                                        {"SoftPause", PauseMode::SoftPause},
                                                                        {"All", PauseMode::All}});
-  engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
-      .Field("canvas", &UIPlayerChoicesController::canvas);
+  using Choices = Roadmoor::UIPlayerChoicesController;
+  engine::RegisterEnum<Choices::MovementType>(
+      "Roadmoor.UIPlayerChoicesController.MovementType",
+      {{"oldTimeBasedMode", Choices::MovementType::oldTimeBasedMode},
+       {"fakeWorldSpaceCanvas", Choices::MovementType::fakeWorldSpaceCanvas},
+       {"followMouseMoveVertical", Choices::MovementType::followMouseMoveVertical},
+       {"followMouseMoveHorizontalAndVertical", Choices::MovementType::followMouseMoveHorizontalAndVertical}});
+  engine::Reflect<Choices>("Roadmoor.UIPlayerChoicesController")
+      .Field("movementType", &Choices::movementType, Choices::MovementType::oldTimeBasedMode)
+      .Field("normalColor", &Choices::normalColor)
+      .Field("highlightedColor", &Choices::highlightedColor)
+      .Field("selectionTime", &Choices::selectionTime, 0.5f)
+      .Field("deathTime", &Choices::deathTime, 0.05f)
+      .Field("selectionDelay", &Choices::selectionDelay, 0.3f)
+      .Field("cameraMoveMultiplier", &Choices::cameraMoveMultiplier, 10.0f)
+      .Field("choices", &Choices::choices)
+      .Field("canvasGroup", &Choices::canvasGroup)
+      .Field("playerChoiceCanvasScaler", &Choices::playerChoiceCanvasScaler)
+      .Field("playerchoiceCrosshair", &Choices::playerchoiceCrosshair)
+      .Field("layoutGroup", &Choices::layoutGroup)
+      .Field("onPanelShown", &Choices::onPanelShown)
+      .Field("canvas", &Choices::canvas);
+  engine::Reflect<Roadmoor::UIPlayerChoiceCrossHair>("Roadmoor.UIPlayerChoiceCrossHair")
+      .Field("lefMarker", &Roadmoor::UIPlayerChoiceCrossHair::lefMarker)
+      .Field("rightMarker", &Roadmoor::UIPlayerChoiceCrossHair::rightMarker);
+  engine::Reflect<Roadmoor::UIPlayerChoicesPointerHandler>("Roadmoor.UIPlayerChoicesPointerHandler");
   engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
   engine::Reflect<SaveIndicatorController>("Roadmoor.UI.SaveIndicatorController")
       .Field("rotatingIcon", &SaveIndicatorController::rotatingIcon)

@@ -48,7 +48,7 @@ struct TestRideRoot {
     auto& integrity = node.AddComponent<AssetRegistrationAccess>();
     ui = &node.AddComponent<UIManager>();
     ui->screenTextController = &node.AddComponent<UI::UIScreenTextController>();
-    ui->playerChoicesController = &node.AddComponent<UI::UIPlayerChoicesController>();
+    ui->playerChoicesController = &node.AddComponent<UIPlayerChoicesController>();
     ui->hintTextController = &node.AddComponent<UI::UIHintTextController>();
     auto& root = node.AddComponent<GameManager>();
     root.assetRegistrationAccess = &live;
