@@ -251,7 +251,13 @@ void RegisterUITypes() {
       .Field("secondaryHintText", &UIHintTextController::secondaryHintText)
       .Field("canvasgroup", &UIHintTextController::canvasgroup)
       .Field("animations", &UIHintTextController::animations);
-  engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController");
+  engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController")
+      .Field("regularCrosshair", &UICrosshairController::regularCrosshair)
+      .Field("playerChoiceCrosshair", &UICrosshairController::playerChoiceCrosshair)
+      .Field("scarecrowCroshair", &UICrosshairController::scarecrowCroshair)
+      .Field("shootingGalleryCrosshair", &UICrosshairController::shootingGalleryCrosshair)
+      .Field("fadeSeconds", &UICrosshairController::fadeSeconds, 1.0f)
+      .Field("hideCrosshairCanvasGroup", &UICrosshairController::hideCrosshairCanvasGroup);
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
                                                                        {"HardPause", PauseMode::HardPause},
