@@ -90,7 +90,8 @@ bool UIPlayerChoicesController::SlotActive(int index) const {
 }
 
 void UIPlayerChoicesController::DisplayPlayerChoices(const PlayerChoiceKey& key, ChoiceCallback choiceCallback) {
-  const bool wasOpen = IsPlayerChoiceVisible() || (currentChoiceCallback && subscribed_);
+  // A display during a confirmation replaces it.
+  if (confirmation_.IsRunning()) StopRoutine(confirmation_);
   currentChoiceCallback = choiceCallback;
   choiceInvoked = false;
   answerCount = 0;
@@ -119,7 +120,7 @@ void UIPlayerChoicesController::DisplayPlayerChoices(const PlayerChoiceKey& key,
   RecalculateCanvasScaleFactor();
   SelectPlayerChoice(firstSelectableChoice, SelectedIndexSource::Both);
   lastSelectedIndex_ = -1;
-  if (!muted_ && !wasOpen) {
+  if (!muted_) {
     if (GameManager* root = Root()) {
       root->MuteInteractions();
       muted_ = true;

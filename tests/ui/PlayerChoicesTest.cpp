@@ -233,15 +233,17 @@ TEST_F(PlayerChoicesTest, HeldStickStepsOncePerSelectionTimeAndAQuickReversalKee
   ASSERT_TRUE(CursorUtil::IsLocked());
   Open();
   stick->value = {0, -1};
-  world.Step(36);  // exactly 0.5 s: one frame short
+  world.Step(35);  // 0.5 s is 36 frames of holding after the first
   EXPECT_EQ(panel->SelectedIndex(), 0);
-  world.Step();
+  world.Step(3);
   EXPECT_EQ(panel->SelectedIndex(), 1);
   world.Step(20);
   stick->value = {0, 0};
   world.Step(2);  // a rest shorter than 0.05 s
   stick->value = {0, -1};
-  world.Step(17);
+  world.Step(16);  // a fresh hold would need 37
+  EXPECT_EQ(panel->SelectedIndex(), 1);
+  world.Step(4);
   EXPECT_EQ(panel->SelectedIndex(), 2);
 }
 
