@@ -14,6 +14,9 @@ class UIInteractable {
   explicit UIInteractable(RegisteredInteractable& owner);
 
   engine::Ref<RegisteredInteractable> interactable;
+  // From the last distance pass.
+  bool visible = false;
+  float viewportCenterDistance = 0.0f;
 
   // Forces the name panel shown (true) or lets it hide (false); nothing when unchanged.
   void ForcePanelVisible(bool visible) { forcePanelVisible_ = visible; }
