@@ -22,6 +22,7 @@
 #include "ui/UIManager.h"
 #include "ui/localization/LocalizationService.h"
 #include "vr/OXR.h"
+#include "vr/OXR_Utils.h"
 
 namespace Roadmoor {
 
@@ -351,11 +352,8 @@ void UIPlayerChoicesController::RecalculateCanvasScaleFactor() {
 }
 
 void UIPlayerChoicesController::ChangePlayerChoicesLayer(int newLayer) {
-  if (!playerChoiceCanvasScaler) return;
-  engine::Node& root = playerChoiceCanvasScaler->node();
-  root.SetLayer(newLayer);
-  for (engine::Node* child : root.children())
-    if (child->activeSelf()) child->SetLayerRecursively(newLayer);
+  engine::Node* root = playerChoiceCanvasScaler ? &playerChoiceCanvasScaler->node() : canvas.Get();
+  if (root && newLayer >= 0) VR::OXR_Utils::ForceLayer(*root, newLayer, false);
 }
 
 void UIPlayerChoicesController::RevertPlayerChoicesLayer() { ChangePlayerChoicesLayer(engine::LayerMask::NameToLayer("XR3D")); }
