@@ -14,20 +14,20 @@ float UIInteractableListUtils::GetViewportCenterDistance(const engine::Vector3& 
   return glm::length(centerViewport - engine::Vector2{viewport.x, viewport.y});
 }
 
-void UIInteractableListUtils::CalcSqrDistances(const std::vector<std::unique_ptr<UIInteractable>>& list,
+void UIInteractableListUtils::CalcSqrDistances(const UIInteractableList& list,
                                                const engine::Camera& camera) {
   constexpr float FAR = std::numeric_limits<float>::max();
   const engine::Vector3 eye = camera.node().position(), forward = camera.node().forward();
   for (const auto& record : list) {
     RegisteredInteractable* interactable = record->interactable.Get();
     if (!interactable) {
-      record->visible = false;
+      record->isVisible = false;
       record->viewportCenterDistance = FAR;
       continue;
     }
     const engine::Vector3 position = interactable->node().position();
-    record->visible = interactable->node().activeSelf() && glm::dot(forward, position - eye) > 0;
-    if (!record->visible) {
+    record->isVisible = interactable->node().activeSelf() && glm::dot(forward, position - eye) > 0;
+    if (!record->isVisible) {
       record->viewportCenterDistance = FAR;
       interactable->SetSqrDistanceToPlayer(FAR);
       continue;
@@ -40,15 +40,15 @@ void UIInteractableListUtils::CalcSqrDistances(const std::vector<std::unique_ptr
   }
 }
 
-UIInteractable* UIInteractableListUtils::FindClosest(const std::vector<std::unique_ptr<UIInteractable>>& list,
-                                                     const engine::Camera& camera) {
+std::shared_ptr<UIInteractable> UIInteractableListUtils::FindClosest(const UIInteractableList& list,
+                                                                     const engine::Camera& camera) {
   CalcSqrDistances(list, camera);
-  UIInteractable* closest = nullptr;
+  const std::shared_ptr<UIInteractable>* closest = nullptr;
   for (const auto& record : list) {
-    if (!record->visible || !record->interactable || !record->interactable->IsInteractable()) continue;
-    if (!closest || record->viewportCenterDistance < closest->viewportCenterDistance) closest = record.get();
+    if (!record->isVisible || !record->interactable || !record->interactable->IsInteractable()) continue;
+    if (!closest || record->viewportCenterDistance < (*closest)->viewportCenterDistance) closest = &record;
   }
-  return closest;
+  return closest ? *closest : nullptr;
 }
 
 }  // namespace Roadmoor::UI

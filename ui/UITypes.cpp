@@ -13,6 +13,10 @@
 #include "ui/hud/HintController.h"
 #include "ui/hud/NonVRScreenTextController.h"
 #include "ui/hud/SaveIndicatorController.h"
+#include "ui/hud/UIInteractableMarkerConfig.h"
+#include "ui/hud/UIInteractableMarkerController.h"
+#include "ui/hud/UIInteractableMarkerControllerHighlight.h"
+#include "ui/hud/UIInteractableTextController.h"
 #include "ui/layout/RectCopyFixBadCode.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
 #include "ui/layout/ScrollRectNaviHelper.h"
@@ -257,7 +261,8 @@ void RegisterUITypes() {
       .Field("scarecrowCroshair", &UICrosshairController::scarecrowCroshair)
       .Field("shootingGalleryCrosshair", &UICrosshairController::shootingGalleryCrosshair)
       .Field("fadeSeconds", &UICrosshairController::fadeSeconds, 1.0f)
-      .Field("hideCrosshairCanvasGroup", &UICrosshairController::hideCrosshairCanvasGroup);
+      .Field("hideCrosshairCanvasGroup", &UICrosshairController::hideCrosshairCanvasGroup)
+      .Field("typeCrosshairCanvasGroup", &UICrosshairController::typeCrosshairCanvasGroup);
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
                                                                        {"HardPause", PauseMode::HardPause},
@@ -289,7 +294,29 @@ void RegisterUITypes() {
       .Field("lefMarker", &Roadmoor::UIPlayerChoiceCrossHair::lefMarker)
       .Field("rightMarker", &Roadmoor::UIPlayerChoiceCrossHair::rightMarker);
   engine::Reflect<Roadmoor::UIPlayerChoicesPointerHandler>("Roadmoor.UIPlayerChoicesPointerHandler");
-  engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
+  engine::Reflect<UIInteractableMarkerConfig>("Roadmoor.UI.UIInteractableMarkerConfig")
+      .Field("showInteractableMarkers", &UIInteractableMarkerConfig::showInteractableMarkers, false)
+      .Field("markerBlinkingSpeed", &UIInteractableMarkerConfig::markerBlinkingSpeed, 2.0f)
+      .Field("markerMinOpacity", &UIInteractableMarkerConfig::markerMinOpacity, 0.2f)
+      .Field("markerMaxOpacity", &UIInteractableMarkerConfig::markerMaxOpacity, 0.8f)
+      .Field("fadeIn", &UIInteractableMarkerConfig::fadeIn, true)
+      .Field("alpha", &UIInteractableMarkerConfig::alpha, 0.0f);
+  engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController")
+      .Field("markerTemplate", &UIInteractableController::markerTemplate)
+      .Field("XRmarkerTemplate", &UIInteractableController::XRmarkerTemplate)
+      .Field("markerConfig", &UIInteractableController::markerConfig);
+  engine::Reflect<UIInteractableMarkerController>("Roadmoor.UI.UIInteractableMarkerController")
+      .Field("normalMarker", &UIInteractableMarkerController::normalMarker)
+      .Field("selectedMarker", &UIInteractableMarkerController::selectedMarker)
+      .Field("image", &UIInteractableMarkerController::image)
+      .Field("textController", &UIInteractableMarkerController::textController)
+      .Field("oxrButton", &UIInteractableMarkerController::oxrButton);
+  engine::Reflect<UIInteractableTextController>("Roadmoor.UI.UIInteractableTextController")
+      .Field("nameText", &UIInteractableTextController::nameText)
+      .Field("interactionText", &UIInteractableTextController::interactionText)
+      .Field("fadeSeconds", &UIInteractableTextController::fadeSeconds, 0.0f);
+  engine::Reflect<UIInteractableMarkerControllerHighlight>("Roadmoor.UI.UIInteractableMarkerControllerHighlight")
+      .Field("markerController", &UIInteractableMarkerControllerHighlight::markerController);
   engine::Reflect<SaveIndicatorController>("Roadmoor.UI.SaveIndicatorController")
       .Field("rotatingIcon", &SaveIndicatorController::rotatingIcon)
       .Field("animatedIcon", &SaveIndicatorController::animatedIcon)

@@ -12,6 +12,7 @@
 #include "vr/OXR_CurvedCanvasLaserPointer.h"
 #include "vr/OXR_GhostHand.h"
 #include "vr/OXR_Init.h"
+#include "vr/OXR_InteractableCanvas.h"
 #include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
 #include "vr/OXR_SubtitlesController.h"
@@ -33,6 +34,8 @@ void RegisterVRTypes() {
       {{"None", XRForceMode::None}, {"Enabled", XRForceMode::Enabled}, {"Disabled", XRForceMode::Disabled}});
   engine::Reflect<Cindervale::RuntimeConfig>("Cindervale.RuntimeConfig");
   engine::Reflect<OXRBlackBackgroundBox>("Roadmoor.VR.OXRBlackBackgroundBox");
+  engine::Reflect<OXR_InteractableCanvas>("Roadmoor.VR.OXR_InteractableCanvas")
+      .Field("canvasRef", &OXR_InteractableCanvas::canvasRef);
   engine::Reflect<OXRScreenFader>("Roadmoor.VR.OXRScreenFader");
   engine::Reflect<TriggerIntersector>("Roadmoor.VR.TriggerIntersector");
   engine::Reflect<OXRHeadCollisionController>("Roadmoor.VR.OXRHeadCollisionController");

@@ -25,28 +25,28 @@ class InteractableListTest : public UIManagerTest {
     auto& interactable = node.AddComponent<RegisteredInteractable>();
     interactable.disableIfFarAway = farAwayHides;
     node.SetActive(true);
-    records.push_back(std::make_unique<UIInteractable>(interactable));
+    records.push_back(std::make_shared<UIInteractable>(interactable));
     return interactable;
   }
-  UIInteractable* Closest() { return UIInteractableListUtils::FindClosest(records, camera); }
+  std::shared_ptr<UIInteractable> Closest() { return UIInteractableListUtils::FindClosest(records, camera); }
 
   engine::Camera& camera;
-  std::vector<std::unique_ptr<UIInteractable>> records;
+  UI::UIInteractableList records;
 };
 
 TEST_F(InteractableListTest, OnATieTheFirstRegisteredWins) {
   At({1, 0, 5});
   At({-1, 0, 5});
   At({0, 3, 5});
-  EXPECT_EQ(Closest(), records[0].get());
+  EXPECT_EQ(Closest(), records[0]);
   EXPECT_FLOAT_EQ(records[0]->viewportCenterDistance, records[1]->viewportCenterDistance);
 }
 
 TEST_F(InteractableListTest, AnObjectBehindTheCameraIsNeverSelected) {
   RegisteredInteractable& behind = At({0, 0, -5});
   At({2, 1, 5});
-  EXPECT_EQ(Closest(), records[1].get());
-  EXPECT_FALSE(records[0]->visible);
+  EXPECT_EQ(Closest(), records[1]);
+  EXPECT_FALSE(records[0]->isVisible);
   EXPECT_EQ(behind.sqrDistanceToPlayer, std::numeric_limits<float>::max());
 }
 
@@ -55,7 +55,7 @@ TEST_F(InteractableListTest, MutedInteractionsSelectNothing) {
   root->MuteInteractions();
   EXPECT_EQ(Closest(), nullptr);
   root->UnmuteInteractions();
-  EXPECT_EQ(Closest(), records[0].get());
+  EXPECT_EQ(Closest(), records[0]);
 }
 
 TEST_F(InteractableListTest, OnlyObjectsThatHideWhenFarAwayGetTheirDistanceToTheCamera) {
