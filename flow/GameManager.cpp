@@ -136,8 +136,8 @@ void GameManager::ShowCrosshair() {
   if (uiManager) uiManager->ManagedCrosshair().Display();
 }
 
-void GameManager::ChangeCrosshair(std::string graphic) {
-  if (uiManager) uiManager->ManagedCrosshair().ChangeGraphic(std::move(graphic));
+void GameManager::ChangeCrosshair(UI::UICrosshairController::CrosshairGraphic graphic) {
+  if (uiManager) uiManager->ManagedCrosshair().ChangeGraphic(graphic);
 }
 
 void GameManager::MuteInteractionsAndHideCrosshair() {

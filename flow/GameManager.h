@@ -118,7 +118,7 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   void UnmuteInteractions() { globalInteractableState.UnmuteInteractions(); }
   void HideCrosshair();
   void ShowCrosshair();
-  void ChangeCrosshair(std::string graphic);
+  void ChangeCrosshair(UI::UICrosshairController::CrosshairGraphic graphic);
   void MuteInteractionsAndHideCrosshair();
   void UnmuteInteractionsAndShowCrosshair();
   // Repeated graph mutes count once; the crosshair follows every call.

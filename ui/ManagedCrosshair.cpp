@@ -5,9 +5,8 @@
 namespace Roadmoor::UI {
 
 void ManagedCrosshair::UpdateVisiblity() {
-  const bool mayShow = !interactionsEnabled || interactionsEnabled();
   const CameraManager* cameras = GameManager::IsInstantiated() ? GameManager::Instance()->CameraManager() : nullptr;
-  visible_ = wanted_ && mayShow && (!cameras || cameras->CanShowCrosshair());
+  Show(wanted_ && MayShow() && (!cameras || cameras->CanShowCrosshair()));
 }
 
 }  // namespace Roadmoor::UI

@@ -1,6 +1,10 @@
 #pragma once
 // UIInteractable: the marker record of one registered interactable, made and dropped by the
-// UIInteractableController. The markers themselves come with the user interface.
+// UIInteractableController. The distance pass (UIInteractableListUtils) fills its visibility
+// and its distance to the centre of the view each frame. Records are shared, so a record
+// dropped while the selection still names it stays readable, with its marker gone.
+#include "engine/core/Math.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 
 namespace Roadmoor {
@@ -9,18 +13,32 @@ class RegisteredInteractable;
 
 namespace Roadmoor::UI {
 
+class UIInteractableMarkerController;
+
 class UIInteractable {
  public:
   explicit UIInteractable(RegisteredInteractable& owner);
 
+  engine::Ref<engine::Node> markerParent;  // the marker instance
   engine::Ref<RegisteredInteractable> interactable;
+  engine::Ref<engine::Node> interactableTransform;
+  engine::Ref<UIInteractableMarkerController> markerController;
+  float viewportCenterDistance;  // +infinity until the first distance pass
+  bool isVisible = true;
+  bool ForceVisible = false;  // the name panel is held open (hover)
 
-  // Forces the name panel shown (true) or lets it hide (false); nothing when unchanged.
-  void ForcePanelVisible(bool visible) { forcePanelVisible_ = visible; }
-  [[nodiscard]] bool IsPanelForcedVisible() const { return forcePanelVisible_; }
-
- private:
-  bool forcePanelVisible_ = false;
+  // Nothing when unchanged; true shows the panel, false hides it and ends the hover.
+  void ForcePanelVisible(bool visible);
+  // Selects the marker and opens its panel when the object shows text; then onHover.
+  void ShowPanel();
+  // onStoppedHovering when the marker was selected or overrideForceWasSelected.
+  void HidePanel(bool overrideForceWasSelected);
+  // At the object's world position (the headset's markers).
+  void DisplayMarker(float alpha);
+  // Transparent unless the object shows its marker; full while selected when it shows
+  // its marker or its text.
+  void DisplayMarker(float alpha, const engine::Vector3& position);
+  void HideMarker();
 };
 
 }  // namespace Roadmoor::UI

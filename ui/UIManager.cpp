@@ -81,7 +81,7 @@ void UIManager::Init() {
     menu->Init();
   }
   ToggleMagicCamera(false);
-  crosshair_ = UI::ManagedCrosshair();
+  crosshair_ = UI::ManagedCrosshair(crosshairController.Get());
   _fadeAlphaImage = fadeAlphaScript ? fadeAlphaScript->GetComponent<engine::Image>() : nullptr;
   ApplyTopScreenProperties();
   CanUseInteractionWasPressed = true;

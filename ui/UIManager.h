@@ -65,13 +65,13 @@ class VideoService;
 
 class UIManager : public engine::Component {
  public:
-  using ChoiceCallback = UI::UIPlayerChoicesController::ChoiceCallback;
+  using ChoiceCallback = UIPlayerChoicesController::ChoiceCallback;
   using Action = engine::Delegate<void()>;
 
   // --- set in the editor ---
   std::vector<engine::Ref<Cindervale::ScreenFlow::CanvasScreen>> managedScreens;
   engine::Ref<UI::UIScreenTextController> screenTextController;
-  engine::Ref<UI::UIPlayerChoicesController> playerChoicesController;
+  engine::Ref<UIPlayerChoicesController> playerChoicesController;
   engine::Ref<UI::UIHintTextController> hintTextController;
   engine::Ref<UI::UICrosshairController> crosshairController;
   engine::Ref<UI::UIInteractableController> interactableController;

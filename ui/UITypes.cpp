@@ -11,7 +11,13 @@
 #include "ui/faders/FadeAlpha.h"
 #include "ui/pause/ModalWindowController.h"
 #include "ui/pause/PauseMenuController.h"
+#include "ui/hud/HintController.h"
+#include "ui/hud/NonVRScreenTextController.h"
 #include "ui/hud/SaveIndicatorController.h"
+#include "ui/hud/UIInteractableMarkerConfig.h"
+#include "ui/hud/UIInteractableMarkerController.h"
+#include "ui/hud/UIInteractableMarkerControllerHighlight.h"
+#include "ui/hud/UIInteractableTextController.h"
 #include "ui/layout/RectCopyFixBadCode.h"
 #include "ui/layout/ScreenLayoutSwitcher.h"
 #include "ui/layout/ScrollRectNaviHelper.h"
@@ -227,20 +233,99 @@ void RegisterUITypes() {
   Roadmoor::ReflectMenuOverlay<Roadmoor::PauseMenuController>("Roadmoor.PauseMenuController");
   engine::Reflect<Roadmoor::ModalWindowController>("Roadmoor.ModalWindowController")
       .Field("menuScreen", &Roadmoor::ModalWindowController::menuScreen);
-  engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController");
-  engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController");
-  engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController");
+  engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController")
+      .Field("screenTextController2D", &UIScreenTextController::screenTextController2D)
+      .Field("screenTextControllerVR", &UIScreenTextController::screenTextControllerVR);
+  engine::Reflect<NonVRScreenTextController>("Roadmoor.NonVRScreenTextController")
+      .Field("canvasGroup", &NonVRScreenTextController::canvasGroup)
+      .Field("textMesh", &NonVRScreenTextController::textMesh)
+      .Field("layoutGroup", &NonVRScreenTextController::scalableLayoutGroup)
+      .Field("parentCanvas", &NonVRScreenTextController::parentCanvas);
+  engine::Reflect<HintController>("Roadmoor.UI.HintController")
+      .Field("imageMouse", &HintController::imageMouse)
+      .Field("imagePs4", &HintController::imagePs4)
+      .Field("imageXboxOne", &HintController::imageXboxOne)
+      .Field("imageSiriRemote", &HintController::imageSiriRemote)
+      .Field("imageSwitch", &HintController::imageSwitch)
+      .Field("imageGenericGamepad", &HintController::imageGenericGamepad)
+      .Field("textMouse", &HintController::textMouse)
+      .Field("textTouch", &HintController::textTouch)
+      .Field("textSirRemote", &HintController::textSirRemote)
+      .Field("textGameController", &HintController::textGameController);
+  engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController")
+      .Field("primaryHintText", &UIHintTextController::primaryHintText)
+      .Field("secondaryHintText", &UIHintTextController::secondaryHintText)
+      .Field("canvasgroup", &UIHintTextController::canvasgroup)
+      .Field("animations", &UIHintTextController::animations);
+  engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController")
+      .Field("regularCrosshair", &UICrosshairController::regularCrosshair)
+      .Field("playerChoiceCrosshair", &UICrosshairController::playerChoiceCrosshair)
+      .Field("scarecrowCroshair", &UICrosshairController::scarecrowCroshair)
+      .Field("shootingGalleryCrosshair", &UICrosshairController::shootingGalleryCrosshair)
+      .Field("fadeSeconds", &UICrosshairController::fadeSeconds, 1.0f)
+      .Field("hideCrosshairCanvasGroup", &UICrosshairController::hideCrosshairCanvasGroup)
+      .Field("typeCrosshairCanvasGroup", &UICrosshairController::typeCrosshairCanvasGroup);
   using PauseMode = PauseManager::PauseMode;
   engine::RegisterEnum<PauseMode>("Roadmoor.PauseManager.PauseMode", {{"None", PauseMode::None},
                                                                        {"HardPause", PauseMode::HardPause},
                                                                        {"SoftPause", PauseMode::SoftPause},
                                                                        {"All", PauseMode::All}});
-  engine::Reflect<UIPlayerChoicesController>("Roadmoor.UI.UIPlayerChoicesController")
-      .Field("canvas", &UIPlayerChoicesController::canvas);
-  engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController");
+  using Choices = Roadmoor::UIPlayerChoicesController;
+  engine::RegisterEnum<Choices::MovementType>(
+      "Roadmoor.UIPlayerChoicesController.MovementType",
+      {{"oldTimeBasedMode", Choices::MovementType::oldTimeBasedMode},
+       {"fakeWorldSpaceCanvas", Choices::MovementType::fakeWorldSpaceCanvas},
+       {"followMouseMoveVertical", Choices::MovementType::followMouseMoveVertical},
+       {"followMouseMoveHorizontalAndVertical", Choices::MovementType::followMouseMoveHorizontalAndVertical}});
+  engine::Reflect<Choices>("Roadmoor.UIPlayerChoicesController")
+      .Field("movementType", &Choices::movementType, Choices::MovementType::oldTimeBasedMode)
+      .Field("normalColor", &Choices::normalColor)
+      .Field("highlightedColor", &Choices::highlightedColor)
+      .Field("selectionTime", &Choices::selectionTime, 0.5f)
+      .Field("deathTime", &Choices::deathTime, 0.05f)
+      .Field("selectionDelay", &Choices::selectionDelay, 0.3f)
+      .Field("cameraMoveMultiplier", &Choices::cameraMoveMultiplier, 10.0f)
+      .Field("choices", &Choices::choices)
+      .Field("canvasGroup", &Choices::canvasGroup)
+      .Field("playerChoiceCanvasScaler", &Choices::playerChoiceCanvasScaler)
+      .Field("playerchoiceCrosshair", &Choices::playerchoiceCrosshair)
+      .Field("layoutGroup", &Choices::layoutGroup)
+      .Field("onPanelShown", &Choices::onPanelShown)
+      .Field("canvas", &Choices::canvas);
+  engine::Reflect<Roadmoor::UIPlayerChoiceCrossHair>("Roadmoor.UIPlayerChoiceCrossHair")
+      .Field("lefMarker", &Roadmoor::UIPlayerChoiceCrossHair::lefMarker)
+      .Field("rightMarker", &Roadmoor::UIPlayerChoiceCrossHair::rightMarker);
+  engine::Reflect<Roadmoor::UIPlayerChoicesPointerHandler>("Roadmoor.UIPlayerChoicesPointerHandler");
+  engine::Reflect<UIInteractableMarkerConfig>("Roadmoor.UI.UIInteractableMarkerConfig")
+      .Field("showInteractableMarkers", &UIInteractableMarkerConfig::showInteractableMarkers, false)
+      .Field("markerBlinkingSpeed", &UIInteractableMarkerConfig::markerBlinkingSpeed, 2.0f)
+      .Field("markerMinOpacity", &UIInteractableMarkerConfig::markerMinOpacity, 0.2f)
+      .Field("markerMaxOpacity", &UIInteractableMarkerConfig::markerMaxOpacity, 0.8f)
+      .Field("fadeIn", &UIInteractableMarkerConfig::fadeIn, true)
+      .Field("alpha", &UIInteractableMarkerConfig::alpha, 0.0f);
+  engine::Reflect<UIInteractableController>("Roadmoor.UI.UIInteractableController")
+      .Field("markerTemplate", &UIInteractableController::markerTemplate)
+      .Field("XRmarkerTemplate", &UIInteractableController::XRmarkerTemplate)
+      .Field("markerConfig", &UIInteractableController::markerConfig);
+  engine::Reflect<UIInteractableMarkerController>("Roadmoor.UI.UIInteractableMarkerController")
+      .Field("normalMarker", &UIInteractableMarkerController::normalMarker)
+      .Field("selectedMarker", &UIInteractableMarkerController::selectedMarker)
+      .Field("image", &UIInteractableMarkerController::image)
+      .Field("textController", &UIInteractableMarkerController::textController)
+      .Field("oxrButton", &UIInteractableMarkerController::oxrButton);
+  engine::Reflect<UIInteractableTextController>("Roadmoor.UI.UIInteractableTextController")
+      .Field("nameText", &UIInteractableTextController::nameText)
+      .Field("interactionText", &UIInteractableTextController::interactionText)
+      .Field("fadeSeconds", &UIInteractableTextController::fadeSeconds, 0.0f);
+  engine::Reflect<UIInteractableMarkerControllerHighlight>("Roadmoor.UI.UIInteractableMarkerControllerHighlight")
+      .Field("markerController", &UIInteractableMarkerControllerHighlight::markerController);
   engine::Reflect<SaveIndicatorController>("Roadmoor.UI.SaveIndicatorController")
       .Field("rotatingIcon", &SaveIndicatorController::rotatingIcon)
-      .Field("animatedIcon", &SaveIndicatorController::animatedIcon);
+      .Field("animatedIcon", &SaveIndicatorController::animatedIcon)
+      .Field("animatedIconState", &SaveIndicatorController::animatedIconState, std::string("SaveIndicator"))
+      .Field("minRotationTime", &SaveIndicatorController::minRotationTime, 2.0f)
+      .Field("rotationSpeed", &SaveIndicatorController::rotationSpeed, 100.0f)
+      .Field("AutoPlay", &SaveIndicatorController::AutoPlay, false);
 
   using Tarnwick::Services::LanguageFont;
   engine::Reflect<LanguageFont>("Tarnwick.Services.LanguageFont")

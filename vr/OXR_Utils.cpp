@@ -4,7 +4,9 @@
 #include "engine/render/PostProcessLayer.h"
 #include "engine/xr/TrackedPoseDriver.h"
 #include "presentation/cameras/RegisteredCamera.h"
+#include "vr/OXR.h"
 #include "vr/OXR_CameraOffsetTransform.h"
+#include "vr/OXR_InteractableCanvas.h"
 
 namespace Roadmoor::VR {
 
@@ -36,5 +38,16 @@ void OXR_Utils::MakeCameraTrackableAtCurrentPosition(engine::Node& cameraTransfo
 void OXR_Utils::MakeCameraTrackableAtCurrentPosition(RegisteredCamera& camera) {
   MakeCameraTrackableAtCurrentPosition(camera.node());
 }
+
+bool OXR_Utils::UIInteractableMarkerController_Display(const engine::Component& markerController,
+                                                       engine::Ref<OXR_InteractableCanvas>& interactableCanvas,
+                                                       const engine::Vector3& worldPosition) {
+  if (!OXR::enabled) return false;
+  if (!interactableCanvas) interactableCanvas = markerController.node().GetComponentInParent<OXR_InteractableCanvas>();
+  if (auto* canvas = interactableCanvas.Get()) canvas->RefreshPosition(worldPosition);
+  return true;
+}
+
+engine::Component* OXR_Utils::GetHandPointerForPressedObject(const engine::Node* /*pressedObject*/) { return nullptr; }
 
 }  // namespace Roadmoor::VR

@@ -1,13 +1,19 @@
 #pragma once
 // OXR_Utils: helpers for scene nodes and cameras under the VR rig.
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
 namespace engine {
+class Component;
 class Node;
-}
+}  // namespace engine
 namespace Roadmoor {
 class RegisteredCamera;
 }
 
 namespace Roadmoor::VR {
+
+class OXR_InteractableCanvas;
 
 struct OXR_Utils {
   // Puts the node and every descendant on layer; nodes inactive in the hierarchy (and what
@@ -20,6 +26,16 @@ struct OXR_Utils {
   // and a head-tracking pose driver added. Nothing for a camera that has the pose driver.
   static void MakeCameraTrackableAtCurrentPosition(engine::Node& cameraTransform);
   static void MakeCameraTrackableAtCurrentPosition(RegisteredCamera& camera);
+
+  // Flat: false at once, the marker places itself on the screen. In VR: fills an empty
+  // interactableCanvas with the first one on the marker's node or above, moves it to the
+  // world position when there is one, and answers true either way.
+  static bool UIInteractableMarkerController_Display(const engine::Component& markerController,
+                                                     engine::Ref<OXR_InteractableCanvas>& interactableCanvas,
+                                                     const engine::Vector3& worldPosition);
+  // The hand pointer whose press landed on the node; none while the hands toolkit's input
+  // module is not in use, which is always until the hands come.
+  static engine::Component* GetHandPointerForPressedObject(const engine::Node* pressedObject);
 };
 
 }  // namespace Roadmoor::VR

@@ -12,8 +12,10 @@
 #include "vr/OXR_CurvedCanvasLaserPointer.h"
 #include "vr/OXR_GhostHand.h"
 #include "vr/OXR_Init.h"
+#include "vr/OXR_InteractableCanvas.h"
 #include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
+#include "vr/OXR_SubtitlesController.h"
 #include "vr/OXR_RigOverride.h"
 #include "vr/TriggerIntersector.h"
 #include "vr/VR_BackpackInventory.h"
@@ -32,6 +34,8 @@ void RegisterVRTypes() {
       {{"None", XRForceMode::None}, {"Enabled", XRForceMode::Enabled}, {"Disabled", XRForceMode::Disabled}});
   engine::Reflect<Cindervale::RuntimeConfig>("Cindervale.RuntimeConfig");
   engine::Reflect<OXRBlackBackgroundBox>("Roadmoor.VR.OXRBlackBackgroundBox");
+  engine::Reflect<OXR_InteractableCanvas>("Roadmoor.VR.OXR_InteractableCanvas")
+      .Field("canvasRef", &OXR_InteractableCanvas::canvasRef);
   engine::Reflect<OXRScreenFader>("Roadmoor.VR.OXRScreenFader");
   engine::Reflect<TriggerIntersector>("Roadmoor.VR.TriggerIntersector");
   engine::Reflect<OXRHeadCollisionController>("Roadmoor.VR.OXRHeadCollisionController");
@@ -60,6 +64,8 @@ void RegisterVRTypes() {
   engine::Reflect<OXR_CurvedCanvasLaserPointer>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
+  engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
+      .Field("textMesh", &OXR_SubtitlesController::textMesh);
 }
 
 }  // namespace Roadmoor::VR

@@ -12,7 +12,8 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& t) {
       .Field("font", &TextMesh::font)
       .Field("alignment", &TextMesh::alignment, TextAlignmentOptions::TopLeft)
       .Field("isRightToLeftText", &TextMesh::isRightToLeftText, false)
-      .Field("fontSize", &TextMesh::fontSize, 36.0f);
+      .Field("fontSize", &TextMesh::fontSize, 36.0f)
+      .Field("color", &TextMesh::color, Color{1, 1, 1, 1});
 }
 
 }  // namespace engine::text

@@ -24,6 +24,7 @@ class TextMesh : public Component, public ILayoutElement {
   TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
   bool isRightToLeftText = false;
   float fontSize = 36.0f;
+  Color color{1, 1, 1, 1};
 
   [[nodiscard]] float preferredWidth() const override;
   [[nodiscard]] float preferredHeight() const override;

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CurvedUISettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
@@ -61,6 +62,7 @@ void RegisterUITypes() {
   Reflect<RawImage>("engine.RawImage");
   Reflect<Text>("engine.Text");
   Reflect<CanvasGroup>("engine.CanvasGroup");
+  Reflect<CanvasScaler>("engine.CanvasScaler");
   RegisterSelectableTypes();
   Reflect<Button>("engine.Button");
   Reflect<Toggle>("engine.Toggle");

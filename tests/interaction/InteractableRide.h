@@ -16,6 +16,7 @@
 #include "engine/audio/AudioRuntime.h"
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Time.h"
+#include "engine/data/NodeTemplate.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameManager.h"
 #include "framework/updates/Hubs.h"
@@ -59,6 +60,8 @@ class InteractableRide : public ::testing::Test {
     auto& integrity = node.AddComponent<AssetRegistrationAccess>();
     hub = &node.AddComponent<NarrativeSystemManager>();
     markers = &node.AddComponent<UI::UIInteractableController>();
+    // A bare marker, so the ride's objects get records without marker components.
+    markers->markerTemplate = std::make_shared<engine::NodeTemplate>(engine::Json::parse(R"({"nodes": [{"id": 1, "name": "Marker"}]})"));
     ui = &node.AddComponent<UIManager>();
     ui->interactableController = markers;
     cameras = &node.AddComponent<CameraManager>();

@@ -378,10 +378,10 @@ TEST_F(Interactables, HoverWithoutAHighlightForcesTheMarkersPanelAndSaysSo) {
   ASSERT_NE(marker, nullptr);
   EXPECT_TRUE(window.NeedsCanvas());
   window.StartHighlight();
-  EXPECT_TRUE(marker->IsPanelForcedVisible());
+  EXPECT_TRUE(marker->ForceVisible);
   EXPECT_TRUE(world.log().Contains("[Interactable] Force interactable 'Window' visible."));
   window.EndHighlight();
-  EXPECT_FALSE(marker->IsPanelForcedVisible());
+  EXPECT_FALSE(marker->ForceVisible);
   EXPECT_TRUE(world.log().Contains("[Interactable] Stop forcing interactable 'Window' visible."));
 
   engine::Object::Destroy(markers);

@@ -48,7 +48,10 @@ struct TestRideRoot {
     auto& integrity = node.AddComponent<AssetRegistrationAccess>();
     ui = &node.AddComponent<UIManager>();
     ui->screenTextController = &node.AddComponent<UI::UIScreenTextController>();
-    ui->playerChoicesController = &node.AddComponent<UI::UIPlayerChoicesController>();
+    auto& panel = node.AddComponent<UIPlayerChoicesController>();
+    for (int slot = 0; slot < 4; ++slot)
+      panel.choices.emplace_back(&ride.world.CreateNode("Choice" + std::to_string(slot), &node));
+    ui->playerChoicesController = &panel;
     ui->hintTextController = &node.AddComponent<UI::UIHintTextController>();
     auto& root = node.AddComponent<GameManager>();
     root.assetRegistrationAccess = &live;

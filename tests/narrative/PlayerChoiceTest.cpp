@@ -79,6 +79,7 @@ TEST_F(PlayerChoices, EachAnswerLeavesThroughTheOutputOfItsNumber) {
     Enter(choice);
     EXPECT_TRUE(ui.playerChoicesController->IsPlayerChoiceVisible());
     ui.ForcePlayerChoice(c.slot);
+    ride.world.Step(2);  // the panel confirms over two frames
     EXPECT_EQ(trace, c.out.empty() ? Names{} : Names{c.out});
     EXPECT_EQ(choice.Status(), c.out.empty() ? NodeStatus::Running : NodeStatus::Resting);
     ui.ClearPlayerChoices();
@@ -102,6 +103,7 @@ TEST_F(PlayerChoices, AnswerCountIsKeptWithinOneToSixteenAndThePanelShowsFour) {
   EXPECT_THAT(Shown(ui), ElementsAre(Slot{0, "text of Many_1"}, Slot{1, "text of Many_5"}, Slot{2, "text of Many_9"},
                                      Slot{3, "text of Many_12"}));
   ui.ForcePlayerChoice(3);
+  ride.world.Step(2);
   EXPECT_THAT(trace, ElementsAre("Out 11"));
 }
 
@@ -116,6 +118,7 @@ TEST_F(PlayerChoices, StruckOutAnswersAreHiddenFromTheNextVisitOn) {
     for (const auto& answer : ui.playerChoicesController->ShownChoices()) positions.push_back(answer.position);
     EXPECT_EQ(positions, shown[visit]);
     ui.ForcePlayerChoice(positions.front());  // the top answer on the panel
+    ride.world.Step(2);
   }
   EXPECT_THAT(trace, ElementsAre("Out 0", "Out 1", "Out 2"));
 }
@@ -135,6 +138,7 @@ TEST_F(PlayerChoices, TimeoutClearsThePanelAfterItsSecondsOfUnpausedPlayAndZeroW
   EXPECT_THAT(trace, ElementsAre("Timeout"));
   EXPECT_FALSE(timed.IsUpdating());
   ui.ForcePlayerChoice(0);  // the panel is gone: nothing reaches the node
+  ride.world.Step(2);
   EXPECT_THAT(trace, ElementsAre("Timeout"));
 
   engine::graph::Graph other{"Ride1"};

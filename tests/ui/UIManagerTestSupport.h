@@ -31,11 +31,11 @@ namespace Roadmoor::testing {
 // A button the test presses: each flag holds until the test clears it.
 struct FakeButton : IPlayerAction {
   [[nodiscard]] bool WasPressed() const override { return wasPressed; }
-  [[nodiscard]] bool IsPressed() const override { return false; }
+  [[nodiscard]] bool IsPressed() const override { return held; }
   [[nodiscard]] bool WasReleased() const override { return wasReleased; }
   [[nodiscard]] bool IsEnabled() const override { return enabled; }
   [[nodiscard]] bool HasBindings() const override { return true; }
-  bool wasPressed = false, wasReleased = false, enabled = true;
+  bool wasPressed = false, wasReleased = false, held = false, enabled = true;
 };
 
 // Switches the fakes and records which actions had their state cleared.

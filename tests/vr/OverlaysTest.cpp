@@ -285,7 +285,7 @@ TEST_F(BoxTest, ThePlayerChoicePanelGoesOverTheBoxWhileItShows) {
   auto& gameManager = world.CreateWith<GameManager>("GameManager");
   auto& ui = world.CreateWith<std::remove_pointer_t<decltype(gameManager.UIManager())>>("UI");
   gameManager.uiManager = &ui;
-  auto& panel = world.CreateWith<UI::UIPlayerChoicesController>("Choices");
+  auto& panel = world.CreateWith<Roadmoor::UIPlayerChoicesController>("Choices");
   panel.canvas = &panel.node();
   ui.playerChoicesController = &panel;
   box->HideResetingLock(0);

@@ -1,9 +1,10 @@
 #pragma once
-// SaveIndicatorController: the head-up display's saving icon. TriggerIndicator shows it: the
-// minimum display time (2 s) starts again, and an icon not yet visible has its rotating and
-// animated parts switched on and the animated part's state "SaveIndicator" played. This
-// least form shows the icon; hiding it once the time has run out comes with the head-up
-// display.
+// SaveIndicatorController: the icon shown whenever the save game is written. A trigger keeps
+// it up at least minRotationTime more (a trigger while shown restarts that time); while up
+// its rotating part spins about z. It runs on real time, so it also spins and goes away
+// while the game's time is frozen.
+#include <string>
+
 #include "engine/anim/Animator.h"
 #include "engine/core/Component.h"
 #include "engine/core/Node.h"
@@ -13,21 +14,30 @@ namespace Roadmoor::UI {
 
 class SaveIndicatorController : public engine::Component {
  public:
-  static constexpr float MIN_DISPLAY_SECONDS = 2.0f;
-
   // Set in the editor.
   engine::Ref<engine::Node> rotatingIcon;
   engine::Ref<engine::Animator> animatedIcon;
+  std::string animatedIconState = "SaveIndicator";
+  float minRotationTime = 2.0f;
+  // Degrees per second.
+  float rotationSpeed = 100.0f;
+  bool AutoPlay = false;
 
   void TriggerIndicator();
 
-  [[nodiscard]] bool IsVisible() const { return isVisible_; }
+  [[nodiscard]] bool IsVisible() const { return visible; }
   // Seconds the icon still shows at least.
-  [[nodiscard]] float RemainingDisplayTime() const { return remainingDisplayTime_; }
+  [[nodiscard]] float RemainingDisplayTime() const { return rotationTime; }
+
+ protected:
+  void Awake() override;
+  void Update() override;
 
  private:
-  bool isVisible_ = false;
-  float remainingDisplayTime_ = 0.0f;
+  void ShowIcons(bool show);
+
+  float rotationTime = 0.0f;
+  bool visible = true;
 };
 
 }  // namespace Roadmoor::UI

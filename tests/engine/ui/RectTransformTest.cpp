@@ -6,6 +6,7 @@
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformUtility.h"
 
 namespace {
 
@@ -83,6 +84,34 @@ TEST(RectTransformTest, ARootCanvasCoversTheScreen) {
   EXPECT_EQ(rect->rect().size(),
             Vector2(engine::Application::device().screenWidth, engine::Application::device().screenHeight));
   EXPECT_EQ(inner.GetComponent<RectTransform>(), nullptr);
+}
+
+TEST(RectTransformUtility, AScreenPointLandsInTheRectanglesOwnSpace) {
+  struct Case {
+    const char* name;
+    Vector3 position, eulerAngles, scale;
+    Vector2 screenPoint, local;
+    bool found;
+  };
+  const Case cases[] = {
+      {"at the origin", {0, 0, 0}, {0, 0, 0}, {1, 1, 1}, {300, 200}, {300, 200}, true},
+      {"moved", {100, 50, 0}, {0, 0, 0}, {1, 1, 1}, {300, 200}, {200, 150}, true},
+      {"scaled and in front of the screen", {100, 50, 40}, {0, 0, 0}, {2, 2, 1}, {300, 200}, {100, 75}, true},
+      {"turned about the view", {0, 0, 0}, {0, 0, 90}, {1, 1, 1}, {0, 100}, {100, 0}, true},
+      {"edge-on to the screen", {0, 0, 0}, {0, 90, 0}, {1, 1, 1}, {10, 10}, {-1, -1}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    engine::testing::HeadlessWorld world;
+    auto& rect = world.CreateWith<RectTransform>("Container");
+    rect.node().SetPosition(c.position);
+    rect.node().SetLocalEulerAngles(c.eulerAngles);
+    rect.node().SetLocalScale(c.scale);
+    Vector2 local{-1, -1};
+    EXPECT_EQ(engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(rect, c.screenPoint, local), c.found);
+    EXPECT_NEAR(local.x, c.local.x, 1e-3);
+    EXPECT_NEAR(local.y, c.local.y, 1e-3);
+  }
 }
 
 }  // namespace

@@ -203,7 +203,7 @@ TEST_F(InteractionMuteTest, MutesNestAndTheGraphsMuteCountsOnce) {
 
 TEST_F(InteractionMuteTest, WithoutAUserInterfaceOnlyTheMuteChanges) {
   root.MuteInteractionsAndHideCrosshair();
-  root.ChangeCrosshair("Dot");
+  root.ChangeCrosshair(UI::UICrosshairController::CrosshairGraphic::Scarecrow);
   EXPECT_FALSE(root.globalIsInteractablesEnabled());
 }
 

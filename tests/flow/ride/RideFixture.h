@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoTypes.h"
@@ -80,6 +81,7 @@ inline void RegisterAllTypes() {
   engine::splines::RegisterSplineTypes();
   engine::RegisterUITypes();
   engine::RegisterVideoTypes();
+  engine::text::RegisterTextTypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterInteractionTypes();
   RegisterNarrativeTypes();

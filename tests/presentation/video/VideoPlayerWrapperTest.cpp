@@ -56,7 +56,9 @@ TEST_P(SplashPlayback, EndsAtTheLastFrameTheSkipAStallOrAFailedResume) {
   EXPECT_FALSE(wrapper.isVideoPlaying);
   EXPECT_FALSE(wrapper.videoPlayer->enabled());
   EXPECT_TRUE(world.log().Contains("[Main] video last frame " + std::to_string(c.lastFrame) + " of 60"));
-  if (c.line) EXPECT_TRUE(world.log().Contains(c.line));
+  if (c.line) {
+    EXPECT_TRUE(world.log().Contains(c.line));
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
