@@ -222,9 +222,35 @@ void RegisterUITypes() {
   engine::RegisterEnum<Pointer>("Roadmoor.MenuOverlayPointerMode",
                                 {{"None", Pointer::None}, {"Crosshair", Pointer::Crosshair}, {"Cursor", Pointer::Cursor}});
   Roadmoor::ReflectMenuOverlay<Roadmoor::MenuOverlayBase>("Roadmoor.MenuOverlayBase");
-  Roadmoor::ReflectMenuOverlay<Roadmoor::PauseMenuController>("Roadmoor.PauseMenuController");
-  engine::Reflect<Roadmoor::ModalWindowController>("Roadmoor.ModalWindowController")
-      .Field("menuScreen", &Roadmoor::ModalWindowController::menuScreen);
+  using Roadmoor::PauseMenuController;
+  Roadmoor::ReflectMenuOverlay<PauseMenuController>("Roadmoor.PauseMenuController")
+      .Field("resumeButton", &PauseMenuController::resumeButton)
+      .Field("mainmenuButton", &PauseMenuController::mainmenuButton)
+      .Field("quitButton", &PauseMenuController::quitButton)
+      .Field("gameCenterButton", &PauseMenuController::gameCenterButton)
+      .Field("menuEntriesSelectableGroup", &PauseMenuController::menuEntriesSelectableGroup)
+      .Field("gameCenterAccessPointController", &PauseMenuController::gameCenterAccessPointController)
+      .Field("gameCenterAccessPointCanvasGroup", &PauseMenuController::gameCenterAccessPointCanvasGroup)
+      .Field("gameCenterAccessPointSelectableGroup", &PauseMenuController::gameCenterAccessPointSelectableGroup)
+      .Method("OnResume", &PauseMenuController::OnResume)
+      .Method("ShowBackToMainMenuGameDialog", &PauseMenuController::ShowBackToMainMenuGameDialog)
+      .Method("ShowQuitGameDialog", &PauseMenuController::ShowQuitGameDialog)
+      .Method("BackToMainMenu", &PauseMenuController::BackToMainMenu)
+      .Method("QuitGame", &PauseMenuController::QuitGame)
+      .Method("Restart", &PauseMenuController::Restart);
+  using Roadmoor::ModalWindowController;
+  engine::Reflect<ModalWindowController>("Roadmoor.ModalWindowController")
+      .Field("headerText", &ModalWindowController::headerText)
+      .Field("yesButtonText", &ModalWindowController::yesButtonText)
+      .Field("noButtonText", &ModalWindowController::noButtonText)
+      .Field("YesButton", &ModalWindowController::YesButton)
+      .Field("NoButton", &ModalWindowController::NoButton)
+      .Field("BackButton", &ModalWindowController::BackButton)
+      .Field("menuScreen", &ModalWindowController::menuScreen)
+      .Field("mainMenuScreen", &ModalWindowController::mainMenuScreen)
+      .Method("Yes", &ModalWindowController::Yes)
+      .Method("No", &ModalWindowController::No)
+      .Method("Back", &ModalWindowController::Back);
   engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController");
   engine::Reflect<UIHintTextController>("Roadmoor.UI.UIHintTextController");
   engine::Reflect<UICrosshairController>("Roadmoor.UI.UICrosshairController");

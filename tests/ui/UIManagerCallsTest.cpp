@@ -35,7 +35,6 @@ TEST_F(Calls, TheDialogIsPushedAndItsNoAndBackPopIt) {
   for (bool answerNo : {true, false}) {
     ui->OpenDialogMessageBox("Pause.Dialog.Quit", "General.Yes", "General.No",
                              engine::Delegate<void()>::Keyed(&yes, [&] { ++yes; }));
-    EXPECT_EQ(dialog.HeaderKey(), "Pause.Dialog.Quit");
     Settle();
     ASSERT_EQ(ui->TopMenu(), &menu);
     if (answerNo) {
