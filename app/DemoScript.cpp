@@ -23,6 +23,7 @@
 #include "ride/RegisteredCarController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainScreenController.h"
+#include "ui/pause/ModalWindowController.h"
 
 namespace roadmoor::app {
 namespace {
@@ -90,7 +91,8 @@ void DemoScript::ContinueFromMainMenu() {
     return;
   }
   auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainScreenController>();
-  engine::Button* button = menu ? menu->continueButton.Get() : nullptr;
+  const auto* screen = menu ? menu->MainScreen() : nullptr;
+  engine::Button* button = screen ? screen->continueButton.Get() : nullptr;
   if (!button) {
     Note("demo: the main screen has no continue button; nothing to play");
     engine::World::Current().RequestQuit();
@@ -102,15 +104,25 @@ void DemoScript::ContinueFromMainMenu() {
   Note("demo: continuing ride " + std::to_string(player_->CurrentRide()));
 }
 
-// As the main screen's quit button does; without one the demo ends all the same.
+// As the main screen's exit button and its dialog's yes do; a menu without that dialog quits
+// as its yes would; without a menu the demo ends all the same.
 void DemoScript::QuitFromMainMenu() {
   step_ = Step::Done;
   auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainScreenController>();
-  if (engine::Button* button = menu ? menu->quitButton.Get() : nullptr) {
-    Note("demo: quitting from the main menu");
-    button->Click();
-  } else {
+  if (!menu) {
     engine::World::Current().RequestQuit();
+    return;
+  }
+  Note("demo: quitting from the main menu");
+  const auto* screen = menu->MainScreen();
+  engine::Button* exit = screen ? screen->exitButton.Get() : nullptr;
+  Roadmoor::ModalWindowController* dialog =
+      menu->_mainMenuReferences ? menu->_mainMenuReferences->modalWindowController.Get() : nullptr;
+  if (exit && dialog) {
+    exit->Click();
+    dialog->Yes();
+  } else {
+    menu->QuitGame();
   }
 }
 
