@@ -22,6 +22,7 @@
 #include "ui/mainmenu/IntroOverlayController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
+#include "ui/mainmenu/LinkToStore.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "ui/mainmenu/ReplayRideLock.h"
 #include "ui/mainmenu/SettingsScreenController.h"
@@ -120,6 +121,10 @@ void RegisterMainMenuTypes() {
       .Method("LoadRide", &MainScreenController::LoadRide)
       .Method("QuitGame", &MainScreenController::QuitGame)
       .Method("ToggleCheat", &MainScreenController::ToggleCheat);
+  engine::Reflect<LinkToStore>("Roadmoor.LinkToStore")
+      .Method("OpenAppStore", &LinkToStore::OpenAppStore)
+      .Method("OpenAppFacebookPage", &LinkToStore::OpenAppFacebookPage)
+      .Method("OpenAppWebsite", &LinkToStore::OpenAppWebsite);
   engine::Reflect<ReplayRideLock>("Roadmoor.ReplayRideLock")
       .Field("rideNum", &ReplayRideLock::rideNum)
       .Field("targetImage", &ReplayRideLock::targetImage)
