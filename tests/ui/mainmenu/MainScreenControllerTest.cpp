@@ -10,6 +10,8 @@
 #include "framework/savegame/PlayerService.h"
 #include "framework/savegame/SaveGameMetaData.h"
 #include "framework/services/ServiceLocator.h"
+#include "framework/settings/SettingsData.h"
+#include "framework/settings/SettingsService.h"
 #include "input/InputService.h"
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
@@ -190,6 +192,28 @@ TEST_F(MainScreen, CancelDoesNothingOnTheStartScreenPopsADialogAndPressesABackBu
   input->onNavigationCancelPressed.Invoke();
   EXPECT_EQ(backs, 1);
   EXPECT_EQ(Top(), refs->mainScreen.screen.Get()) << "the back button pops";
+}
+
+TEST_F(MainScreen, TheSpacerFollowsTheStoredFontScaleAndTheQualityWarningShowsOnce) {
+  auto& settings = world.CreateWith<Tarnwick::Persistence::SettingsService>("Settings");
+  settings.settingsData = std::make_shared<Tarnwick::Persistence::SettingsData>();
+  Tarnwick::Services::ServiceLocator::Instance()->Register(settings);
+  engine::Node& spacer = world.CreateNode("Spacer");
+  refs->mainScreen.spacer = &spacer;
+  for (auto [index, shown] : {std::pair{7, false}, std::pair{6, true}, std::pair{5, true}}) {
+    settings.settingsData->GetDeviceScreenSettings().fontScaleIdx = index;
+    controller->UpdateButtonInteractability();
+    EXPECT_EQ(spacer.activeSelf(), shown) << index;
+  }
+
+  settings.settingsData->qualitySettings.autoDetectWarning = true;
+  controller->AutoDetectResult();
+  ASSERT_EQ(Top(), refs->modalWindowController->mainMenuScreen.Get());
+  EXPECT_FALSE(settings.settingsData->qualitySettings.autoDetectWarning);
+  refs->modalWindowController->Yes();
+  EXPECT_EQ(Top(), refs->mainScreen.screen.Get());
+  controller->AutoDetectResult();
+  EXPECT_EQ(Top(), refs->mainScreen.screen.Get()) << "a second call does nothing";
 }
 
 }  // namespace
