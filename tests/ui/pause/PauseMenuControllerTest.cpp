@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "framework/savegame/PlayerService.h"
+#include "framework/services/InitServiceQueue.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "ui/pause/ModalWindowController.h"
 #include "ui/selection/SelectableGroup.h"
@@ -123,16 +124,19 @@ TEST_F(PauseMenu, YesInTheBackToMainMenuDialogAbortsTheRide) {
 }
 
 TEST_F(PauseMenu, RestartLeavesTheRideOnceThenReloadsTheCurrentRidesSetOrLogsWithoutOne) {
-  auto& scenes = world.CreateWith<Tarnwick::Services::SceneManagementService>("Scenes");
-  auto& player = world.CreateWith<Tarnwick::Persistence::PlayerService>("Player");
-  locator.Register(scenes);
+  engine::Node& services = world.CreateNode("Services");
+  auto& scenes = services.AddComponent<Tarnwick::Services::SceneManagementService>();
+  auto& player = services.AddComponent<Tarnwick::Persistence::PlayerService>();
+  services.AddComponent<Tarnwick::ServiceLoader::InitServiceQueue>().services = {&scenes};
+  Settle();
   locator.Register(player);
   player._rides = {std::make_shared<Tarnwick::Services::SceneSet>(), std::make_shared<Tarnwick::Services::SceneSet>()};
   std::vector<std::string> steps;
   scenes.onSceneSetAction.AddListener(engine::Delegate<void(Tarnwick::Services::SceneSet*)>::Keyed(
       &steps, [&](Tarnwick::Services::SceneSet* set) {
         const int index = set == player._rides[0].get() ? 0 : set == player._rides[1].get() ? 1 : -1;
-        steps.push_back("load " + std::to_string(index) + (ui->IsPopPending() ? " after the pop" : ""));
+        steps.push_back("load " + std::to_string(index) + (ui->IsPopPending() ? " after the pop" : "") +
+                        (scenes.waitForSceneActivationHandler.waitForActivation ? " held" : ""));
       }));
   struct Case {
     int currentRide;
