@@ -75,7 +75,9 @@ class MainScreen : public ::testing::Test {
     return engine::Node::Create(std::move(name), &parent).AddComponent<engine::Button>();
   }
   void SaveGame(bool started, int unlocked, bool justFinished) {
-    player->RunTimeSaveGameData().saveMetaData->isGameStarted = started;
+    auto& meta = player->RunTimeSaveGameData().saveMetaData;
+    if (!meta) meta = std::make_shared<Tarnwick::Persistence::SaveGameMetaData>();
+    meta->isGameStarted = started;
     player->SetUnlockedRides(unlocked);
     player->hasJustFinishedRide = justFinished;
     player->ContinueRide = unlocked + 1;
