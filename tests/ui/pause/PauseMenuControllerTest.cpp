@@ -69,6 +69,9 @@ class PauseMenu : public UIManagerTest {
     dialog->menuScreen = dialogMenu;
     ui->modalWindowController = dialog;
     pauseMenu->Init();
+    // Awake, hidden, as a ride scene's menu is once its scene has loaded.
+    pauseMenu->node().SetActive(true);
+    pauseMenu->Hide();
     Settle();
     trace.clear();
   }
