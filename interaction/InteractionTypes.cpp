@@ -38,6 +38,7 @@
 #include "interaction/inventory/UIInventoryItem.h"
 #include "interaction/inventory/UIInventoryPageDot.h"
 #include "interaction/lookat/LookAtCallTest.h"
+#include "interaction/lookat/UILookAtController.h"
 #include "interaction/lookat/UILookAtItemDisplay.h"
 #include "interaction/movement/MovableObjectsSpawner.h"
 #include "interaction/movement/ObjectMovementEventListener.h"
@@ -305,6 +306,24 @@ void RegisterLookAtTypes() {
       .Field("rotatorInputs", &UILookAtItemDisplay::rotatorInputs)
       .Field("objectContainer", &UILookAtItemDisplay::objectContainer)
       .Field("availableInventoryItems", &UILookAtItemDisplay::availableInventoryItems);
+  engine::Reflect<UILookAt_Buttons>("Roadmoor.UILookAt_Buttons")
+      .Field("interactionButtons", &UILookAt_Buttons::interactionButtons)
+      .Field("interactionIconList", &UILookAt_Buttons::interactionIconList);
+  engine::Reflect<UILookAt_Visibility>("Roadmoor.UILookAt_Visibility")
+      .Field("canvasGroup", &UILookAt_Visibility::canvasGroup);
+  engine::Reflect<UILookat_Cancel>("Roadmoor.UILookat_Cancel").Field("backButton", &UILookat_Cancel::backButton);
+  engine::Reflect<UILookAt_Title>("Roadmoor.UILookAt_Title").Field("titleText", &UILookAt_Title::titleText);
+  engine::Reflect<UILookAt_RotationHint>("Roadmoor.UILookAt_RotationHint")
+      .Field("_rotationHintMouse", &UILookAt_RotationHint::_rotationHintMouse)
+      .Field("_rotationHintNavigation", &UILookAt_RotationHint::_rotationHintNavigation);
+  using L = UILookAtController;
+  ReflectMenuOverlay<L>("Roadmoor.UILookAtController")
+      .Field("itemDisplayController", &L::itemDisplayController)
+      .Field("buttons", &L::buttons)
+      .Field("visibility", &L::visibility)
+      .Field("cancel", &L::cancel)
+      .Field("title", &L::title)
+      .Field("rotationHint", &L::rotationHint);
   engine::Reflect<LookAtCallTest>("Roadmoor.LookAtCallTest")
       .Field("onLookAt", &LookAtCallTest::onLookAt)
       .Method("ActivateLookAtEvent", &LookAtCallTest::ActivateLookAtEvent);

@@ -12,7 +12,10 @@
 #include "presentation/cameras/CameraCopy.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/PlayerCameraConfig.h"
+#include "presentation/effects/BlackSphereEffect.h"
+#include "presentation/effects/CameraEffect.h"
 #include "presentation/effects/EffectControlRelay.h"
+#include "presentation/effects/EffectVR.h"
 #include "presentation/face/BlendShapesToBones.h"
 #include "presentation/face/EyeBlinking.h"
 #include "presentation/face/EyeContact.h"
@@ -83,9 +86,33 @@ void RegisterPresentationTypes() {
   engine::Reflect<EyeContactTarget>("Roadmoor.EyeContactTarget");
   engine::Reflect<EyeBlinking>("Roadmoor.EyeBlinking");
   engine::Reflect<BlendShapesToBones>("Roadmoor.BlendShapesToBones");
-  engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay")
-      .Field("active", static_cast<float EffectControlRelay::*>(&Effect::active), 0.0f)
-      .Field("neverSerialize", static_cast<bool EffectControlRelay::*>(&Effect::neverSerialize), false);
+  EffectFields(engine::Reflect<EffectControlRelay>("Roadmoor.EffectControlRelay"));
+  EffectFields(engine::Reflect<CameraEffect>("Roadmoor.CameraEffect"))
+      .Field("enablePostFX", &CameraEffect::enablePostFX, false)
+      .Field("volume", &CameraEffect::volume)
+      .Field("fovActive", &CameraEffect::fovActive, false)
+      .Field("cameraName", &CameraEffect::cameraName)
+      .Field("fovBase", &CameraEffect::fovBase, 60.0f)
+      .Field("fovValue", &CameraEffect::fovValue, 60.0f)
+      .Field("adjustLights", &CameraEffect::adjustLights, false)
+      .Field("lights", &CameraEffect::lights)
+      .Field("relativeIntensity", &CameraEffect::relativeIntensity, 1.0f);
+  engine::Reflect<EffectVR>("Roadmoor.EffectVR")
+      .Field("anim", &EffectVR::anim)
+      .Field("animationClip", &EffectVR::animationClip)
+      .Field("grainEffectImage", &EffectVR::grainEffectImage)
+      .Field("grainEffectColor", &EffectVR::grainEffectColor, engine::Color{1, 1, 1, 1})
+      .Field("animationName", &EffectVR::animationName);
+  engine::Reflect<BlackSphereEffect>("Roadmoor.BlackSphereEffect")
+      .Field("controller", &BlackSphereEffect::controller)
+      .Field("sceneNode", &BlackSphereEffect::sceneNode)
+      .Field("animator", &BlackSphereEffect::animator)
+      .Field("player", &BlackSphereEffect::player)
+      .Field("fadeImage", &BlackSphereEffect::fadeImage)
+      .Method("StartEffect", &BlackSphereEffect::StartEffect)
+      .Method("UpdateEffect", &BlackSphereEffect::UpdateEffect)
+      .Method("StopEffect", &BlackSphereEffect::StopEffect)
+      .Method("FinishedEffect", &BlackSphereEffect::FinishedEffect);
   RegisterMotionTypes();
 }
 

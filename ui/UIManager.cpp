@@ -14,6 +14,7 @@
 #include "input/RoadmoorPlayerActions.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "interaction/lookat/UILookAtController.h"
 #include "platform/GameCenterAccessPointController.h"
 #include "platform/GameplayCheatsController.h"
 #include "presentation/audio/SoundService.h"
@@ -73,6 +74,7 @@ void UIManager::Init() {
   if (interactableController) interactableController->Init();
   for (MenuOverlayBase* menu : {static_cast<MenuOverlayBase*>(inventoryController.Get()),
                                 static_cast<MenuOverlayBase*>(puzzlePlaceholderUI.Get()),
+                                static_cast<MenuOverlayBase*>(lookAtController.Get()),
                                 static_cast<MenuOverlayBase*>(pauseMenuController.Get())}) {
     if (!menu) continue;
     menu->ownManager_ = this;
@@ -185,6 +187,7 @@ void UIManager::PushMenu(MenuOverlayBase* menuScreen, bool pushImmediately) {
     return;
   }
   ShowMenuBackground(true, PUSH_BACKGROUND_FADE);
+  if (VR::OXR::enabled && lookAtController) lightingController.ActivateMenuLightVR(lookAtController->node());
   _menuToPush = menuScreen;
   menuScreen->ownManager_ = this;
   UpdateManager* hub = Hub();
@@ -468,10 +471,14 @@ void UIManager::UpdateInteractableUI(RegisteredInteractable& interactable) {
   if (Has(markers, "UIInteractableController")) markers->UpdateInteractable(interactable);
 }
 
-void UIManager::DisplayLookAt(RegisteredInteractable& interactable) { displayedLookAt_ = &interactable; }
+void UIManager::DisplayLookAt(RegisteredInteractable& interactable) {
+  displayedLookAt_ = &interactable;
+  if (Has(lookAtController.Get(), "lookAtController")) lookAtController->DisplayLookAt(interactable);
+}
 
 void UIManager::DisplayLookAt(const std::shared_ptr<InventoryItem>& inventoryItem) {
   displayedLookAtItem_ = inventoryItem;
+  if (Has(lookAtController.Get(), "lookAtController")) lookAtController->DisplayLookAt(inventoryItem);
 }
 
 void UIManager::OpenInventory() {

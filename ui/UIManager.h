@@ -22,6 +22,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "input/InputSource.h"
+#include "interaction/lookat/UILookAtItemDisplay_LightingController.h"
 #include "ui/ManagedCrosshair.h"
 #include "ui/MenuOverlayBase.h"
 #include "ui/MenuOverlayPointerMode.h"
@@ -59,6 +60,7 @@ class PuzzlePlaceholderUI;
 class RegisteredCamera;
 class RegisteredInteractable;
 class SoundService;
+class UILookAtController;
 class VideoService;
 
 class UIManager : public engine::Component {
@@ -75,6 +77,7 @@ class UIManager : public engine::Component {
   engine::Ref<UI::UIInteractableController> interactableController;
   engine::Ref<Roadmoor::InventoryUIController> inventoryController;
   engine::Ref<Roadmoor::PuzzlePlaceholderUI> puzzlePlaceholderUI;
+  engine::Ref<Roadmoor::UILookAtController> lookAtController;
   engine::Ref<Roadmoor::PauseMenuController> pauseMenuController;
   engine::Ref<Roadmoor::ModalWindowController> modalWindowController;
   engine::Ref<Roadmoor::GameplayCheatsController> gameplayCheatsController;
@@ -91,6 +94,9 @@ class UIManager : public engine::Component {
   engine::Ref<engine::Node> _pauseButtonObject;
   engine::Ref<Roadmoor::GameCenterAccessPointController> gameCenterAccessPoint;
   int _noninternativeFramesAfterPause = 2;
+
+  // Its own, for the VR menu light only; the inspection screen's display keeps the other.
+  UILookAtItemDisplay_LightingController lightingController;
 
   // --- start and end ---
   virtual void Init();
@@ -167,8 +173,8 @@ class UIManager : public engine::Component {
   void ClearHintText();
   void ChangeHintTextAnimation(int indexOfAnimation);
   void UpdateInteractableUI(RegisteredInteractable& interactable);
-  // Hands the interactable or the item to the close-up inspection screen; until that screen
-  // is wired here the last one is only kept.
+  // Hands the interactable or the item to the close-up inspection screen, which pushes itself;
+  // the last one handed over is kept.
   void DisplayLookAt(RegisteredInteractable& interactable);
   void DisplayLookAt(const std::shared_ptr<InventoryItem>& inventoryItem);
   [[nodiscard]] RegisteredInteractable* DisplayedLookAt() const { return displayedLookAt_.Get(); }

@@ -9,9 +9,11 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "framework/updates/IPausable.h"
+#include "vr/OXR_Utils.h"
 
 namespace Roadmoor {
 class PlayerChoiceKey;
@@ -33,6 +35,13 @@ class UIPlayerChoicesController : public engine::Component, public Roadmoor::IPa
     paused_ = false;
     if (wasActive_ && canvas) canvas->SetActive(true);
   }
+
+  // The panel's node and its active children onto newLayer (in VR, over the black box).
+  void ChangePlayerChoicesLayer(int newLayer) {
+    if (canvas && newLayer >= 0) VR::OXR_Utils::ForceLayer(*canvas, newLayer, false);
+  }
+  // Back onto "XR3D".
+  void RevertPlayerChoicesLayer() { ChangePlayerChoicesLayer(engine::LayerMask::NameToLayer("XR3D")); }
 
   engine::Ref<engine::Node> canvas;
 

@@ -3,6 +3,7 @@
 #include "engine/data/Reflection.h"
 #include "interaction/inventory/InventoryItem.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "interaction/lookat/UILookAtController.h"
 #include "platform/GameCenterAccessPointController.h"
 #include "platform/GameplayCheatsController.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
@@ -227,6 +228,7 @@ void RegisterUITypes() {
       .Field("interactableController", &UIManager::interactableController)
       .Field("inventoryController", &UIManager::inventoryController)
       .Field("puzzlePlaceholderUI", &UIManager::puzzlePlaceholderUI)
+      .Field("lookAtController", &UIManager::lookAtController)
       .Field("pauseMenuController", &UIManager::pauseMenuController)
       .Field("modalWindowController", &UIManager::modalWindowController)
       .Field("gameplayCheatsController", &UIManager::gameplayCheatsController)

@@ -1,11 +1,25 @@
 #include "vr/VRTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/render/Camera.h"
 #include "vr/BackpackInteractable.h"
 #include "vr/OXRBlackBackgroundBox.h"
+#include "vr/OXRHeadCollisionController.h"
+#include "vr/OXRScreenFader.h"
+#include "vr/OXR_CameraAdjuster.h"
+#include "vr/OXR_CameraOffsetTransform.h"
+#include "vr/OXR_CanvasTarget.h"
 #include "vr/OXR_CurvedCanvasLaserPointer.h"
+#include "vr/OXR_GhostHand.h"
 #include "vr/OXR_Init.h"
+#include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
+#include "vr/OXR_RigOverride.h"
+#include "vr/TriggerIntersector.h"
+#include "vr/VR_BackpackInventory.h"
+#include "vr/VR_BodyIK.h"
+#include "vr/VR_RMRigReferenceAssigner.h"
+#include "vr/VR_RigCollisionChanger.h"
 #include "vr/RuntimeConfig.h"
 #include "vr/XRForceMode.h"
 
@@ -18,7 +32,31 @@ void RegisterVRTypes() {
       {{"None", XRForceMode::None}, {"Enabled", XRForceMode::Enabled}, {"Disabled", XRForceMode::Disabled}});
   engine::Reflect<Cindervale::RuntimeConfig>("Cindervale.RuntimeConfig");
   engine::Reflect<OXRBlackBackgroundBox>("Roadmoor.VR.OXRBlackBackgroundBox");
+  engine::Reflect<OXRScreenFader>("Roadmoor.VR.OXRScreenFader");
+  engine::Reflect<TriggerIntersector>("Roadmoor.VR.TriggerIntersector");
+  engine::Reflect<OXRHeadCollisionController>("Roadmoor.VR.OXRHeadCollisionController");
+  engine::Reflect<OXR_Rig::CameraSettings>("Roadmoor.VR.OXR_Rig.CameraSettings")
+      .Field("ClearFlags", &OXR_Rig::CameraSettings::ClearFlags, engine::CameraClearFlags::Depth)
+      .Field("CullingMask", &OXR_Rig::CameraSettings::CullingMask, -1)
+      .Field("Depth", &OXR_Rig::CameraSettings::Depth, -100.0f);
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");
+  engine::Reflect<OXR_GhostHand>("Roadmoor.VR.OXR_GhostHand");
+  engine::Reflect<OXR_CanvasTarget>("Roadmoor.VR.OXR_CanvasTarget");
+  engine::Reflect<OXR_CameraOffsetTransform>("Roadmoor.VR.OXR_CameraOffsetTransform")
+      .Field("offsetAngle", &OXR_CameraOffsetTransform::offsetAngle, 0.0f);
+  engine::Reflect<OXR_RigOverride>("Roadmoor.VR.OXR_RigOverride");
+  engine::Reflect<OXR_RigPositionOverride>("Roadmoor.VR.OXR_RigPositionOverride");
+  engine::Reflect<OXR_RIgMover>("Roadmoor.VR.OXR_RIgMover");
+  engine::Reflect<OXR_CameraAdjuster>("Roadmoor.VR.OXR_CameraAdjuster");
+  engine::RegisterEnum<VR_BodyIKTarget::Type>("Roadmoor.VR_BodyIKTarget.Type",
+                                              {{"LeftFoot", VR_BodyIKTarget::Type::LeftFoot},
+                                               {"RightFoot", VR_BodyIKTarget::Type::RightFoot},
+                                               {"Pelvis", VR_BodyIKTarget::Type::Pelvis}});
+  engine::Reflect<VR_BodyIKReferenceHolder>("Roadmoor.VR_BodyIKReferenceHolder");
+  engine::Reflect<VR_BodyIKTarget>("Roadmoor.VR_BodyIKTarget");
+  engine::Reflect<VR_RMRigReferenceAssigner>("Roadmoor.VR_RMRigReferenceAssigner");
+  engine::Reflect<VR_RigCollisionChanger>("Roadmoor.VR_RigCollisionChanger");
+  engine::Reflect<VR_BackpackInventory>("Roadmoor.VR_BackpackInventory");
   engine::Reflect<OXR_CurvedCanvasLaserPointer>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");

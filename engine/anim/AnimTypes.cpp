@@ -1,5 +1,6 @@
 #include "engine/anim/AnimTypes.h"
 
+#include "engine/anim/FullBodyIK.h"
 #include "engine/anim/LookAtConstraint.h"
 #include "engine/data/Reflection.h"
 
@@ -7,6 +8,7 @@ namespace engine {
 
 void RegisterAnimTypes() {
   Reflect<LookAtConstraint>("engine.LookAtConstraint").Field("rotationOffset", &LookAtConstraint::rotationOffset);
+  Reflect<FullBodyIK>("engine.FullBodyIK");
 }
 
 }  // namespace engine

@@ -54,6 +54,9 @@ class Application {
   [[nodiscard]] static const std::vector<std::string>& GetCommandLineArgs();
   [[nodiscard]] static RuntimePlatform platform();
   [[nodiscard]] static bool isEditor() { return false; }
+  // Whether the game runs (as opposed to being edited); true unless a test switches it off.
+  [[nodiscard]] static bool isPlaying() { return playing_; }
+  static void SetPlaying(bool playing) { playing_ = playing; }
   // The application's version, as the build sets it ("1.0.0").
   [[nodiscard]] static std::string version();
 
@@ -71,6 +74,9 @@ class Application {
   [[nodiscard]] static FileSystem& fileSystem();
   [[nodiscard]] static PreferenceStore& preferences();
   [[nodiscard]] static const DeviceSettings& device();
+
+ private:
+  static inline bool playing_ = true;
 };
 
 }  // namespace engine

@@ -72,6 +72,12 @@ float Clamp(float value, float min, float max) {
   return value;
 }
 
+bool Approximately(float a, float b) {
+  const float tolerance = std::max(1e-6f * std::max(std::fabs(a), std::fabs(b)),
+                                   8.0f * std::numeric_limits<float>::denorm_min());
+  return std::fabs(b - a) < tolerance;
+}
+
 float SmoothStep(float from, float to, float t) {
   t = Clamp01(t);
   t = -2.0f * t * t * t + 3.0f * t * t;

@@ -60,6 +60,9 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up = Vector3(0, 1
 float Clamp01(float t);
 // value limited to [min, max], the minimum tested first (so min wins when min > max).
 float Clamp(float value, float min, float max);
+// a and b equal to float precision: closer than a millionth of the larger magnitude, or
+// than 8 times the smallest positive float.
+bool Approximately(float a, float b);
 // Hermite ease between from and to, t limited to [0, 1].
 float SmoothStep(float from, float to, float t);
 

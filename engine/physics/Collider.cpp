@@ -42,6 +42,45 @@ void Collider::OnDestroy() { Physics::Remove(*this); }
 
 bool Collider::RaycastLocal(const Vector3&, const Vector3&, float, float&, Vector3&) const { return false; }
 
+bool Collider::WorldShape(const Vector3&, const Quaternion&, ColliderShape&) const { return false; }
+
+Rigidbody* Collider::attachedRigidbody() const { return node().GetComponentInParent<Rigidbody>(); }
+
+bool BoxCollider::WorldShape(const Vector3& position, const Quaternion& rotation, ColliderShape& shape) const {
+  const Vector3 scale = glm::abs(node().lossyScale());
+  shape.kind = ColliderShape::Kind::Box;
+  shape.center = position + rotation * (center * node().lossyScale());
+  shape.rotation = rotation;
+  shape.halfExtents = glm::abs(size) * 0.5f * scale;
+  return true;
+}
+
+bool SphereCollider::WorldShape(const Vector3& position, const Quaternion& rotation, ColliderShape& shape) const {
+  const Vector3 scale = glm::abs(node().lossyScale());
+  shape.kind = ColliderShape::Kind::Sphere;
+  shape.center = position + rotation * (center * node().lossyScale());
+  shape.rotation = rotation;
+  shape.radius = std::fabs(radius) * std::max({scale.x, scale.y, scale.z});
+  return true;
+}
+
+bool SphereCollider::RaycastLocal(const Vector3& origin, const Vector3& direction, float maxDistance,
+                                  float& distance, Vector3& localNormal) const {
+  // |origin + t direction - center| = radius, t the world distance.
+  const Vector3 m = origin - center;
+  const float a = glm::dot(direction, direction);
+  const float b = glm::dot(m, direction);
+  const float c = glm::dot(m, m) - radius * radius;
+  if (c <= 0.0f || a <= 0.0f) return false;  // starting inside (or on) the sphere is no hit
+  const float discriminant = b * b - a * c;
+  if (discriminant < 0.0f) return false;
+  const float t = (-b - std::sqrt(discriminant)) / a;
+  if (t <= 0.0f || t > maxDistance) return false;
+  distance = t;
+  localNormal = glm::normalize(m + direction * t);
+  return true;
+}
+
 bool Collider::Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const {
   const Matrix4x4 toLocal = node().worldToLocalMatrix();
   const Vector3 origin = Vector3(toLocal * Vector4(ray.origin, 1.0f));

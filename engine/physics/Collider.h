@@ -1,18 +1,30 @@
 #pragma once
 // Collider: what physics collides a node with and what a ray cast can hit. The base has no
-// shape (it is only a party to ignored pairs, Physics::IgnoreCollision); BoxCollider and
-// TerrainCollider have one. A collider takes part in ray casts from its Awake while it is
-// enabled on an active node.
-// What this stand-in cannot do: contacts and trigger events; shapes other than those here.
+// shape (it is only a party to ignored pairs, Physics::IgnoreCollision); BoxCollider,
+// SphereCollider and TerrainCollider have one. A collider takes part in ray casts and in the
+// fixed step's trigger reports (Physics.h) from its Awake while it is enabled on an active node.
+// What this stand-in cannot do: contacts and collision responses; shapes other than those here.
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
 
 class Collider;
+class Rigidbody;
+
+// A solid's shape in the world: a box (turned by rotation, halfExtents along its axes) or a
+// sphere (radius); penetration tests work on these.
+struct ColliderShape {
+  enum class Kind { Box, Sphere } kind = Kind::Box;
+  Vector3 center{0.0f};
+  Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+  Vector3 halfExtents{0.0f};
+  float radius = 0.0f;
+};
 
 struct Ray {
   Vector3 origin{0.0f};
@@ -35,6 +47,15 @@ class Collider : public Component {
   // The first crossing of the ray into this collider's shape within maxDistance; a ray that
   // starts inside the shape does not hit it. Nothing for the shapeless base.
   virtual bool Raycast(const Ray& ray, float maxDistance, RaycastHit& hit) const;
+  // The shape with the node at the given world pose (its scale as it is); false for a
+  // collider without a solid shape.
+  virtual bool WorldShape(const Vector3& position, const Quaternion& rotation, ColliderShape& shape) const;
+  // The rigid body on the node or its nearest ancestor with one; null without.
+  [[nodiscard]] Rigidbody* attachedRigidbody() const;
+
+  // Each fixed step, for every collider overlapping this one where one of the two is a
+  // trigger and one has a rigid body (Physics.h); a throwing listener ends the call.
+  DelegateList<void(Collider& other)> onTriggerStay;
 
  protected:
   void Awake() override;
@@ -55,9 +76,32 @@ class BoxCollider final : public Collider {
   Vector3 center{0.0f};
   Vector3 size{1.0f};
 
+  bool WorldShape(const Vector3& position, const Quaternion& rotation, ColliderShape& shape) const override;
+
  protected:
   bool RaycastLocal(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
                     Vector3& localNormal) const override;
+};
+
+// A sphere of `radius` around `center`, in the node's space (scaled by its largest axis).
+class SphereCollider final : public Collider {
+ public:
+  Vector3 center{0.0f};
+  float radius = 0.5f;
+
+  bool WorldShape(const Vector3& position, const Quaternion& rotation, ColliderShape& shape) const override;
+
+ protected:
+  bool RaycastLocal(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
+                    Vector3& localNormal) const override;
+};
+
+// A rigid body: marks its node's colliders as moving ones, which trigger reports need.
+// Nothing is simulated: bodies move only when their node is moved.
+class Rigidbody final : public Component {
+ public:
+  bool isKinematic = false;
+  bool useGravity = true;
 };
 
 // A height field in the node's space: resolution.x samples along x by resolution.y along z

@@ -1,7 +1,10 @@
 #include "engine/physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <memory>
 
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
@@ -23,7 +26,206 @@ std::vector<Registered> colliders;
 
 }  // namespace
 
-void Physics::Add(Collider& collider) { colliders.push_back({World::TryCurrent(), &collider}); }
+// What physics keeps per world: the layer matrix (bit j of row i: layers i and j ignore each
+// other). Owned by the world's fixed-step hook, so it dies with the world.
+struct LayerMatrix {
+  std::array<std::uint32_t, 32> ignored{};
+};
+namespace {
+
+struct RegisteredWorld {
+  World* world;
+  std::weak_ptr<LayerMatrix> matrix;
+};
+
+std::vector<RegisteredWorld> worlds;
+
+LayerMatrix* FindMatrix(World* world) {
+  std::erase_if(worlds, [](const RegisteredWorld& r) { return r.matrix.expired(); });
+  const auto it = std::find_if(worlds.begin(), worlds.end(), [&](const RegisteredWorld& r) { return r.world == world; });
+  return it == worlds.end() ? nullptr : it->matrix.lock().get();
+}
+
+bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
+
+bool LayersIgnored(const LayerMatrix* matrix, int a, int b) {
+  return matrix && ValidLayer(a) && ValidLayer(b) && (matrix->ignored[a] >> b & 1u);
+}
+
+Vector3 Axis(const Quaternion& rotation, int axis) {
+  Vector3 unit(0.0f);
+  unit[axis] = 1.0f;
+  return rotation * unit;
+}
+
+// The separating-axis test of two boxes: the least overlap over the fifteen axes, and the
+// axis turned to point from b to a.
+bool BoxBox(const ColliderShape& a, const ColliderShape& b, Vector3& direction, float& distance) {
+  std::array<Vector3, 15> axes;
+  for (int i = 0; i < 3; ++i) {
+    axes[i] = Axis(a.rotation, i);
+    axes[3 + i] = Axis(b.rotation, i);
+  }
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) axes[6 + i * 3 + j] = glm::cross(axes[i], axes[3 + j]);
+  const Vector3 between = a.center - b.center;
+  float least = std::numeric_limits<float>::infinity();
+  Vector3 leastAxis(0.0f, 1.0f, 0.0f);
+  for (Vector3 axis : axes) {
+    const float length = glm::length(axis);
+    if (length < 1e-6f) continue;  // parallel edges: the face axes already cover them
+    axis /= length;
+    float reachA = 0.0f, reachB = 0.0f;
+    for (int i = 0; i < 3; ++i) {
+      reachA += std::fabs(a.halfExtents[i] * glm::dot(axes[i], axis));
+      reachB += std::fabs(b.halfExtents[i] * glm::dot(axes[3 + i], axis));
+    }
+    const float along = glm::dot(between, axis);
+    const float overlap = reachA + reachB - std::fabs(along);
+    if (!(overlap > 0.0f)) return false;
+    if (overlap < least) {
+      least = overlap;
+      leastAxis = along < 0.0f ? -axis : axis;
+    }
+  }
+  direction = leastAxis;
+  distance = least;
+  return true;
+}
+
+// A box and a sphere: the direction points from the box to the sphere.
+bool BoxSphere(const ColliderShape& box, const ColliderShape& sphere, Vector3& direction, float& distance) {
+  const Vector3 local = glm::inverse(box.rotation) * (sphere.center - box.center);
+  const Vector3 closest = glm::clamp(local, -box.halfExtents, box.halfExtents);
+  if (local != closest) {
+    const Vector3 outward = local - closest;
+    const float gap = glm::length(outward);
+    if (!(sphere.radius - gap > 0.0f)) return false;
+    direction = box.rotation * (outward / gap);
+    distance = sphere.radius - gap;
+    return true;
+  }
+  // The centre inside the box: out through the nearest face.
+  int face = 0;
+  for (int i = 1; i < 3; ++i)
+    if (box.halfExtents[i] - std::fabs(local[i]) < box.halfExtents[face] - std::fabs(local[face])) face = i;
+  Vector3 outward(0.0f);
+  outward[face] = local[face] < 0.0f ? -1.0f : 1.0f;
+  direction = box.rotation * outward;
+  distance = sphere.radius + box.halfExtents[face] - std::fabs(local[face]);
+  return true;
+}
+
+// A collider taking part in a physics step, as that step found it.
+struct Solid {
+  Collider* collider;
+  ColliderShape shape;
+  float reach;  // no point of the shape is farther from its centre
+  int layer;
+  bool trigger;
+  bool body;
+};
+
+bool Penetration(const ColliderShape& shapeA, const ColliderShape& shapeB, Vector3& direction, float& distance);
+
+bool SphereSphere(const ColliderShape& a, const ColliderShape& b, Vector3& direction, float& distance) {
+  const Vector3 between = a.center - b.center;
+  const float gap = glm::length(between);
+  const float overlap = a.radius + b.radius - gap;
+  if (!(overlap > 0.0f)) return false;
+  direction = gap > 0.0f ? between / gap : Vector3(0.0f, 1.0f, 0.0f);
+  distance = overlap;
+  return true;
+}
+
+}  // namespace
+
+void Physics::Add(Collider& collider) {
+  World* world = World::TryCurrent();
+  colliders.push_back({world, &collider});
+  if (world) ForWorld(*world);
+}
+
+// The world's physics state, made with its fixed-step hook on first need.
+LayerMatrix& Physics::ForWorld(World& world) {
+  if (LayerMatrix* matrix = FindMatrix(&world)) return *matrix;
+  auto matrix = std::make_shared<LayerMatrix>();
+  world.AddPhaseHook(FramePhase::FixedStep, Delegate<void()>([matrix] {
+                       if (matrix) Physics::Step();
+                     }));
+  worlds.push_back({&world, matrix});
+  return *matrix;
+}
+
+void Physics::Step() {
+  World* world = World::TryCurrent();
+  const LayerMatrix* matrix = FindMatrix(world);
+  // Each solid taking part, its shape worked out once for the step; kept between steps so a
+  // steady step allocates nothing.
+  static std::vector<Solid> solids;
+  solids.clear();
+  for (const Registered& r : colliders) {
+    Collider& collider = *r.collider;
+    if (r.world != world || !collider.isActiveAndEnabled()) continue;
+    Solid solid{&collider, {}, 0.0f, collider.node().layer(), collider.isTrigger, collider.attachedRigidbody() != nullptr};
+    const Node& node = collider.node();
+    if (!collider.WorldShape(node.position(), node.rotation(), solid.shape)) continue;
+    solid.reach = solid.shape.kind == ColliderShape::Kind::Sphere ? solid.shape.radius : glm::length(solid.shape.halfExtents);
+    solids.push_back(solid);
+  }
+  for (std::size_t i = 0; i < solids.size(); ++i) {
+    for (std::size_t j = i + 1; j < solids.size(); ++j) {
+      const Solid& a = solids[i];
+      const Solid& b = solids[j];
+      if ((!a.trigger && !b.trigger) || (!a.body && !b.body)) continue;
+      if (glm::distance(a.shape.center, b.shape.center) >= a.reach + b.reach) continue;
+      if (LayersIgnored(matrix, a.layer, b.layer) || GetIgnoreCollision(*a.collider, *b.collider)) continue;
+      Vector3 direction;
+      float distance = 0.0f;
+      if (!Penetration(a.shape, b.shape, direction, distance)) continue;
+      // A listener may destroy either party; it stays in memory until the frame ends.
+      if (a.collider->IsAlive() && b.collider->IsAlive()) a.collider->onTriggerStay.Invoke(*b.collider);
+      if (a.collider->IsAlive() && b.collider->IsAlive()) b.collider->onTriggerStay.Invoke(*a.collider);
+    }
+  }
+}
+
+void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
+  World* world = World::TryCurrent();
+  if (!world || !ValidLayer(layer1) || !ValidLayer(layer2)) return;
+  LayerMatrix* matrix = &ForWorld(*world);
+  for (auto [row, column] : {std::pair{layer1, layer2}, std::pair{layer2, layer1}}) {
+    if (ignore) matrix->ignored[row] |= 1u << column;
+    else matrix->ignored[row] &= ~(1u << column);
+  }
+}
+
+bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
+  return LayersIgnored(FindMatrix(World::TryCurrent()), layer1, layer2);
+}
+
+bool Physics::ComputePenetration(const Collider& a, const Vector3& positionA, const Quaternion& rotationA,
+                                 const Collider& b, const Vector3& positionB, const Quaternion& rotationB,
+                                 Vector3& direction, float& distance) {
+  ColliderShape shapeA, shapeB;
+  if (!a.WorldShape(positionA, rotationA, shapeA) || !b.WorldShape(positionB, rotationB, shapeB)) return false;
+  return Penetration(shapeA, shapeB, direction, distance);
+}
+
+namespace {
+
+bool Penetration(const ColliderShape& shapeA, const ColliderShape& shapeB, Vector3& direction, float& distance) {
+  using Kind = ColliderShape::Kind;
+  if (shapeA.kind == Kind::Sphere && shapeB.kind == Kind::Sphere)
+    return SphereSphere(shapeA, shapeB, direction, distance);
+  if (shapeA.kind == Kind::Box && shapeB.kind == Kind::Box) return BoxBox(shapeA, shapeB, direction, distance);
+  if (shapeA.kind == Kind::Sphere) return BoxSphere(shapeB, shapeA, direction, distance);
+  if (!BoxSphere(shapeA, shapeB, direction, distance)) return false;
+  direction = -direction;  // a is the box: it moves away from the sphere
+  return true;
+}
+
+}  // namespace
 
 void Physics::Remove(const Collider& collider) {
   std::erase_if(colliders, [&](const Registered& r) { return r.collider == &collider; });

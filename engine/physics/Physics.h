@@ -1,13 +1,21 @@
 #pragma once
-// Physics: ray casts against the colliders of the current world, and the settings between
-// colliders. The pairs whose collisions are ignored are kept with the colliders themselves,
-// so a destroyed collider takes its pairs with it. Main thread only.
-// What this stand-in cannot do: simulate; no contact is ever reported.
+// Physics: ray casts against the colliders of the current world, penetration depths, the
+// settings between colliders and layers, and the fixed step's trigger reports. The pairs
+// whose collisions are ignored are kept with the colliders themselves, so a destroyed
+// collider takes its pairs with it; the layer matrix belongs to the current world.
+// In each fixed step (frame step 3, a FramePhase::FixedStep hook, after FixedUpdate) every
+// overlapping pair of enabled colliders on active nodes, one a trigger and one with a rigid
+// body, not ignored by pair or layer, is reported to both (Collider::onTriggerStay).
+// Main thread only.
+// What this stand-in cannot do: simulate; bodies never move and no contact is reported.
 #include <limits>
 
 #include "engine/physics/Collider.h"
 
 namespace engine {
+
+class World;
+struct LayerMatrix;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
@@ -31,11 +39,24 @@ class Physics {
   // Collisions between a and b are ignored from now on, or no longer with ignore false.
   static void IgnoreCollision(Collider& a, Collider& b, bool ignore = true);
   [[nodiscard]] static bool GetIgnoreCollision(const Collider& a, const Collider& b);
+  // The layer collision matrix of the current world: every pair collides until ignored.
+  // Layers outside 0..31 are ignored.
+  static void IgnoreLayerCollision(int layer1, int layer2, bool ignore = true);
+  [[nodiscard]] static bool GetIgnoreLayerCollision(int layer1, int layer2);
+
+  // How far a and b, placed at the given world poses, overlap: the shortest distance to move
+  // a along direction (of length 1) to separate them. False, and nothing written, when they
+  // do not overlap or one has no solid shape.
+  static bool ComputePenetration(const Collider& a, const Vector3& positionA, const Quaternion& rotationA,
+                                 const Collider& b, const Vector3& positionB, const Quaternion& rotationB,
+                                 Vector3& direction, float& distance);
 
  private:
   friend class Collider;
   static void Add(Collider& collider);
   static void Remove(const Collider& collider);
+  static void Step();
+  static LayerMatrix& ForWorld(World& world);
 };
 
 }  // namespace engine

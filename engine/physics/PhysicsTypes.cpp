@@ -11,6 +11,13 @@ void RegisterPhysicsTypes() {
       .Base<Collider>()
       .Field("center", &BoxCollider::center, Vector3(0.0f))
       .Field("size", &BoxCollider::size, Vector3(1.0f));
+  Reflect<SphereCollider>("engine.SphereCollider")
+      .Base<Collider>()
+      .Field("center", &SphereCollider::center, Vector3(0.0f))
+      .Field("radius", &SphereCollider::radius, 0.5f);
+  Reflect<Rigidbody>("engine.Rigidbody")
+      .Field("isKinematic", &Rigidbody::isKinematic, false)
+      .Field("useGravity", &Rigidbody::useGravity, true);
   Reflect<TerrainCollider>("engine.TerrainCollider")
       .Base<Collider>()
       .Field("resolution", &TerrainCollider::resolution, Vector2Int(2, 2))

@@ -15,6 +15,9 @@
 
 namespace engine {
 
+// What a camera clears its target to before it draws.
+enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+
 class Camera : public Component {
  public:
   Camera();
@@ -24,6 +27,7 @@ class Camera : public Component {
   float farClipPlane = 1000.0f;
   float aspect;  // width over height; the screen's when made
   float depth = 0.0f;
+  CameraClearFlags clearFlags = CameraClearFlags::Skybox;
   // One bit per layer (LayerMask); every layer by default.
   int cullingMask = -1;
   // Renders into this texture instead of the screen; none: the screen.

@@ -4,7 +4,13 @@
 
 namespace engine {
 
-Material::Material(const Material& other) : ConfigAsset(), floats(other.floats), colors(other.colors) {
+Material::Material(const Material& other)
+    : ConfigAsset(),
+      floats(other.floats),
+      colors(other.colors),
+      shader(other.shader),
+      color(other.color),
+      renderQueue(other.renderQueue) {
   SetName(other.name());
 }
 

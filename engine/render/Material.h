@@ -4,7 +4,9 @@
 // properties, which the copy's owner may change alone.
 //   {"type": "engine.Material", "fields": {"floats": [{"name": "_Glow", "value": 0}],
 //                                          "colors": [{"name": "_Tint", "value": [1, 1, 1, 1]}]}}
-// What this stand-in cannot do: shaders, textures, keywords, render queues.
+// It also keeps its shader's name, its main colour and its render queue (the order it is
+// drawn in; later queues draw over earlier ones), as data.
+// What this stand-in cannot do: compile or run shaders, textures, keywords.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,6 +44,9 @@ class Material : public ConfigAsset {
 
   std::vector<FloatProperty> floats;
   std::vector<ColorProperty> colors;
+  std::string shader;
+  Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  int renderQueue = 2000;  // the geometry queue, where opaque objects draw
 
  private:
   template <class List>

@@ -51,9 +51,10 @@ class PostProcessProfile {
 };
 
 // A scene volume: sharedProfile is the authored asset, profile the volume's own copy that
-// may be changed without touching the asset.
+// may be changed without touching the asset; weight (0 to 1) is how much the volume shows.
 class PostProcessVolume : public Component {
  public:
+  float weight = 1.0f;
   std::shared_ptr<PostProcessProfile> sharedProfile;
   std::shared_ptr<PostProcessProfile> profile;
 };

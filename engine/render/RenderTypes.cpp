@@ -26,7 +26,16 @@ void RegisterRenderTypes() {
   Reflect<Material::ColorProperty>("engine.Material.ColorProperty")
       .Field("name", &Material::ColorProperty::name)
       .Field("value", &Material::ColorProperty::value, Color(0.0f, 0.0f, 0.0f, 1.0f));
-  Reflect<Material>("engine.Material").Field("floats", &Material::floats).Field("colors", &Material::colors);
+  Reflect<Material>("engine.Material")
+      .Field("floats", &Material::floats)
+      .Field("colors", &Material::colors)
+      .Field("shader", &Material::shader)
+      .Field("color", &Material::color, Color(1.0f))
+      .Field("renderQueue", &Material::renderQueue, 2000);
+  RegisterEnum<CameraClearFlags>("engine.CameraClearFlags", {{"Skybox", CameraClearFlags::Skybox},
+                                                             {"SolidColor", CameraClearFlags::SolidColor},
+                                                             {"Depth", CameraClearFlags::Depth},
+                                                             {"Nothing", CameraClearFlags::Nothing}});
   Reflect<Renderer>("engine.Renderer")
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);
@@ -37,7 +46,8 @@ void RegisterRenderTypes() {
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)
       .Field("farClipPlane", &Camera::farClipPlane, 1000.0f)
       .Field("depth", &Camera::depth, 0.0f)
-      .Field("cullingMask", &Camera::cullingMask, -1);
+      .Field("cullingMask", &Camera::cullingMask, -1)
+      .Field("clearFlags", &Camera::clearFlags, CameraClearFlags::Skybox);
   Reflect<Skybox>("engine.Skybox").Field("material", &Skybox::material);
   Reflect<PostProcessLayer>("engine.PostProcessLayer");
   Reflect<Cubemap>("engine.Cubemap");
@@ -53,7 +63,9 @@ void RegisterRenderTypes() {
   Reflect<Mesh>("engine.Mesh")
       .Field("vertices", &Mesh::vertices)
       .Field("normals", &Mesh::normals)
-      .Field("tangents", &Mesh::tangents);
+      .Field("tangents", &Mesh::tangents)
+      .Field("uv", &Mesh::uv)
+      .Field("triangles", &Mesh::triangles);
   Reflect<MeshFilter>("engine.MeshFilter").Field("sharedMesh", &MeshFilter::sharedMesh);
   Reflect<Texture2D>("engine.Texture2D")
       .Field("width", &Texture2D::width, 0)

@@ -21,6 +21,7 @@ void XRLoaderManager::Reset() {
   automaticRunning = false;
   initialized_ = device.xrRunningAtStart;
   running_ = device.xrRunningAtStart;
+  colorSpace_ = HeadsetColorSpace::Unmanaged;
   calls_.clear();
 }
 
@@ -48,6 +49,10 @@ void XRLoaderManager::DeinitializeLoader() {
 }
 
 bool XRDisplay::enabled() { return XRManagement::Manager().running_; }
+
+HeadsetColorSpace XRDisplay::colorSpace() { return XRManagement::Manager().colorSpace_; }
+
+void XRDisplay::SetColorSpace(HeadsetColorSpace colorSpace) { XRManagement::Manager().colorSpace_ = colorSpace; }
 
 std::string XRDisplay::loadedDeviceName() {
   return XRManagement::Manager().initialized_ ? Application::device().headsetName : std::string();

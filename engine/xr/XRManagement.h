@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/Routine.h"
+#include "engine/xr/HeadsetColorSpace.h"
 
 namespace engine::xr {
 
@@ -40,6 +41,7 @@ class XRLoaderManager {
 
   bool initialized_ = false;
   bool running_ = false;
+  HeadsetColorSpace colorSpace_ = HeadsetColorSpace::Unmanaged;
   std::vector<std::string> calls_;
 };
 
@@ -57,6 +59,10 @@ class XRDisplay {
   [[nodiscard]] static bool enabled();
   // The headset's name while the loader is initialised; empty otherwise.
   [[nodiscard]] static std::string loadedDeviceName();
+  // The colour space the application tells the headset it renders in; Unmanaged until set
+  // and after a reset to the device. Kept only: nothing is drawn.
+  [[nodiscard]] static HeadsetColorSpace colorSpace();
+  static void SetColorSpace(HeadsetColorSpace colorSpace);
 };
 
 }  // namespace engine::xr

@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/xr/HeadsetColorSpace.h"
+#include "engine/xr/TrackedPoseDriver.h"
 
 namespace engine::xr {
 
@@ -10,6 +11,7 @@ void RegisterXRTypes() {
                                                                   {"Rec709", HeadsetColorSpace::Rec709},
                                                                   {"Rec2020", HeadsetColorSpace::Rec2020},
                                                                   {"P3", HeadsetColorSpace::P3}});
+  Reflect<TrackedPoseDriver>("engine.xr.TrackedPoseDriver");
 }
 
 }  // namespace engine::xr

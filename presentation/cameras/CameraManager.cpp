@@ -9,6 +9,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "interaction/SceneObjectRegistry.h"
 #include "presentation/audio/SoundEventEmitterExtensions.h"
+#include "presentation/effects/Effect.h"
 #include "vr/OXR.h"
 #include "vr/OXRScreenFader.h"
 #include "vr/OXR_Rig.h"
@@ -191,8 +192,12 @@ void CameraManager::PopMainCamera() {
   Tarnwick::Dbg::LogError("Failed to pop main camera <i>'" + name + "'</i>!");
 }
 
-void CameraManager::StartEffect(std::string_view /*effectName*/) {}
+void CameraManager::StartEffect(std::string_view effectName) {
+  if (const auto effect = GameManager::FindAsset<Effect>(effectName)) effect->StartEffect();
+}
 
-void CameraManager::StopEffect(std::string_view /*effectName*/) {}
+void CameraManager::StopEffect(std::string_view effectName) {
+  if (const auto effect = GameManager::FindAsset<Effect>(effectName)) effect->StopEffect();
+}
 
 }  // namespace Roadmoor

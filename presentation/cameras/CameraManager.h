@@ -20,7 +20,8 @@
 //   Push/Pop       a stack of earlier main cameras, remembered by name; a push while no
 //                  camera is main stacks an empty entry, whose pop removes it and changes
 //                  nothing else
-// Effects are found by name; until the effects can fade, none is found. Main thread only.
+// StartEffect and StopEffect fade the Effect registered under the name in or out (nothing
+// when none is). Main thread only.
 #include <optional>
 #include <string>
 #include <string_view>

@@ -192,24 +192,25 @@ TEST_F(Calls, InVRMenusHoldTheBlackBoxAndTheFadeHoldsTheHeadsetFader) {
   VR::OXR::enabled = true;
   auto& rig = world.CreateWith<VR::OXR_Rig>("Rig");
   auto& box = world.CreateWith<VR::OXRBlackBackgroundBox>("Box");
+  box.HideResetingLock(0.0f);  // as after the first scene set: the box starts shown
   rig.blackBackgroundBox = &box;
   VR::OXR_Rig::staticRig = &rig;
   auto& fader = world.CreateWith<VR::OXRScreenFader>("Fader");
   ui->fadeColorVR = engine::Color(0.1f, 0.1f, 0.1f, 1.0f);
 
   ui->PushMenu(&Menu("Dialog"), true);
-  EXPECT_EQ(box.showLocks(), 1);
-  EXPECT_EQ(box.color(), ui->fadeColorVR);
+  EXPECT_EQ(box.LockCounter(), 1);
+  EXPECT_EQ(box.color, ui->fadeColorVR);
   ui->PopMenu();
-  EXPECT_EQ(box.showLocks(), 0);
+  EXPECT_EQ(box.LockCounter(), 0);
   Settle();
 
   ui->FadeOutScene(0.0f, engine::Color(0, 0, 0, 1));
-  EXPECT_EQ(fader.lockCount(), 1u);
-  EXPECT_FLOAT_EQ(fader.alpha(), 1.0f);
+  EXPECT_EQ(fader.lockingObjects.size(), 1u);
+  EXPECT_FLOAT_EQ(fader.currentAlpha(), 1.0f);
   ui->FadeInScene(0.0f, engine::Color(0, 0, 0, 1));
-  EXPECT_EQ(fader.lockCount(), 0u);
-  EXPECT_FLOAT_EQ(fader.alpha(), 0.0f);
+  EXPECT_EQ(fader.lockingObjects.size(), 0u);
+  EXPECT_FLOAT_EQ(fader.currentAlpha(), 0.0f);
   VR::OXR_Rig::staticRig = nullptr;
 }
 

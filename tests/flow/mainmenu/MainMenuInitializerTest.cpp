@@ -187,9 +187,9 @@ TEST_F(MainMenuTest, InVREveryRideButtonFadesTheReplayScreenOnce) {
     references->mainScreenController = nullptr;  // the ride buttons only fade
     Loaded();
     for (int i = 0; i < 3; ++i) menu.OnEnterReplayMenu(*references->mainScreen.screen->SelectableGroup());
-    const int before = rig.blackBackgroundBox->showLocks();
+    const int before = rig.blackBackgroundBox->LockCounter();
     for (const auto& button : references->replayScreen.rideButtons) button->Click();
-    EXPECT_EQ(rig.blackBackgroundBox->showLocks() - before, vr ? 3 : 0);
+    EXPECT_EQ(rig.blackBackgroundBox->LockCounter() - before, vr ? 3 : 0);
     engine::Object::Destroy(&menu.node());
     world.Step();
   }

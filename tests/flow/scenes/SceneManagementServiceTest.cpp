@@ -346,6 +346,7 @@ TEST_F(SceneLoader, AdditiveUnloadFinishesWhetherOrNotTheSetIsLoaded) {
 TEST_F(SceneLoader, InVrTheBlackBoxIsHiddenAfterTheLoad) {
   Roadmoor::VR::OXR::enabled = true;
   auto& rig = w.CreateWith<Roadmoor::VR::OXR_Rig>("Rig");
+  Roadmoor::VR::OXR_Rig::staticRig = &rig;  // as the start-up's Init makes it
   auto& box = w.CreateWith<Roadmoor::VR::OXRBlackBackgroundBox>("Box");
   rig.blackBackgroundBox = engine::Ref<Roadmoor::VR::OXRBlackBackgroundBox>(&box);
   box.Show(0.0f);
@@ -353,8 +354,9 @@ TEST_F(SceneLoader, InVrTheBlackBoxIsHiddenAfterTheLoad) {
   service.BeginLoadSceneSet(Set("First"), false, true);
   const bool done = StepUntilFinished(1);
   Roadmoor::VR::OXR::enabled = false;
+  Roadmoor::VR::OXR_Rig::staticRig = nullptr;
   ASSERT_TRUE(done);
-  EXPECT_EQ(box.showLocks(), 0);
+  EXPECT_EQ(box.LockCounter(), 0);
 }
 
 }  // namespace

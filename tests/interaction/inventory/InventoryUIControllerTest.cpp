@@ -291,8 +291,9 @@ TEST_F(InventoryTest, HiddenSlotsFadeWithTheirCanvasGroupOrAreSwitchedOff) {
   EXPECT_NEAR(copy.localEulerAngles().y, 90.0f, 1e-3f);
   EXPECT_EQ(copy.localScale(), (engine::Vector3{2, 2, 2}));
   EXPECT_EQ(Slot(1).image->color.a, 0.0f);
-  const auto& drawnInFront = rig.blackBackgroundBox->addedObjects();
-  EXPECT_NE(std::find(drawnInFront.begin(), drawnInFront.end(), engine::Ref<engine::Node>(&copy)), drawnInFront.end());
+  const auto& drawnInFront = rig.blackBackgroundBox->originalRenderQueues();
+  EXPECT_TRUE(std::any_of(drawnInFront.begin(), drawnInFront.end(),
+                          [&](const auto& added) { return added.node.Get() == &copy; }));
   EXPECT_EQ(Slot(0).image->node().childCount(), 0u) << "an item without model makes no copy";
   const auto& titleRect = *Slot(1).title->node().GetComponent<engine::RectTransform>();
   EXPECT_EQ(titleRect.anchorMin(), engine::Vector2(0.5f));

@@ -237,8 +237,8 @@ TEST_F(VRLookAtDisplayTest, ModelsStandAtTheDisplayOnTheUILayerAndTheShownOneTur
   EXPECT_EQ(model.GetChild(0)->layer(), UI_LAYER);
 
   display.EnableObjectWithName("Mug");
-  ASSERT_EQ(rig.blackBackgroundBox->addedObjects().size(), 1u);
-  EXPECT_EQ(rig.blackBackgroundBox->addedObjects()[0].Get(), &model);
+  ASSERT_EQ(rig.blackBackgroundBox->originalRenderQueues().size(), 1u);
+  EXPECT_EQ(rig.blackBackgroundBox->originalRenderQueues()[0].node.Get(), &model);
   EXPECT_EQ(display.GetRotatableTransform(), &model);
   display.Show();
   EXPECT_TRUE(container.activeSelf());

@@ -168,12 +168,16 @@ class VRCameraManagerTest : public CameraManagerTest {
     VR::OXR::enabled = true;
     engine::Node& rigNode = w.CreateNode("Rig");
     rig = &rigNode.AddComponent<VR::OXR_Rig>();
+    VR::OXR_Rig::staticRig = rig;  // as the start-up's Init makes it
     auto& uiCamera = w.CreateNode("UICamera", &rigNode).AddComponent<engine::Camera>();
     uiCamera.cullingMask = 1 << engine::LayerMask::NameToLayer("UI");
     rig->staticUICamera = &uiCamera;
     fader = &w.CreateWith<VR::OXRScreenFader>("Fader");
   }
-  ~VRCameraManagerTest() override { VR::OXR::enabled = false; }
+  ~VRCameraManagerTest() override {
+    VR::OXR::enabled = false;
+    VR::OXR_Rig::staticRig = nullptr;
+  }
   void Wait(float seconds) { w.Step(static_cast<int>(seconds * 72.0f + 0.5f)); }
 
   VR::OXR_Rig* rig = nullptr;
@@ -190,11 +194,11 @@ TEST_F(VRCameraManagerTest, OnlyTheNewestFadedSwitchHappensAndASkippedOneHappens
   cameras->SetMainCamera("CloseUp", false);
   Wait(0.25f);
   EXPECT_EQ(cameras->RegisteredMainCamera(), nullptr) << "the first switch was dropped";
-  EXPECT_EQ(fader->lockCount(), 1u);
+  EXPECT_EQ(fader->lockingObjects.size(), 1u);
   Wait(0.1f);
   EXPECT_EQ(cameras->RegisteredMainCamera(), &closeUp);
   EXPECT_EQ(rig->currentOverride(), closeUp.Camera());
-  EXPECT_EQ(fader->lockCount(), 0u) << "the fade clears";
+  EXPECT_EQ(fader->lockingObjects.size(), 0u) << "the fade clears";
 
   cameras->SetMainCamera("Dash", false);
   cameras->SetMainCamera("Cutscene", true);
@@ -206,7 +210,7 @@ TEST_F(VRCameraManagerTest, OnlyTheNewestFadedSwitchHappensAndASkippedOneHappens
   cameras->SetMainCamera("Nowhere", false);
   Wait(0.35f);
   EXPECT_EQ(Errors(), (Trace{"Failed to switch main camera to <i>'null'</i>!"}));
-  EXPECT_EQ(fader->lockCount(), 0u) << "faded out and in around the failed switch";
+  EXPECT_EQ(fader->lockingObjects.size(), 0u) << "faded out and in around the failed switch";
 }
 
 TEST_F(VRCameraManagerTest, EachMainCameraLosesTheInterfaceLayerForGood) {
