@@ -37,6 +37,8 @@ AudioRuntime& AudioRuntime::Instance() {
   return node.AddComponent<AudioRuntime>();
 }
 
+AudioRuntime::~AudioRuntime() { std::erase(Runtimes(), this); }
+
 bool AudioRuntime::IsInitialized() {
   World* world = World::TryCurrent();
   return std::any_of(Runtimes().begin(), Runtimes().end(),

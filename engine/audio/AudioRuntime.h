@@ -46,6 +46,9 @@ class AudioRuntime : public Component {
  public:
   // The current world's runtime, made when there is none.
   static AudioRuntime& Instance();
+  // A runtime made while its world is torn down is freed without OnDestroy: it leaves the
+  // look-up here too, so no later Instance() finds it.
+  ~AudioRuntime() override;
   // Whether the current world has one.
   [[nodiscard]] static bool IsInitialized();
 

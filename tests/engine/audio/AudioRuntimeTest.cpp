@@ -44,6 +44,23 @@ TEST_F(AudioRuntimeTest, OneRuntimePerWorldKeptAcrossLoads) {
   EXPECT_TRUE(runtime.HasBankLoaded("Test"));
 }
 
+// A service stopping its sound as its world goes down reaches for the runtime once more.
+class StopsSoundOnDestroy : public Component {
+ protected:
+  void OnDestroy() override { AudioRuntime::Instance(); }
+};
+
+TEST(AudioRuntimeTeardownTest, ARuntimeMadeWhileItsWorldIsTornDownIsGoneWithIt) {
+  {
+    engine::testing::HeadlessWorld dying;
+    dying.CreateWith<StopsSoundOnDestroy>("Service");
+  }
+  engine::testing::HeadlessWorld next;
+  EXPECT_FALSE(AudioRuntime::IsInitialized());
+  AudioRuntime::Instance().LoadBankFromText("Test", testing::TEST_BANK);
+  EXPECT_TRUE(AudioRuntime::Instance().HasBankLoaded("Test"));
+}
+
 TEST_F(AudioRuntimeTest, ABankThatCannotLoadThrowsAndChangesNothing) {
   struct Case {
     const char* name;

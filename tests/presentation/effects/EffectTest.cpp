@@ -401,21 +401,25 @@ TEST_F(BlackSphereTest, InVRTheBoxShowsOnceAsTheLevelEntersTheLastTwentieth) {
   VR::OXR::enabled = true;
   auto& rig = w.CreateWith<VR::OXR_Rig>("Rig");
   rig.blackBackgroundBox = &w.CreateWith<VR::OXRBlackBackgroundBox>("Box");
+  rig.blackBackgroundBox->HideResetingLock(0.0f);  // the box starts shown, as at the headset's start-up
   auto& headset = w.CreateWith<engine::Camera>("Headset");
   headset.node().SetPosition({0, 1.5f, 0});
   rig.staticCamera = &headset;
+  rig.isStaticRig = true;
+  rig.Init();
   BlackSphereEffect& sphere = Make();
   for (const float level : {0.9f, 0.97f, 0.99f, 1.0f}) {
     controller->active = level;
     sphere.UpdateEffect();
   }
-  EXPECT_EQ(rig.blackBackgroundBox->showLocks(), 1);
+  EXPECT_EQ(rig.blackBackgroundBox->LockCounter(), 1);
   EXPECT_EQ(image.color, engine::Color(1, 1, 1, 1)) << "the flat image is left alone";
   EXPECT_EQ(sphere.sceneNode->position(), engine::Vector3(0, 1.5f, 0));
   sphere.StopEffect();
-  EXPECT_EQ(rig.blackBackgroundBox->showLocks(), 0);
+  EXPECT_EQ(rig.blackBackgroundBox->LockCounter(), 0);
+  engine::Time::SetTimeScale(1.0f);  // the box fades on real time
   w.StepSeconds(0.6);
-  EXPECT_EQ(rig.blackBackgroundBox->alpha(), 0.0f);
+  EXPECT_EQ(rig.blackBackgroundBox->currentAlpha(), 0.0f);
 }
 
 // The VR form of a relay, with the rig's UI camera holding an inactive canvas and its grain.
@@ -438,6 +442,8 @@ class EffectVRTest : public EffectTest {
     canvas = &w.CreateNode("DrunkCanvas", &uiCamera.node()).AddComponent<engine::Canvas>();
     grain = &w.CreateNode("Grain", &canvas->node()).AddComponent<engine::Image>();
     grain->color = {0.5f, 0.5f, 0.5f, 1.0f};
+    rig.isStaticRig = true;
+    rig.Init();
     canvas->node().SetActive(false);
   }
   EffectControlRelay* relay = nullptr;
