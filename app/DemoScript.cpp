@@ -22,8 +22,10 @@
 #include "ride/CarManager.h"
 #include "ride/RegisteredCarController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
+#include "ui/UIManager.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "ui/pause/ModalWindowController.h"
+#include "ui/pause/PauseMenuController.h"
 
 namespace roadmoor::app {
 namespace {
@@ -33,7 +35,7 @@ constexpr int EASE_FRAME = 10;
 constexpr int WINDOW_FRAME = 30;
 constexpr int RADIO_FRAME = 60;
 constexpr int DUSK_FRAME = 80;
-constexpr int LEAVE_FRAME = 400;
+constexpr int PAUSE_FRAME = 400;
 
 // The driver eases down to this speed, and once past the farm track's marker slows to a
 // stop at its gate.
@@ -120,6 +122,7 @@ void DemoScript::QuitFromMainMenu() {
       menu->_mainMenuReferences ? menu->_mainMenuReferences->modalWindowController.Get() : nullptr;
   if (exit && dialog) {
     exit->Click();
+    NoteDialog(*dialog);
     dialog->Yes();
   } else {
     menu->QuitGame();
@@ -172,10 +175,13 @@ void DemoScript::Update() {
     case Step::InRide:
       DriveRide();
       break;
+    case Step::Paused:
+      WatchPauseMenu();
+      break;
     case Step::LeavingRide:
       if (finished) {
         if (auto* player = player_.Get())
-          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()));
+          Note("demo: the ride is left, rides unlocked: " + std::to_string(player->UnlockedRides()));
         NoteMainMenu();
         for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
           Note("demo: hearing '" + event + "'");
@@ -204,7 +210,7 @@ void DemoScript::DriveRide() {
     Note(std::string("demo: the ride turns to '") + DUSK + "'");
     root->environmentManager.SetEnvironment(DUSK);
   }
-  if (framesInRide_ == LEAVE_FRAME) {
+  if (framesInRide_ == PAUSE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();
       Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
@@ -213,9 +219,53 @@ void DemoScript::DriveRide() {
     } else {
       Note("demo: the ride has no narrative graph");
     }
-    step_ = Step::LeavingRide;
-    send("Demo.Leave");
+    Note("demo: the player pauses the ride");
+    step_ = Step::Paused;
+    if (auto* ui = root->UIManager()) ui->OpenPauseMenu();
   }
+}
+
+// Each time the top menu changes: the pause menu's main-menu entry is chosen, and its
+// dialog is answered "no" the first time and "yes" the second.
+void DemoScript::WatchPauseMenu() {
+  auto* root = Roadmoor::GameManager::Instance();
+  Roadmoor::UIManager* ui = root ? root->UIManager() : nullptr;
+  Roadmoor::PauseMenuController* pause = ui ? ui->pauseMenuController.Get() : nullptr;
+  Roadmoor::ModalWindowController* dialog = ui ? ui->modalWindowController.Get() : nullptr;
+  if (!pause || !dialog || !pause->mainmenuButton) {
+    Note("demo: the ride has no pause menu with its dialog; leaving as the graph ends the ride");
+    step_ = Step::LeavingRide;
+    if (auto* hub = root ? root->narrativeSystemManager.Get() : nullptr) hub->eventSystem.SendEvent("Demo.Leave");
+    return;
+  }
+  Roadmoor::MenuOverlayBase* top = ui->TopMenu();
+  if (top == shownMenu_.Get()) return;
+  shownMenu_ = top;
+  auto* graph = root->narrativeSystemManager ? root->narrativeSystemManager->lastAddedGraphController.Get() : nullptr;
+  const std::string heard = graph ? graph->Blackboard().GetValue<std::string>("menuEvent") : std::string();
+  if (top == pause) {
+    Note("demo: the pause menu is open, the graph heard '" + heard + "'; the player chooses the main menu");
+    pause->mainmenuButton->Click();
+  } else if (top == dialog->menuScreen.Get()) {
+    NoteDialog(*dialog);
+    Note("demo: the graph heard '" + heard + "'");
+    const bool leave = dialogAnswers_++ > 0;
+    Note(std::string("demo: the player answers '") + (leave ? "yes" : "no") + "'");
+    if (leave) {
+      step_ = Step::LeavingRide;
+      dialog->YesButton->Click();
+    } else {
+      dialog->NoButton->Click();
+    }
+  }
+}
+
+void DemoScript::NoteDialog(const Roadmoor::ModalWindowController& dialog) {
+  auto caption = [](const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& label) {
+    return button && button->node().activeSelf() && label ? " [" + label->text() + "]" : std::string();
+  };
+  Note("demo: the dialog asks '" + (dialog.headerText ? dialog.headerText->text() : std::string()) + "'" +
+       caption(dialog.YesButton, dialog.yesButtonText) + caption(dialog.NoButton, dialog.noButtonText));
 }
 
 void DemoScript::WatchPuzzleOverlay(Roadmoor::UIManager* ui) {

@@ -199,6 +199,7 @@ TEST_F(MainScreen, CancelDoesNothingOnTheStartScreenPopsADialogAndPressesABackBu
 TEST_F(MainScreen, TheSpacerFollowsTheStoredFontScaleAndTheQualityWarningShowsOnce) {
   auto& settings = world.CreateWith<Tarnwick::Persistence::SettingsService>("Settings");
   settings.settingsData = std::make_shared<Tarnwick::Persistence::SettingsData>();
+  settings.settingsData->Init(Tarnwick::Persistence::DeviceCapabilities());
   Tarnwick::Services::ServiceLocator::Instance()->Register(settings);
   engine::Node& spacer = world.CreateNode("Spacer");
   refs->mainScreen.spacer = &spacer;

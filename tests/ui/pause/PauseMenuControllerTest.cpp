@@ -10,6 +10,7 @@
 #include "engine/graph/GraphEventNode.h"
 #include "engine/ui/Button.h"
 #include "flow/scenes/SceneManagementService.h"
+#include "framework/savegame/PlayerData.h"
 #include "framework/savegame/PlayerService.h"
 #include "framework/services/InitServiceQueue.h"
 #include "narrative/NarrativeSystemManager.h"
@@ -116,7 +117,15 @@ TEST_F(PauseMenu, NoInTheBackToMainMenuDialogLeavesTheMenuOpenAndSelectable) {
   EXPECT_FALSE(root->isAbortingRide);
 }
 
-TEST_F(PauseMenu, YesInTheBackToMainMenuDialogAbortsTheRide) {
+TEST_F(PauseMenu, YesInTheBackToMainMenuDialogAbortsTheRideAndLoadsTheMainMenu) {
+  engine::Node& services = world.CreateNode("Services");
+  auto& scenes = services.AddComponent<Tarnwick::Services::SceneManagementService>();
+  services.AddComponent<Tarnwick::ServiceLoader::InitServiceQueue>().services = {&scenes};
+  Settle();
+  root->mainMenuSceneSet = std::make_shared<Tarnwick::Services::SceneSet>();
+  std::vector<Tarnwick::Services::SceneSet*> loads;
+  scenes.onSceneSetAction.AddListener(engine::Delegate<void(Tarnwick::Services::SceneSet*)>::Keyed(
+      &loads, [&](Tarnwick::Services::SceneSet* set) { loads.push_back(set); }));
   ui->OpenPauseMenu();
   Settle();
   pauseMenu->ShowBackToMainMenuGameDialog();
@@ -124,6 +133,7 @@ TEST_F(PauseMenu, YesInTheBackToMainMenuDialogAbortsTheRide) {
   dialog->Yes();
   EXPECT_TRUE(root->isAbortingRide);
   EXPECT_FALSE(root->isRideRunning) << "without a video the ride is cleaned up at once";
+  EXPECT_EQ(loads, std::vector{root->mainMenuSceneSet.get()});
 }
 
 TEST_F(PauseMenu, RestartLeavesTheRideOnceThenReloadsTheCurrentRidesSetOrLogsWithoutOne) {
@@ -134,11 +144,16 @@ TEST_F(PauseMenu, RestartLeavesTheRideOnceThenReloadsTheCurrentRidesSetOrLogsWit
   Settle();
   locator.Register(player);
   player._rides = {std::make_shared<Tarnwick::Services::SceneSet>(), std::make_shared<Tarnwick::Services::SceneSet>()};
+  auto& records = player.RunTimeSaveGameData().playerDataPerRide;
+  std::vector<std::shared_ptr<Tarnwick::Persistence::PlayerData>> before;
   std::vector<std::string> steps;
   scenes.onSceneSetAction.AddListener(engine::Delegate<void(Tarnwick::Services::SceneSet*)>::Keyed(
       &steps, [&](Tarnwick::Services::SceneSet* set) {
         const int index = set == player._rides[0].get() ? 0 : set == player._rides[1].get() ? 1 : -1;
+        const auto ride = static_cast<std::size_t>(player.CurrentRide() - 1);
+        const bool reset = ride < records.size() && records[ride] != before[ride];
         steps.push_back("load " + std::to_string(index) + (ui->IsPopPending() ? " after the pop" : "") +
+                        (reset ? ", record reset" : "") +
                         (scenes.waitForSceneActivationHandler.waitForActivation ? " held" : ""));
       }));
   struct Case {
@@ -146,7 +161,7 @@ TEST_F(PauseMenu, RestartLeavesTheRideOnceThenReloadsTheCurrentRidesSetOrLogsWit
     std::vector<std::string> steps;
   };
   const Case cases[] = {
-      {2, {"quit", "load 1 after the pop"}},
+      {2, {"quit", "load 1 after the pop, record reset"}},
       {0, {"quit", "load 0 after the pop"}},
       {3, {}},
   };
@@ -157,10 +172,16 @@ TEST_F(PauseMenu, RestartLeavesTheRideOnceThenReloadsTheCurrentRidesSetOrLogsWit
     log.Clear();
     GameManager::OnQuitRide.Clear();
     GameManager::OnQuitRide.Add(engine::Delegate<void()>::Keyed(&steps, [&] { steps.push_back("quit"); }));
+    records = {std::make_shared<Tarnwick::Persistence::PlayerData>(), std::make_shared<Tarnwick::Persistence::PlayerData>()};
+    before = records;
     player.SetCurrentRide(c.currentRide);
     pauseMenu->Restart();
     EXPECT_EQ(steps, c.steps) << c.currentRide;
-    EXPECT_EQ(log.Count(engine::LogLevel::Error), c.steps.empty() ? 1 : 0) << c.currentRide;
+    EXPECT_EQ(log.Matching("Restart: the current ride has no scene set").size(), c.steps.empty() ? 1u : 0u)
+        << c.currentRide;
+    if (c.steps.empty()) {
+      EXPECT_EQ(records, before) << "nothing changes";
+    }
     Settle();
     ui->CloseAllMenus();
     Settle();
