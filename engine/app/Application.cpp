@@ -5,8 +5,10 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <thread>
 
 #include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "engine/app/PreferenceStore.h"
@@ -144,8 +146,12 @@ void Application::OpenURL(const std::string& url) {
   std::string argument = url;
   char* argv[] = {program.data(), argument.data(), nullptr};
   pid_t pid = 0;
-  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0)
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) {
     Log::Error("[Application] The system's browser could not be started for " + url);
+    return;
+  }
+  // The opener hands over to the browser and ends; reaped so it leaves no zombie behind.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
 }
 
 const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }

@@ -161,14 +161,17 @@ void MainScreenController::InitSelectableGroups() {
        {static_cast<const MainMenuReferences::BaseScreen*>(MainScreen()),
         static_cast<const MainMenuReferences::BaseScreen*>(ReplayScreen())}) {
     MainMenuScreen* screen = record ? record->screen.Get() : nullptr;
-    if (auto* group = screen ? screen->SelectableGroup() : nullptr) group->Init(true);
+    // A screen hidden at this point discovers nothing yet: rediscovered until it finds its entries.
+    auto* group = screen ? screen->SelectableGroup() : nullptr;
+    if (group && group->DiscoveredSelectables().empty()) group->Rediscover(true, false);
   }
 }
 
 void MainScreenController::ReenterSelectableGroup() {
   auto* history = MainMenuHistory();
   MainMenuScreen* top = history ? history->TopScreen() : nullptr;
-  if (top && top->SelectableGroup()) EnterGroupOf(top);
+  // Entered by its own default, selection included: the menu opens with an entry selected.
+  if (auto* group = top ? top->SelectableGroup() : nullptr) group->DefaultEnter(EnterFlags::None, 0);
 }
 
 void MainScreenController::AutoDetectResult() {

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
@@ -77,6 +78,7 @@ inline void RegisterAllTypes() {
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
   engine::RegisterUITypes();
+  engine::text::RegisterTextTypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterInteractionTypes();
   RegisterNarrativeTypes();
@@ -87,6 +89,7 @@ inline void RegisterAllTypes() {
   RegisterInteractionTypes();
   // The main menu the ride leaves for.
   engine::RegisterUITypes();
+  engine::text::RegisterTextTypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
   RegisterPuzzleTypes();

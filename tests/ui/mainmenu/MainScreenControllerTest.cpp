@@ -142,6 +142,21 @@ TEST_F(MainScreen, AfterRideTwoRideThreeContinuesAndRideTwoReplaysFromAFreshReco
   }
 }
 
+TEST_F(MainScreen, ARideButtonPastTheRidesFollowsTheRuleAndItsClickLoadsNothing) {
+  engine::Button& extra = Button(refs->replayScreen.screen->node(), "Ride7");
+  refs->replayScreen.rideButtons.emplace_back(&extra);
+  SaveGame(true, 2, false);
+  controller->UpdateButtonInteractability();
+  EXPECT_FALSE(extra.interactable());
+  SaveGame(true, 6, true);
+  controller->Init();
+  EXPECT_TRUE(extra.interactable()) << "the ride after a just-finished one";
+  const int current = player->CurrentRide();
+  extra.Click();
+  EXPECT_EQ(world.log().Matching("Unable to load ride <i>7</i>!").size(), 1u);
+  EXPECT_EQ(player->CurrentRide(), current) << "nothing is played";
+}
+
 TEST_F(MainScreen, LockedRidesAreTintedOnTheFirstFrameAndOnlyOnAChange) {
   SaveGame(true, 2, false);
   int locks = 0;
