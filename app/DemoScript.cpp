@@ -18,6 +18,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "presentation/audio/SoundService.h"
+#include "presentation/video/VideoController.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
 #include "ride/CarManager.h"
 #include "ride/RegisteredCarController.h"
@@ -203,6 +204,7 @@ void DemoScript::DriveRide() {
     hub->eventSystem.SendEvent(event);
   };
   WatchPuzzleOverlay(root->UIManager());
+  WatchCutsceneVideo();
   if (framesInRide_ == EASE_FRAME) DriveCar();
   if (framesInRide_ == WINDOW_FRAME) send("Driver.TooWarm");
   if (framesInRide_ == RADIO_FRAME) send("Radio.TurnOn");
@@ -215,7 +217,8 @@ void DemoScript::DriveRide() {
       auto& store = controller->Blackboard();
       Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
            "', window opened: " + (store.GetValue<bool>("windowOpened") ? "yes" : "no") +
-           ", fuse box done: " + (store.GetValue<bool>("fuseBoxDone") ? "yes" : "no"));
+           ", fuse box done: " + (store.GetValue<bool>("fuseBoxDone") ? "yes" : "no") +
+           ", cutscene seen: " + (store.GetValue<bool>("cutsceneSeen") ? "yes" : "no"));
     } else {
       Note("demo: the ride has no narrative graph");
     }
@@ -266,6 +269,14 @@ void DemoScript::NoteDialog(const Roadmoor::ModalWindowController& dialog) {
   };
   Note("demo: the dialog asks '" + (dialog.headerText ? dialog.headerText->text() : std::string()) + "'" +
        caption(dialog.YesButton, dialog.yesButtonText) + caption(dialog.NoButton, dialog.noButtonText));
+}
+
+void DemoScript::WatchCutsceneVideo() {
+  const Roadmoor::VideoController* video = Roadmoor::GameManager::VideoController();
+  const bool shown = video && video->ProgressValue() > 0.0f;
+  if (shown == cutsceneVideoShown_) return;
+  cutsceneVideoShown_ = shown;
+  if (shown) Note("demo: the cutscene video '" + video->videoPlayer->moviePath.value_or("") + "' shows");
 }
 
 void DemoScript::WatchPuzzleOverlay(Roadmoor::UIManager* ui) {

@@ -63,6 +63,7 @@ class DemoScript : public engine::Component {
   void NoteDialog(const Roadmoor::ModalWindowController& dialog);
   // Notes the puzzle overlay as it opens and closes.
   void WatchPuzzleOverlay(Roadmoor::UIManager* ui);
+  void WatchCutsceneVideo();
   // Speed changes the driver makes; the transcript notes each and its end.
   void DriveCar();
   void OnFrontMarkerReached(Roadmoor::Car::RegisteredSplineMarker& marker);
@@ -76,6 +77,7 @@ class DemoScript : public engine::Component {
   int framesInRide_ = 0;
   bool loaderFinished_ = false;
   bool puzzleOverlayShown_ = false;
+  bool cutsceneVideoShown_ = false;
   engine::Ref<Roadmoor::MenuOverlayBase> shownMenu_;
   int dialogAnswers_ = 0;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;

@@ -12,6 +12,10 @@
 #include "presentation/cameras/CameraCopy.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/PlayerCameraConfig.h"
+#include "presentation/cutscene/SubtitleClip.h"
+#include "presentation/cutscene/SubtitleTrack.h"
+#include "presentation/cutscene/VideoClip.h"
+#include "presentation/cutscene/VideoTrack.h"
 #include "presentation/effects/BlackSphereEffect.h"
 #include "presentation/effects/CameraEffect.h"
 #include "presentation/effects/EffectControlRelay.h"
@@ -23,6 +27,7 @@
 #include "presentation/motion/MotionTypes.h"
 #include "presentation/quality/AutoDetectGraphicalQuality.h"
 #include "presentation/video/VideoClipResource.h"
+#include "presentation/video/VideoPlayerSettings.h"
 #include "presentation/video/VideoPlayerWrapper.h"
 #include "presentation/video/VideoService.h"
 
@@ -61,15 +66,28 @@ void RegisterPresentationTypes() {
       .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)
       .Field("cameraSpeedGamepad", &PlayerCameraConfig::cameraSpeedGamepad, 20.0f);
   engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
+  engine::RegisterEnum<VideoPlayerSettings::VideoRenderMethod>(
+      "Roadmoor.VideoPlayerSettings.VideoRenderMethod",
+      {{"CameraQuad", VideoPlayerSettings::VideoRenderMethod::CameraQuad},
+       {"UI", VideoPlayerSettings::VideoRenderMethod::UI}});
+  engine::Reflect<VideoPlayerSettings>("Roadmoor.VideoPlayerSettings");
   engine::Reflect<VideoController>("Roadmoor.VideoController")
-      .Field("keepAlive", &VideoController::keepAlive, false);
+      .Field("videoPlayerSettings", &VideoController::videoPlayerSettings)
+      .Field("keepRendererAlive", &VideoController::keepRendererAlive, false);
   engine::Reflect<VideoService>("Roadmoor.VideoService")
-      .Field("fullscreenVideoController", &VideoService::fullscreenVideoController);
+      .Field("fullscreenVideoController", &VideoService::fullscreenVideoController)
+      .Field("_cutsceneUICameraName", &VideoService::_cutsceneUICameraName, "CutsceneUICamera");
   using ClipText = std::string VideoClipResource::*;
   engine::Reflect<VideoClipResource>("Roadmoor.VideoClipResource")
       .Field("path", static_cast<ClipText>(&VideoClipResource::path))
       .Field("guid", static_cast<ClipText>(&VideoClipResource::guid));
   engine::Reflect<VideoPlayerWrapper>("Roadmoor.VideoPlayerWrapper");
+  engine::Reflect<VideoBehaviour>("Roadmoor.VideoBehaviour");
+  engine::Reflect<VideoClip>("Roadmoor.VideoClip").Base<engine::PlayableAsset>();
+  engine::Reflect<VideoTrack>("Roadmoor.VideoTrack").Base<engine::TrackAsset>();
+  engine::Reflect<SubtitleBehaviour>("Roadmoor.SubtitleBehaviour");
+  engine::Reflect<SubtitleClip>("Roadmoor.SubtitleClip").Base<engine::PlayableAsset>();
+  engine::Reflect<SubtitleTrack>("Roadmoor.SubtitleTrack").Base<engine::TrackAsset>();
   engine::Reflect<AutoDetectGraphicalQuality>("Roadmoor.AutoDetectGraphicalQuality")
       .Field("screenGO", &AutoDetectGraphicalQuality::screenGO);
   engine::Reflect<SoundServiceSoftPauser>("Roadmoor.SoundServiceSoftPauser");

@@ -13,6 +13,7 @@
 #include "engine/input/ScriptedDevice.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/devices/PlayerActionSet_Devices.h"
+#include "input/testing/UnboundPlayerActions.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ using Roadmoor::RoadmoorPlayerActions;
 // Every button of the catalogue made in the library under its display name, bound to a key
 // and a gamepad button as a shipped binding table would; the two-axis actions from their
 // four directions.
-class BenchPlayerActions : public RoadmoorPlayerActions {
+class BenchPlayerActions : public Roadmoor::testing::UnboundPlayerActions {
  public:
   BenchPlayerActions() {
     masterActionSet = set;
@@ -56,14 +57,6 @@ class BenchPlayerActions : public RoadmoorPlayerActions {
       this->*e.field = set->CreatePlayerActionTwoAxis(*d[0], *d[1], *d[2], *d[3]);
     }
   }
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
 
  private:
   std::shared_ptr<Roadmoor::PlayerActionSet_Devices> set =

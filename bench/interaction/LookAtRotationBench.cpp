@@ -14,6 +14,7 @@
 #include "input/InputService.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/dummy/InputMiddleware_Dummy.h"
+#include "input/testing/UnboundPlayerActions.h"
 #include "interaction/lookat/UILookAtItemDisplay_Rotation.h"
 
 namespace {
@@ -29,17 +30,7 @@ struct HeldAxis : IPlayerActionTwoAxis {
   [[nodiscard]] engine::Vector2 Value() const override { return {0.5f, 0.25f}; }
 };
 
-class Actions : public RoadmoorPlayerActions {
- protected:
-  void CreateActions() override {}
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
+class Actions : public Roadmoor::testing::UnboundPlayerActions {
 };
 
 void BM_FloorSmoothedTurns(benchmark::State& state) {

@@ -20,6 +20,7 @@
 #include "input/IPlayerAction.h"
 #include "input/InputService.h"
 #include "input/RoadmoorPlayerActions.h"
+#include "input/testing/UnboundPlayerActions.h"
 #include "ui/MenuOverlayBase.h"
 #include "ui/UIManager.h"
 #include "ui/faders/FadeAlpha.h"
@@ -39,22 +40,11 @@ struct IdleButton : Roadmoor::IPlayerAction {
 };
 
 // The buttons the per-frame step reads; no back-end.
-class IdleActions : public Roadmoor::RoadmoorPlayerActions {
+class IdleActions : public Roadmoor::testing::UnboundPlayerActions {
  public:
   IdleActions() {
     for (Button* button : {&cancel, &navigationCancel, &pause, &interaction}) *button = std::make_shared<IdleButton>();
   }
-
- protected:
-  void CreateActions() override {}
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
 };
 
 struct Ride {

@@ -33,6 +33,9 @@ void RegisterEngineTypes() {
       .Field("clip", &Animation::clip)
       .Field("playAutomatically", &Animation::playAutomatically, true)
       .Field("wrapMode", &Animation::wrapMode, WrapMode::Default);
+  Reflect<TimelineClip>("engine.TimelineClip");
+  Reflect<TrackAsset>("engine.TrackAsset").Field("clips", &TrackAsset::clips);
+  Reflect<TimelineAsset>("engine.TimelineAsset");
   Reflect<PlayableDirector>("engine.PlayableDirector")
       .Field("extrapolationMode", &PlayableDirector::extrapolationMode, DirectorWrapMode::Hold)
       .Field("playOnAwake", &PlayableDirector::playOnAwake, true);

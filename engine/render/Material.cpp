@@ -10,6 +10,7 @@ Material::Material(const Material& other)
       colors(other.colors),
       shader(other.shader),
       color(other.color),
+      mainTexture(other.mainTexture),
       renderQueue(other.renderQueue) {
   SetName(other.name());
 }

@@ -4,15 +4,18 @@
 // properties, which the copy's owner may change alone.
 //   {"type": "engine.Material", "fields": {"floats": [{"name": "_Glow", "value": 0}],
 //                                          "colors": [{"name": "_Tint", "value": [1, 1, 1, 1]}]}}
-// It also keeps its shader's name, its main colour and its render queue (the order it is
-// drawn in; later queues draw over earlier ones), as data.
+// It also keeps its shader's name, its main colour, its main texture (a render texture, such
+// as a video draws into) and its render queue (the order it is drawn in; later queues draw
+// over earlier ones), as data.
 // What this stand-in cannot do: compile or run shaders, textures, keywords.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/core/Math.h"
 #include "engine/data/ConfigAsset.h"
+#include "engine/render/RenderTexture.h"
 
 namespace engine {
 
@@ -46,6 +49,7 @@ class Material : public ConfigAsset {
   std::vector<ColorProperty> colors;
   std::string shader;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
+  std::shared_ptr<RenderTexture> mainTexture;
   int renderQueue = 2000;  // the geometry queue, where opaque objects draw
 
  private:

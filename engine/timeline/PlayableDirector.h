@@ -1,49 +1,20 @@
 #pragma once
-// PlayableDirector: plays a timeline. Play builds the director's playable graph, Stop
-// destroys it (raising `stopped`), Pause and Resume hold and continue it. While playing, the
-// director's time advances by the scaled frame time × the root playable's speed in this
-// component's Update (frame step 4). At the end of the timeline the wrap mode decides:
+// PlayableDirector: plays a timeline. Play builds the director's playable graph (the root,
+// then each track's mixer over one playable per clip); Stop destroys it and raises `stopped`.
+// A graph destroyed by Stop or by a new timeline first tells every behaviour that it stops.
+// Pause and Resume hold and continue it.
+// While playing, the director's time advances by the scaled frame time × the root
+// playable's speed in this component's Update (frame step 4), then every mixer is processed
+// with its clips' weights at that time. At the end of the timeline the wrap mode decides:
 // Hold stays on the last frame, Loop starts over, None stops.
-// A Playable handle taken from a graph that has since been destroyed throws
-// std::logic_error when used, as the platform's invalid playables do.
 #include <memory>
 
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/timeline/Playable.h"
 #include "engine/timeline/TimelineAsset.h"
 
 namespace engine {
-
-namespace detail {
-struct PlayableGraphState {
-  double rootSpeed = 1.0;
-};
-}  // namespace detail
-
-class Playable {
- public:
-  [[nodiscard]] bool IsValid() const { return !graph_.expired(); }
-  [[nodiscard]] double GetSpeed() const;
-  void SetSpeed(double speed);
-
- private:
-  friend class PlayableGraph;
-  explicit Playable(std::weak_ptr<detail::PlayableGraphState> graph) : graph_(std::move(graph)) {}
-  [[nodiscard]] std::shared_ptr<detail::PlayableGraphState> Checked() const;
-  std::weak_ptr<detail::PlayableGraphState> graph_;
-};
-
-class PlayableGraph {
- public:
-  [[nodiscard]] bool IsValid() const { return !graph_.expired(); }
-  // The graph has one root playable, index 0; another index throws std::out_of_range.
-  [[nodiscard]] Playable GetRootPlayable(int index) const;
-
- private:
-  friend class PlayableDirector;
-  explicit PlayableGraph(std::weak_ptr<detail::PlayableGraphState> graph) : graph_(std::move(graph)) {}
-  std::weak_ptr<detail::PlayableGraphState> graph_;
-};
 
 enum class PlayState { Paused, Playing };
 enum class DirectorWrapMode { Hold, Loop, None };
@@ -77,7 +48,16 @@ class PlayableDirector : public Component {
   void OnDestroy() override;
 
  private:
+  struct TrackMix {
+    const TrackAsset* track = nullptr;
+    int mixer = 0;  // index of the mixer playable
+  };
+  void BuildGraph();
+  void DestroyGraph();
+  void Evaluate(float deltaTime);
+
   std::shared_ptr<detail::PlayableGraphState> graph_;
+  std::vector<TrackMix> mixes_;
   PlayState state_ = PlayState::Paused;
   double time_ = 0.0;
 };

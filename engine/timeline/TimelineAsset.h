@@ -1,17 +1,121 @@
 #pragma once
-// TimelineAsset: a timeline as a director plays it: a name and a duration in seconds.
-// Timelines are shared assets, so code holds them by shared_ptr.
-// What this stand-in cannot do: tracks and clips; a timeline here only takes time.
+// TimelineAsset: a timeline as a director plays it, a configuration asset in content: its
+// length in seconds and its tracks, each a registered track type with its clips:
+//   {"type": "engine.TimelineAsset", "fields": {"duration": 4, "tracks": [
+//     {"type": "Roadmoor.SubtitleTrack", "fields": {"clips": [
+//       {"start": 0, "duration": 2, "easeInDuration": 0.5, "asset":
+//         {"type": "Roadmoor.SubtitleClip", "fields": {"template": {"SubtitleKey": "Ride/Line"}}}}]}}]}}
+// A track builds its mixer, a clip's asset the behaviour of each clip; both are registered
+// types named by "type" (an unknown one is one error and reads as none). Timelines are
+// shared assets, so code holds them by shared_ptr.
+// What this stand-in cannot do: animation, audio or activation tracks, blending of clips
+// other than through their weights, clip-in, speed changes.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/data/ConfigAsset.h"
+#include "engine/data/FieldCodec.h"
+#include "engine/data/Reflection.h"
+#include "engine/timeline/Playable.h"
 
 namespace engine {
 
-struct TimelineAsset {
+// What a clip plays.
+class PlayableAsset {
+ public:
+  virtual ~PlayableAsset() = default;
+  [[nodiscard]] virtual std::shared_ptr<PlayableBehaviour> CreatePlayable(PlayableGraph& graph,
+                                                                          Node* owner) = 0;
+  // The clip's natural length; 0 when it has none.
+  [[nodiscard]] virtual double duration() const { return 0.0; }
+};
+
+struct TimelineClip {
+  static void Describe(TypeBuilder<TimelineClip>& t) {
+    t.Field("start", &TimelineClip::start, 0.0)
+        .Field("duration", &TimelineClip::duration, 0.0)
+        .Field("easeInDuration", &TimelineClip::easeInDuration, 0.0)
+        .Field("easeOutDuration", &TimelineClip::easeOutDuration, 0.0)
+        .Field("displayName", &TimelineClip::displayName)
+        .Field("asset", &TimelineClip::asset);
+  }
+
+  double start = 0.0;
+  double duration = 0.0;
+  double easeInDuration = 0.0;
+  double easeOutDuration = 0.0;
+  std::string displayName;  // shown in the editor only
+  std::shared_ptr<PlayableAsset> asset;
+
+  [[nodiscard]] double end() const { return start + duration; }
+  // 0 outside [start, end), else rising through the ease in and falling through the ease out.
+  [[nodiscard]] float WeightAt(double time) const;
+};
+
+class TrackAsset {
+ public:
+  virtual ~TrackAsset() = default;
+  // The mixer of the track's clips; null mixes nothing.
+  [[nodiscard]] virtual std::shared_ptr<PlayableBehaviour> CreateTrackMixer(PlayableGraph& graph, Node* owner,
+                                                                            int inputCount) = 0;
+  std::vector<TimelineClip> clips;
+};
+
+class TimelineAsset : public ConfigAsset {
+ public:
+  TimelineAsset() = default;
+  TimelineAsset(std::string name, double duration) : name(std::move(name)), duration(duration) {}
+
+  static void Describe(TypeBuilder<TimelineAsset>& t) {
+    t.Field("name", &TimelineAsset::name)
+        .Field("duration", &TimelineAsset::duration, 0.0)
+        .Field("tracks", &TimelineAsset::tracks);
+  }
+
   std::string name;
   double duration = 0.0;
+  std::vector<std::shared_ptr<TrackAsset>> tracks;
 };
 
 using TimelineAssetPtr = std::shared_ptr<TimelineAsset>;
+
+template <class B>
+struct PolymorphicCodec {
+  static bool Read(const Json& json, std::shared_ptr<B>& value, ReadContext& context) {
+    if (json.is_null()) {
+      value.reset();
+      return true;
+    }
+    if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
+      return context.Expected("an object naming its \"type\"", json);
+    const TypeInfo* info = TypeRegistry::Find(json["type"].get<std::string>());
+    std::unique_ptr<B> made = info ? info->Create<B>() : nullptr;
+    if (!made) {
+      // Only this part is left out: its neighbours in a list still read.
+      Log::Error(context.file() + ": \"" + json["type"].get<std::string>() +
+                 "\" is not a registered type that can be created here; it is left out");
+      value.reset();
+      return true;
+    }
+    if (json.contains("fields") && !info->ReadFields(info->Self<B>(*made), json["fields"], context))
+      return false;
+    value = std::move(made);
+    return true;
+  }
+  static Json Write(const std::shared_ptr<B>& value, WriteContext& context) {
+    if (!value) return nullptr;
+    const TypeInfo* info = TypeRegistry::Find(typeid(*value));
+    if (!info) return nullptr;
+    return Json{{"type", info->name()}, {"fields", info->WriteFields(info->Self<B>(*value), context)}};
+  }
+};
+
+template <>
+struct FieldCodec<std::shared_ptr<TrackAsset>> : PolymorphicCodec<TrackAsset> {};
+template <>
+struct FieldCodec<std::shared_ptr<PlayableAsset>> : PolymorphicCodec<PlayableAsset> {};
 
 }  // namespace engine

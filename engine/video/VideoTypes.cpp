@@ -7,7 +7,12 @@ namespace engine {
 
 void RegisterVideoTypes() {
   Reflect<VideoClip>("engine.VideoClip");
-  Reflect<VideoPlayer>("engine.VideoPlayer").Field("playbackSpeed", &VideoPlayer::playbackSpeed, 1.0f);
+  Reflect<VideoPlayer>("engine.VideoPlayer")
+      .Field("clip", &VideoPlayer::clip)
+      .Field("playbackSpeed", &VideoPlayer::playbackSpeed, 1.0f)
+      .Field("playOnAwake", &VideoPlayer::playOnAwake, true)
+      .Field("waitForFirstFrame", &VideoPlayer::waitForFirstFrame, true)
+      .Field("isLooping", &VideoPlayer::isLooping, false);
 }
 
 }  // namespace engine

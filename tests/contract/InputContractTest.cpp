@@ -16,6 +16,7 @@
 #include "input/dummy/PlayerActionSet_Dummy.h"
 #include "input/dummy/PlayerActionTwoAxis_Dummy.h"
 #include "input/dummy/PlayerAction_Dummy.h"
+#include "input/testing/UnboundPlayerActions.h"
 
 namespace {
 
@@ -23,7 +24,7 @@ using namespace Roadmoor;
 using engine::testing::HeadlessWorld;
 
 // A catalogue of keyless dummy actions, set up as the input service sets it up.
-class DummyCatalogue : public RoadmoorPlayerActions {
+class DummyCatalogue : public Roadmoor::testing::UnboundPlayerActions {
  public:
   DummyCatalogue() { masterActionSet = std::make_shared<PlayerActionSet_Dummy>(); }
 
@@ -32,14 +33,6 @@ class DummyCatalogue : public RoadmoorPlayerActions {
     for (const auto& e : ButtonActionTable()) this->*e.field = std::make_shared<PlayerAction_Dummy>();
     for (const auto& e : TwoAxisActionTable()) this->*e.field = std::make_shared<PlayerActionTwoAxis_Dummy>();
   }
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
 };
 
 // The values the layers above store and compare.

@@ -164,7 +164,7 @@ class DirectorTest : public WrapperTest {
   ~DirectorTest() override { RegisteredDirector::abortVideoPlayback = nullptr; }
 
   engine::TimelineAssetPtr cutscene =
-      std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Crash", 1.0});
+      std::make_shared<engine::TimelineAsset>("Crash", 1.0);
   RegisteredDirector* wrapper = nullptr;
   int videoAborts = 0;
   int finished = 0;
@@ -266,7 +266,7 @@ TEST_F(WrapperTest, ASceneFilePlacesEveryWrapperWithItsFieldsAndThePausableOnesP
 
   // Only the animator, the director and the particle system pause, in registration order.
   ASSERT_EQ(root.pauseManager.all, (std::vector<IPausable*>{&fan, &subtitles, &exhaust}));
-  subtitles.Play(std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Subtitles", 60.0}));
+  subtitles.Play(std::make_shared<engine::TimelineAsset>("Subtitles", 60.0));
   root.pauseManager.EnterPause();
   EXPECT_EQ(fan.myAnimator->speed(), 0.0f);
   EXPECT_DOUBLE_EQ(subtitles.director->playableGraph().GetRootPlayable(0).GetSpeed(), 0.0);

@@ -17,6 +17,7 @@
 #include "input/IPlayerActionSet.h"
 #include "input/InputService.h"
 #include "input/RoadmoorPlayerActions.h"
+#include "input/testing/UnboundPlayerActions.h"
 #include "interaction/InteractionTypes.h"
 #include "presentation/PresentationTypes.h"
 #include "ui/MenuOverlayBase.h"
@@ -53,7 +54,7 @@ struct FakeActionSet : IPlayerActionSet {
 };
 
 // Every button a FakeButton.
-class FakeActions : public RoadmoorPlayerActions {
+class FakeActions : public UnboundPlayerActions {
  public:
   FakeActions() {
     masterActionSet = set;
@@ -69,17 +70,6 @@ class FakeActions : public RoadmoorPlayerActions {
     return navigation ? "Menu" : "None";
   }
   std::shared_ptr<FakeActionSet> set = std::make_shared<FakeActionSet>();
-
- protected:
-  void CreateActions() override {}
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
 };
 
 // Records its hooks as "<name>.<hook>".

@@ -16,7 +16,7 @@ class PlayableDirectorTest : public ::testing::Test {
 
   testing::HeadlessWorld world{{.headlessStep = 0.25}};
   PlayableDirector& director;
-  TimelineAssetPtr timeline = std::make_shared<TimelineAsset>(TimelineAsset{"Intro", 1.0});
+  TimelineAssetPtr timeline = std::make_shared<TimelineAsset>("Intro", 1.0);
   int stops = 0;
 };
 

@@ -27,7 +27,7 @@ class PauseTest : public RideFixture {
     car = roads.SpawnCar("Car", Roads::Config(), &Roads::Mark(Roads::At(road, 0), "Start"));
     sound.hardPauser._hardPauseSnapshotEvent = "snapshot:/HardPause";
     sound.softPauser._softPauseSnapshotEvent = "snapshot:/SoftPause";
-    videoController.Play();
+    PlayVideo();
     updateManager.onUpdate.Add(UpdateAction([this] { ++generalTicks; }));
     NarrativeSystemUpdater::Instance()->onUpdate.Add(UpdateAction([this] { ++narrativeTicks; }));
   }
@@ -44,8 +44,8 @@ class PauseTest : public RideFixture {
     EXPECT_TRUE(root().globalIsInteractablesEnabled());
     EXPECT_EQ(root().globalInteractableState.areInteractionsGloballyEnabled.size(), 1u);
     EXPECT_TRUE(root().UIManager()->ManagedCrosshair().IsVisible());
-    EXPECT_TRUE(videoController.IsPlaying());
-    EXPECT_FALSE(videoController.IsPaused());
+    EXPECT_TRUE(videoController.videoPlayer->IsVideoPlaying());
+    EXPECT_FALSE(videoController.wasPlaying);
   }
 
   Roads roads{w};
@@ -83,8 +83,8 @@ TEST_F(PauseTest, HardPauseStopsEverythingSoftPauseOnlyTheNarrativeAndTheSound) 
     EXPECT_EQ(generalTicks, 3);
     EXPECT_FALSE(root().globalIsInteractablesEnabled());
     EXPECT_FALSE(root().UIManager()->ManagedCrosshair().IsVisible());
-    EXPECT_TRUE(videoController.IsPaused());
-    EXPECT_FALSE(videoController.IsRendererVisible());
+    EXPECT_TRUE(videoController.wasPlaying);
+    EXPECT_FALSE(VideoRendererShown());
 
     ASSERT_TRUE(pause().ExitPause());
     w.Step();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/SceneManager.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
@@ -59,14 +60,28 @@ TEST_F(RideRootTest, ObjectsOfTheRideRootsSceneThatWakeFirstAreRegisteredInItsFi
 // The pause menu's abort: the subtitle cutscene and the video stop first, the clean-up runs
 // once although the quit after it reaches it again, and the ride root comes down when the
 // main menu has loaded.
+// A cutscene video that cannot be prepared holds nothing: going back to the main menu
+// still leaves within the call, and its render texture is gone.
+TEST_F(RideRootTest, BackToMainMenuLeavesWhileAMissingVideoIsStarting) {
+  LoadRide();
+  const int textures = engine::RenderTexture::aliveCount();
+  videoController.StartPlay("x", {});
+  w.Step();
+  root().BackToMainMenu();
+  EXPECT_TRUE(w.log().Contains("Couldn't load cutscene file Videos/x_low"));
+  EXPECT_TRUE(videoController.IsIdle());
+  EXPECT_FALSE(root().isRideRunning);
+  EXPECT_EQ(engine::RenderTexture::aliveCount(), textures);
+}
+
 TEST_F(RideRootTest, BackToMainMenuAbortsTheSubtitlesAndLeavesOnce) {
   LoadRide();
   engine::Node& directorNode = engine::Node::Create("SubtitleDirector");
   auto& timeline = engine::Node::Create("Timeline", &directorNode).AddComponent<engine::PlayableDirector>();
   auto& subtitles = directorNode.AddComponent<RegisteredDirector>();
-  subtitles.PlayCutscene(std::make_shared<engine::TimelineAsset>(engine::TimelineAsset{"Subtitles", 60.0}),
+  subtitles.PlayCutscene(std::make_shared<engine::TimelineAsset>("Subtitles", 60.0),
                          engine::Delegate<void()>([] {}));
-  videoController.Play();
+  PlayVideo();
   pauseSnapshot.eventPath = "event:/Ambience/Road";
   pauseSnapshot.Play();
   int quitRide = 0;
@@ -75,9 +90,9 @@ TEST_F(RideRootTest, BackToMainMenuAbortsTheSubtitlesAndLeavesOnce) {
   root().BackToMainMenu();
   EXPECT_FALSE(subtitles.isPlaying);
   EXPECT_FALSE(timeline.state() == engine::PlayState::Playing);
-  EXPECT_FALSE(videoController.IsPlaying());
+  EXPECT_TRUE(videoController.IsIdle());
   EXPECT_FALSE(videoController.enabled());
-  EXPECT_FALSE(videoController.IsRendererVisible());
+  EXPECT_FALSE(VideoRendererShown());
   EXPECT_TRUE(PlayingSounds().empty());
   EXPECT_TRUE(root().isAbortingRide);
   EXPECT_FALSE(root().isRideRunning);

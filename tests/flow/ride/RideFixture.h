@@ -19,6 +19,8 @@
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
+#include "engine/video/VideoPlayer.h"
+#include "engine/video/VideoTypes.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
@@ -79,6 +81,7 @@ inline void RegisterAllTypes() {
   engine::splines::RegisterSplineTypes();
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::RegisterVideoTypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterInteractionTypes();
   RegisterNarrativeTypes();
@@ -139,6 +142,14 @@ class RideFixture : public ::testing::Test {
     ASSERT_TRUE(GameManager::IsInstantiated());
   }
   GameManager& root() { return *GameManager::Instance(); }
+  // Starts the content's video and steps until its first frames show.
+  void PlayVideo() {
+    bool shown = false;
+    videoController.StartPlay("Road", [&shown] { shown = true; });
+    for (int i = 0; i < 10 && !shown; ++i) w.Step();
+    ASSERT_TRUE(shown);
+  }
+  bool VideoRendererShown() const { return videoNode.GetComponent<VideoPlayerSettings>()->quadMethodRoot->activeSelf(); }
   PauseManager& pause() { return *GameManager::pauseManager(); }
   // Whether the in-game bus of the bank "Master" is paused.
   static bool RideBusPaused() {
@@ -158,7 +169,14 @@ class RideFixture : public ::testing::Test {
   engine::audio::SoundEventEmitter& pauseSnapshot =
       engine::Node::Create("PauseSnapshot", &services).AddComponent<engine::audio::SoundEventEmitter>();
   VideoService& video = services.AddComponent<VideoService>();
-  VideoController& videoController = w.CreateWith<VideoController>("FullscreenVideo");
+  // The cutscene video on a quad, with a ten-second video in content.
+  engine::Node& videoNode = [this]() -> engine::Node& {
+    engine::Node& node = w.CreateNode("FullscreenVideo");
+    node.AddComponent<engine::VideoPlayer>();
+    node.AddComponent<VideoPlayerSettings>().quadMethodRoot = &engine::Node::Create("Quad", &node);
+    return node;
+  }();
+  VideoController& videoController = videoNode.AddComponent<VideoController>();
   UpdateManager& updateManager = w.CreateWith<UpdateManager>("UpdateManager");
   std::shared_ptr<GameConfig> gameConfig;
   Trace recorded;

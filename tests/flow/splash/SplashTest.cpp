@@ -261,7 +261,7 @@ TEST_F(SplashScreenTest, AVideoScreenLoadsOnlyItsClipAndPlaysItToItsEnd) {
   EXPECT_FALSE(screen.imageElements[0].loadedSprite);
 
   const auto frames = Show(screen);
-  EXPECT_NEAR(frames.size() * FRAME, screen.loadedClip->length, 3 * FRAME);
+  EXPECT_NEAR(frames.size() * FRAME, screen.loadedClip->length(), 6 * FRAME);  // with the set-up and end frames
 }
 
 TEST_F(SplashScreenTest, FadesInHoldsAndFadesOutUnlessSkipped) {

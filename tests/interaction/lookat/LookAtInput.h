@@ -10,6 +10,7 @@
 #include "input/InputService.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/dummy/InputMiddleware_Dummy.h"
+#include "input/testing/UnboundPlayerActions.h"
 
 namespace Roadmoor::testing {
 
@@ -25,7 +26,7 @@ struct StubAction : IPlayerActionTwoAxis {
   engine::Vector2 value{0.0f};
 };
 
-class StubPlayerActions : public RoadmoorPlayerActions {
+class StubPlayerActions : public UnboundPlayerActions {
  public:
   StubPlayerActions() {
     lookAtRotate = rotate;
@@ -35,17 +36,6 @@ class StubPlayerActions : public RoadmoorPlayerActions {
   std::shared_ptr<StubAction> rotate = std::make_shared<StubAction>();
   std::shared_ptr<StubAction> enableRotation = std::make_shared<StubAction>();
   std::shared_ptr<StubAction> move = std::make_shared<StubAction>();
-
- protected:
-  void CreateActions() override {}
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
 };
 
 struct LookAtInput {

@@ -17,6 +17,7 @@
 #include "input/InputService.h"
 #include "input/RoadmoorPlayerActions.h"
 #include "input/dummy/InputMiddleware_Dummy.h"
+#include "input/testing/UnboundPlayerActions.h"
 #include "presentation/cameras/PlayerCameraController.h"
 
 namespace Roadmoor::testing {
@@ -38,17 +39,7 @@ class LookAction : public IPlayerActionTwoAxis {
   Vector2 value{0.0f};
 };
 
-class LookActions : public RoadmoorPlayerActions {
- protected:
-  void CreateActions() override {}
-  void AddSkipBindings() override {}
-  void AddMouseBindings() override {}
-  void AddKeyboardBindings() override {}
-  void AddGamepadBindings() override {}
-  void AddTouchBindings() override {}
-  void AddSiriRemoteBindings() override {}
-  void AddXRControllerBindings() override {}
-  void FinalizeBindings() override {}
+class LookActions : public UnboundPlayerActions {
 };
 
 float Degrees(const Quaternion& a, const Quaternion& b) {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/video/VideoPlayer.h"
@@ -11,27 +11,29 @@
 namespace Roadmoor {
 namespace {
 
-constexpr double FRAME = 1.0 / 72.0;
-
-// A two-second clip played through; a hook runs before each frame with the seconds so far.
-struct VideoCase {
+// A two-second splash clip of 60 frames played through; a hook runs before each frame.
+struct SplashCase {
   const char* name;
-  std::function<void(double seconds, engine::testing::HeadlessWorld&, VideoPlayerWrapper&, SimpleSignal&)> meanwhile;
-  double endsAfter;
-  double played;
-  bool stalled;
+  std::function<void(int frame, engine::testing::HeadlessWorld&, VideoPlayerWrapper&, SimpleSignal&)>
+      meanwhile;
+  int endsAfterFrames;
+  std::int64_t lastFrame;
+  const char* line;  // logged on the way, or null
 };
 
-class VideoPlayerWrapperTest : public ::testing::TestWithParam<VideoCase> {};
+class SplashPlayback : public ::testing::TestWithParam<SplashCase> {};
 
-TEST_P(VideoPlayerWrapperTest, PlaysUntilTheEndTheSkipOrAStall) {
-  const VideoCase& c = GetParam();
-  engine::testing::HeadlessWorld world;
+TEST_P(SplashPlayback, EndsAtTheLastFrameTheSkipAStallOrAFailedResume) {
+  const SplashCase& c = GetParam();
+  engine::testing::HeadlessWorld world{{.headlessStep = 1.0 / 30.0}};
   auto& wrapper = world.CreateWith<VideoPlayerWrapper>("Video");
-  engine::Node& hidden = world.CreateNode("Menu");
-  wrapper.disableObjectOnVideoPlayback = &hidden;
+  engine::Node& menu = world.CreateNode("Menu");
+  wrapper.disableObjectOnVideoPlayback = &menu;
   auto clip = std::make_shared<engine::VideoClip>();
-  clip->length = 2.0;
+  clip->width = 1280;
+  clip->height = 720;
+  clip->frameCount = 60;
+  clip->frameRate = 30;
   SimpleSignal skip;
   bool done = false;
   wrapper.StartRoutine([](VideoPlayerWrapper& w, std::shared_ptr<engine::VideoClip> played, SimpleSignal& s,
@@ -40,49 +42,80 @@ TEST_P(VideoPlayerWrapperTest, PlaysUntilTheEndTheSkipOrAStall) {
     co_await std::move(play);
     finished = true;
   }(wrapper, clip, skip, done));
-  EXPECT_FALSE(hidden.activeSelf());
   int frames = 0;
-  for (; !done && frames < 72 * 20; ++frames) {
-    if (c.meanwhile) c.meanwhile(frames * FRAME, world, wrapper, skip);
+  bool hidden = false;
+  for (; !done && frames < 30 * 20; ++frames) {
+    if (c.meanwhile) c.meanwhile(frames, world, wrapper, skip);
     world.Step();
+    hidden |= !menu.activeSelf();
   }
   ASSERT_TRUE(done);
-  EXPECT_NEAR(frames * FRAME, c.endsAfter, 3 * FRAME);
-  EXPECT_NEAR(wrapper.playedSeconds, c.played, 3 * FRAME);
-  EXPECT_EQ(world.log().Contains("[Video] The video stalled"), c.stalled);
-  EXPECT_TRUE(hidden.activeSelf());
+  EXPECT_NEAR(frames, c.endsAfterFrames, 2);
+  EXPECT_TRUE(hidden);
+  EXPECT_TRUE(menu.activeSelf());
   EXPECT_FALSE(wrapper.isVideoPlaying);
-  ASSERT_TRUE(wrapper.videoPlayer);
-  EXPECT_FALSE(wrapper.videoPlayer->isPlaying());
+  EXPECT_FALSE(wrapper.videoPlayer->enabled());
+  EXPECT_TRUE(world.log().Contains("[Main] video last frame " + std::to_string(c.lastFrame) + " of 60"));
+  if (c.line) EXPECT_TRUE(world.log().Contains(c.line));
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Videos, VideoPlayerWrapperTest,
-    ::testing::Values(
-        VideoCase{"ToItsEnd", {}, 2.0, 2.0, false},
-        VideoCase{"Skipped", [](double s, auto&, auto&, SimpleSignal& skip) { if (s >= 1.0) skip.SendSignal(); },
-                  1.0, 1.0, false},
-        // The picture stops at half a second; two seconds later the wrapper gives up.
-        VideoCase{"Stalled",
-                  [](double s, auto&, VideoPlayerWrapper& w, auto&) {
-                    if (s >= 0.5 && w.videoPlayer) w.videoPlayer->playbackSpeed = 0.0f;
-                  },
-                  2.5, 0.5, true},
-        // Three seconds in the background, longer than the stall limit: the video waits.
-        VideoCase{"ThroughALossOfFocus",
-                  [](double s, engine::testing::HeadlessWorld& world, auto&, auto&) {
-                    if (std::abs(s - 0.5) < FRAME / 2) world.SetFocus(false);
-                    if (std::abs(s - 3.5) < FRAME / 2) world.SetFocus(true);
-                  },
-                  5.0, 2.0, false}),
+    Splash, SplashPlayback,
+    ::testing::Values(SplashCase{"ToItsEnd", {}, 64, 59, nullptr},
+                      SplashCase{"SkippedBeforeTheFirstPass",
+                                 [](int frame, auto&, auto&, SimpleSignal& skip) {
+                                   if (frame == 0) skip.SendSignal();
+                                 },
+                                 5, -1, "[Main] Stop video ---"},
+                      // The player stops delivering at frame 20 and no longer reports playing: five frames
+                      // on, the routine gives up.
+                      SplashCase{"StalledForFiveFrames",
+                                 [](int frame, auto&, VideoPlayerWrapper& w, auto&) {
+                                   if (frame == 23) w.videoPlayer->Pause();
+                                 },
+                                 30, -1, "[Main] Stop video ---"},
+                      // Half a second in the background: the video resumes at the frame it left.
+                      SplashCase{"ThroughALossOfFocus",
+                                 [](int frame, engine::testing::HeadlessWorld& world, auto&, auto&) {
+                                   if (frame == 20) world.SetFocus(false);
+                                   if (frame == 35) world.SetFocus(true);
+                                 },
+                                 81, 59, "[Main] Video frame ready event, resuming..."},
+                      // In the background the player lost its preparation and stopped updating: preparing
+                      // again never ends, and 2 s after the return the routine gives up.
+                      SplashCase{
+                          "AResumeOverTwoSeconds",
+                          [](int frame, engine::testing::HeadlessWorld& world, VideoPlayerWrapper& w, auto&) {
+                            if (frame == 20) world.SetFocus(false);
+                            if (frame == 30) {
+                              w.videoPlayer->Stop();
+                              w.videoPlayer->SetEnabled(false);
+                              world.SetFocus(true);
+                            }
+                          },
+                          93, -1, "[Main] Video regained focus, preparing to resume."}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(VideoPlayerWrapper, AMissingClipEndsAtOnceWithAnError) {
-  engine::testing::HeadlessWorld world;
+TEST(SplashPlayback, TheFrameStoredAtTheLossOfFocusIsWhereItResumes) {
+  engine::testing::HeadlessWorld world{{.headlessStep = 1.0 / 30.0}};
   auto& wrapper = world.CreateWith<VideoPlayerWrapper>("Video");
-  const engine::RoutineHandle play = wrapper.StartRoutine(wrapper.Play(nullptr, nullptr));
-  EXPECT_FALSE(play.IsRunning());
-  EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 1);
+  auto clip = std::make_shared<engine::VideoClip>();
+  clip->width = clip->height = 8;
+  clip->frameCount = 300;
+  clip->frameRate = 30;
+  wrapper.StartRoutine(wrapper.Play(clip, nullptr));
+  world.Step(20);
+  world.SetFocus(false);
+  world.Step();
+  const std::int64_t stored = wrapper.lastFrameBeforeResume;
+  EXPECT_GT(stored, 10);
+  world.Step(30);
+  EXPECT_EQ(wrapper.videoPlayer->frame(), stored);
+  world.SetFocus(true);
+  world.Step(4);
+  EXPECT_FALSE(wrapper.waitingForResume);
+  EXPECT_EQ(wrapper.videoPlayer->playbackSpeed, 1.0f);
+  EXPECT_NEAR(static_cast<double>(wrapper.videoPlayer->frame()), static_cast<double>(stored), 4.0);
 }
 
 }  // namespace
