@@ -23,7 +23,10 @@
 #include "ride/CarManager.h"
 #include "ride/RegisteredCarController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
+#include "ui/UIManager.h"
 #include "ui/mainmenu/MainScreenController.h"
+#include "ui/pause/ModalWindowController.h"
+#include "ui/pause/PauseMenuController.h"
 
 namespace roadmoor::app {
 namespace {
@@ -33,7 +36,7 @@ constexpr int EASE_FRAME = 10;
 constexpr int WINDOW_FRAME = 30;
 constexpr int RADIO_FRAME = 60;
 constexpr int DUSK_FRAME = 80;
-constexpr int LEAVE_FRAME = 400;
+constexpr int PAUSE_FRAME = 400;
 
 // The driver eases down to this speed, and once past the farm track's marker slows to a
 // stop at its gate.
@@ -91,7 +94,8 @@ void DemoScript::ContinueFromMainMenu() {
     return;
   }
   auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainScreenController>();
-  engine::Button* button = menu ? menu->continueButton.Get() : nullptr;
+  const auto* screen = menu ? menu->MainScreen() : nullptr;
+  engine::Button* button = screen ? screen->continueButton.Get() : nullptr;
   if (!button) {
     Note("demo: the main screen has no continue button; nothing to play");
     engine::World::Current().RequestQuit();
@@ -103,15 +107,26 @@ void DemoScript::ContinueFromMainMenu() {
   Note("demo: continuing ride " + std::to_string(player_->CurrentRide()));
 }
 
-// As the main screen's quit button does; without one the demo ends all the same.
+// As the main screen's exit button and its dialog's yes do; a menu without that dialog quits
+// as its yes would; without a menu the demo ends all the same.
 void DemoScript::QuitFromMainMenu() {
   step_ = Step::Done;
   auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainScreenController>();
-  if (engine::Button* button = menu ? menu->quitButton.Get() : nullptr) {
-    Note("demo: quitting from the main menu");
-    button->Click();
-  } else {
+  if (!menu) {
     engine::World::Current().RequestQuit();
+    return;
+  }
+  Note("demo: quitting from the main menu");
+  const auto* screen = menu->MainScreen();
+  engine::Button* exit = screen ? screen->exitButton.Get() : nullptr;
+  Roadmoor::ModalWindowController* dialog =
+      menu->_mainMenuReferences ? menu->_mainMenuReferences->modalWindowController.Get() : nullptr;
+  if (exit && dialog) {
+    exit->Click();
+    NoteDialog(*dialog);
+    dialog->Yes();
+  } else {
+    menu->QuitGame();
   }
 }
 
@@ -161,10 +176,13 @@ void DemoScript::Update() {
     case Step::InRide:
       DriveRide();
       break;
+    case Step::Paused:
+      WatchPauseMenu();
+      break;
     case Step::LeavingRide:
       if (finished) {
         if (auto* player = player_.Get())
-          Note("demo: the ride is finished, rides unlocked: " + std::to_string(player->UnlockedRides()));
+          Note("demo: the ride is left, rides unlocked: " + std::to_string(player->UnlockedRides()));
         NoteMainMenu();
         for (const std::string& event : engine::audio::AudioRuntime::Instance().PlayingEvents())
           Note("demo: hearing '" + event + "'");
@@ -194,7 +212,7 @@ void DemoScript::DriveRide() {
     Note(std::string("demo: the ride turns to '") + DUSK + "'");
     root->environmentManager.SetEnvironment(DUSK);
   }
-  if (framesInRide_ == LEAVE_FRAME) {
+  if (framesInRide_ == PAUSE_FRAME) {
     if (auto* controller = hub->lastAddedGraphController.Get()) {
       auto& store = controller->Blackboard();
       Note("demo: the graph heard '" + store.GetValue<std::string>("heardEvent") +
@@ -204,9 +222,53 @@ void DemoScript::DriveRide() {
     } else {
       Note("demo: the ride has no narrative graph");
     }
-    step_ = Step::LeavingRide;
-    send("Demo.Leave");
+    Note("demo: the player pauses the ride");
+    step_ = Step::Paused;
+    if (auto* ui = root->UIManager()) ui->OpenPauseMenu();
   }
+}
+
+// Each time the top menu changes: the pause menu's main-menu entry is chosen, and its
+// dialog is answered "no" the first time and "yes" the second.
+void DemoScript::WatchPauseMenu() {
+  auto* root = Roadmoor::GameManager::Instance();
+  Roadmoor::UIManager* ui = root ? root->UIManager() : nullptr;
+  Roadmoor::PauseMenuController* pause = ui ? ui->pauseMenuController.Get() : nullptr;
+  Roadmoor::ModalWindowController* dialog = ui ? ui->modalWindowController.Get() : nullptr;
+  if (!pause || !dialog || !pause->mainmenuButton) {
+    Note("demo: the ride has no pause menu with its dialog; leaving as the graph ends the ride");
+    step_ = Step::LeavingRide;
+    if (auto* hub = root ? root->narrativeSystemManager.Get() : nullptr) hub->eventSystem.SendEvent("Demo.Leave");
+    return;
+  }
+  Roadmoor::MenuOverlayBase* top = ui->TopMenu();
+  if (top == shownMenu_.Get()) return;
+  shownMenu_ = top;
+  auto* graph = root->narrativeSystemManager ? root->narrativeSystemManager->lastAddedGraphController.Get() : nullptr;
+  const std::string heard = graph ? graph->Blackboard().GetValue<std::string>("menuEvent") : std::string();
+  if (top == pause) {
+    Note("demo: the pause menu is open, the graph heard '" + heard + "'; the player chooses the main menu");
+    pause->mainmenuButton->Click();
+  } else if (top == dialog->menuScreen.Get()) {
+    NoteDialog(*dialog);
+    Note("demo: the graph heard '" + heard + "'");
+    const bool leave = dialogAnswers_++ > 0;
+    Note(std::string("demo: the player answers '") + (leave ? "yes" : "no") + "'");
+    if (leave) {
+      step_ = Step::LeavingRide;
+      dialog->YesButton->Click();
+    } else {
+      dialog->NoButton->Click();
+    }
+  }
+}
+
+void DemoScript::NoteDialog(const Roadmoor::ModalWindowController& dialog) {
+  auto caption = [](const engine::Ref<engine::Button>& button, const engine::Ref<engine::Text>& label) {
+    return button && button->node().activeSelf() && label ? " [" + label->text() + "]" : std::string();
+  };
+  Note("demo: the dialog asks '" + (dialog.headerText ? dialog.headerText->text() : std::string()) + "'" +
+       caption(dialog.YesButton, dialog.yesButtonText) + caption(dialog.NoButton, dialog.noButtonText));
 }
 
 void DemoScript::WatchCutsceneVideo() {

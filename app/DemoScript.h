@@ -6,9 +6,10 @@
 // hub a few cues (the driver's "Driver.TooWarm" opens the window through an interaction
 // invoker; the graph waits for the end of its clip), has the driver ease the car down and
 // slow it to a stop at a marker, switches the ride from its first environment to "Dusk",
-// lets the graph end the ride (saved at its checkpoint on the way), and clicks the main
-// screen's quit button once the main menu is back. Each step is written to the transcript
-// (standard output).
+// lets the graph save at its checkpoint, pauses the ride and chooses the pause menu's main
+// menu entry (its dialog answered "no", then "yes"), and clicks the main screen's quit
+// button once the main menu is back. Each step is written to the transcript (standard
+// output).
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -29,6 +30,8 @@ namespace Tarnwick::Persistence {
 class PlayerService;
 }
 namespace Roadmoor {
+class MenuOverlayBase;
+class ModalWindowController;
 class SoundService;
 class UIManager;
 }  // namespace Roadmoor
@@ -48,7 +51,7 @@ class DemoScript : public engine::Component {
   void Update() override;
 
  private:
-  enum class Step { StartingServices, WaitingForMainMenu, LoadingRide, InRide, LeavingRide, Done };
+  enum class Step { StartingServices, WaitingForMainMenu, LoadingRide, InRide, Paused, LeavingRide, Done };
   void Note(const std::string& line);
   void OnLoaderFinished();
   void FindServices();
@@ -56,6 +59,8 @@ class DemoScript : public engine::Component {
   void QuitFromMainMenu();
   void NoteMainMenu();
   void DriveRide();
+  void WatchPauseMenu();
+  void NoteDialog(const Roadmoor::ModalWindowController& dialog);
   // Notes the puzzle overlay as it opens and closes.
   void WatchPuzzleOverlay(Roadmoor::UIManager* ui);
   void WatchCutsceneVideo();
@@ -73,6 +78,8 @@ class DemoScript : public engine::Component {
   bool loaderFinished_ = false;
   bool puzzleOverlayShown_ = false;
   bool cutsceneVideoShown_ = false;
+  engine::Ref<Roadmoor::MenuOverlayBase> shownMenu_;
+  int dialogAnswers_ = 0;
   engine::Ref<Tarnwick::Services::SceneManagementService> scenes_;
   engine::Ref<Tarnwick::Persistence::PlayerService> player_;
   engine::Ref<Roadmoor::SoundService> sound_;

@@ -48,6 +48,8 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   engine::ApplicationConfig config;
   config.commandLine = args;
   config.contentPath = options.contentDir;
+  // Only a person at the terminal watching in real time gets the system's browser.
+  config.openUrlsInBrowser = options.realtime && isatty(STDIN_FILENO) != 0;
   if (!engine::Application::Configure(config, error)) {
     std::fprintf(stderr, "roadmoor: %s\n", error.c_str());
     return 2;

@@ -95,7 +95,7 @@ void GameManager::EndRide() {
   CleanUpRide();
 }
 
-void GameManager::CleanUpRide() {
+void GameManager::LeaveRide() {
   isRideRunning = false;
   if (!OnQuitRide.empty()) {
     const auto subscribers = OnQuitRide;
@@ -103,6 +103,10 @@ void GameManager::CleanUpRide() {
     subscribers.Invoke();
   }
   if (auto* video = VideoController()) video->DisableEverything();
+}
+
+void GameManager::CleanUpRide() {
+  LeaveRide();
   if (auto* sound = FindService<SoundService>()) sound->StopAllSound(false);
   if (auto* scenes = FindService<Tarnwick::Services::SceneManagementService>())
     scenes->BeginLoadSceneSet(mainMenuSceneSet, true, true);

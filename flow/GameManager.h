@@ -107,8 +107,10 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   // The ride was played to its end (the graph's end node): the save-game service finishes
   // its current ride, then the ride is cleaned up.
   void EndRide();
-  // Leaves the ride for the main menu.
+  // Leaves the ride for the main menu: LeaveRide, then all sound stops and the main menu loads.
   void CleanUpRide();
+  // The first steps of every way out: isRideRunning off, OnQuitRide once, the video off.
+  void LeaveRide();
   // Leaves the ride from the pause menu: aborts the "SubtitleDirector" and the video first.
   void BackToMainMenu();
   // Cleans up, then quits the application.

@@ -21,6 +21,9 @@ class GameCenterUtility {
                                                     Roadmoor::SelectableGroup* otherSelectableGroup, bool enableAccessPoint,
                                                     bool enableAutoToggling);
 
+  // Opens the game-centre overlay; this build has none.
+  static void OpenGameCenter() {}
+
   static inline bool isGameCenterOpen = false;
 };
 

@@ -29,7 +29,9 @@
 #include "ui/mainmenu/IntroOverlayController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
+#include "ui/mainmenu/LinkToStore.h"
 #include "ui/mainmenu/MainScreenController.h"
+#include "ui/mainmenu/ReplayRideLock.h"
 #include "ui/mainmenu/SettingsScreenController.h"
 #include "ui/screenflow/CanvasScreen.h"
 #include "ui/screenflow/CanvasScreenGroup.h"
@@ -71,9 +73,19 @@ void RegisterMainMenuTypes() {
       .Field("_selectableGroup", &MainMenuScreen::_selectableGroup)
       .Field("backButton", &MainMenuScreen::backButton);
   engine::Reflect<Refs::BaseScreen>("Roadmoor.MainMenuReferences.BaseScreen").Field("screen", &Refs::BaseScreen::screen);
+  using MainScreen = Refs::MainScreen;
   using ReplayScreen = Refs::ReplayScreen;
   using SettingsGeneralScreen = Refs::SettingsGeneralScreen;
   using Screen = engine::Ref<MainMenuScreen>;
+  engine::Reflect<MainScreen>("Roadmoor.MainMenuReferences.MainScreen")
+      .Field("screen", static_cast<Screen MainScreen::*>(&MainScreen::screen))
+      .Field("spacer", &MainScreen::spacer)
+      .Field("continueButton", &MainScreen::continueButton)
+      .Field("replayButton", &MainScreen::replayButton)
+      .Field("newGameButton", &MainScreen::newGameButton)
+      .Field("settingsButton", &MainScreen::settingsButton)
+      .Field("gameCenterButton", &MainScreen::gameCenterButton)
+      .Field("exitButton", &MainScreen::exitButton);
   engine::Reflect<ReplayScreen>("Roadmoor.MainMenuReferences.ReplayScreen")
       .Field("screen", static_cast<Screen ReplayScreen::*>(&ReplayScreen::screen))
       .Field("rideButtons", &ReplayScreen::rideButtons)
@@ -85,13 +97,16 @@ void RegisterMainMenuTypes() {
       .Field("mainScreenController", &Refs::mainScreenController)
       .Field("settingsScreenController", &Refs::settingsScreenController)
       .Field("mainScreenLayoutSwitcher", &Refs::mainScreenLayoutSwitcher)
+      .Field("modalWindowController", &Refs::modalWindowController)
       .Field("creditsController", &Refs::creditsController)
       .Field("gameCenterAccessPointController", &Refs::gameCenterAccessPointController)
       .Field("gameCenterAccessPointSelectableGroup", &Refs::gameCenterAccessPointSelectableGroup)
+      .Field("gameCenterAccessPointButton", &Refs::gameCenterAccessPointButton)
       .Field("gameCenterAccessPointCanvasGroup", &Refs::gameCenterAccessPointCanvasGroup)
       .Field("introOverlayGraphicsFader", &Refs::introOverlayGraphicsFader)
       .Field("mainScreenMenuSelectableGroup", &Refs::mainScreenMenuSelectableGroup)
       .Field("mainScreen", &Refs::mainScreen)
+      .Field("mainScreenMobile", &Refs::mainScreenMobile)
       .Field("replayScreen", &Refs::replayScreen)
       .Field("settingsScreen", &Refs::settingsScreen)
       .Field("settingsGeneralScreen", &Refs::settingsGeneralScreen)
@@ -106,12 +121,23 @@ void RegisterMainMenuTypes() {
       .Field("creditsScreen", &Refs::creditsScreen);
   engine::Reflect<MainScreenController>("Roadmoor.MainScreenController")
       .Field("_mainMenuReferences", &MainScreenController::_mainMenuReferences)
-      .Field("continueButton", &MainScreenController::continueButton)
-      .Field("newGameButton", &MainScreenController::newGameButton)
-      .Field("replayButton", &MainScreenController::replayButton)
-      .Field("settingsButton", &MainScreenController::settingsButton)
-      .Field("creditsButton", &MainScreenController::creditsButton)
-      .Field("quitButton", &MainScreenController::quitButton);
+      .Field("_disableContinue", &MainScreenController::_disableContinue)
+      .Field("_disableReplay", &MainScreenController::_disableReplay)
+      .Method("PopScreen", static_cast<void (MainScreenController::*)()>(&MainScreenController::PopScreen))
+      .Method("OnNewGame", &MainScreenController::OnNewGame)
+      .Method("LoadRide", &MainScreenController::LoadRide)
+      .Method("QuitGame", &MainScreenController::QuitGame)
+      .Method("ToggleCheat", &MainScreenController::ToggleCheat);
+  engine::Reflect<LinkToStore>("Roadmoor.LinkToStore")
+      .Method("OpenAppStore", &LinkToStore::OpenAppStore)
+      .Method("OpenAppFacebookPage", &LinkToStore::OpenAppFacebookPage)
+      .Method("OpenAppWebsite", &LinkToStore::OpenAppWebsite);
+  engine::Reflect<ReplayRideLock>("Roadmoor.ReplayRideLock")
+      .Field("rideNum", &ReplayRideLock::rideNum)
+      .Field("targetImage", &ReplayRideLock::targetImage)
+      .Field("lockedColor", &ReplayRideLock::lockedColor)
+      .Field("onLock", &ReplayRideLock::onLock)
+      .Field("onUnlock", &ReplayRideLock::onUnlock);
   engine::Reflect<SettingsScreenController>("Roadmoor.SettingsScreenController");
   engine::Reflect<CreditsController>("Roadmoor.CreditsController");
 }
@@ -230,9 +256,35 @@ void RegisterUITypes() {
   engine::RegisterEnum<Pointer>("Roadmoor.MenuOverlayPointerMode",
                                 {{"None", Pointer::None}, {"Crosshair", Pointer::Crosshair}, {"Cursor", Pointer::Cursor}});
   Roadmoor::ReflectMenuOverlay<Roadmoor::MenuOverlayBase>("Roadmoor.MenuOverlayBase");
-  Roadmoor::ReflectMenuOverlay<Roadmoor::PauseMenuController>("Roadmoor.PauseMenuController");
-  engine::Reflect<Roadmoor::ModalWindowController>("Roadmoor.ModalWindowController")
-      .Field("menuScreen", &Roadmoor::ModalWindowController::menuScreen);
+  using Roadmoor::PauseMenuController;
+  Roadmoor::ReflectMenuOverlay<PauseMenuController>("Roadmoor.PauseMenuController")
+      .Field("resumeButton", &PauseMenuController::resumeButton)
+      .Field("mainmenuButton", &PauseMenuController::mainmenuButton)
+      .Field("quitButton", &PauseMenuController::quitButton)
+      .Field("gameCenterButton", &PauseMenuController::gameCenterButton)
+      .Field("menuEntriesSelectableGroup", &PauseMenuController::menuEntriesSelectableGroup)
+      .Field("gameCenterAccessPointController", &PauseMenuController::gameCenterAccessPointController)
+      .Field("gameCenterAccessPointCanvasGroup", &PauseMenuController::gameCenterAccessPointCanvasGroup)
+      .Field("gameCenterAccessPointSelectableGroup", &PauseMenuController::gameCenterAccessPointSelectableGroup)
+      .Method("OnResume", &PauseMenuController::OnResume)
+      .Method("ShowBackToMainMenuGameDialog", &PauseMenuController::ShowBackToMainMenuGameDialog)
+      .Method("ShowQuitGameDialog", &PauseMenuController::ShowQuitGameDialog)
+      .Method("BackToMainMenu", &PauseMenuController::BackToMainMenu)
+      .Method("QuitGame", &PauseMenuController::QuitGame)
+      .Method("Restart", &PauseMenuController::Restart);
+  using Roadmoor::ModalWindowController;
+  engine::Reflect<ModalWindowController>("Roadmoor.ModalWindowController")
+      .Field("headerText", &ModalWindowController::headerText)
+      .Field("yesButtonText", &ModalWindowController::yesButtonText)
+      .Field("noButtonText", &ModalWindowController::noButtonText)
+      .Field("YesButton", &ModalWindowController::YesButton)
+      .Field("NoButton", &ModalWindowController::NoButton)
+      .Field("BackButton", &ModalWindowController::BackButton)
+      .Field("menuScreen", &ModalWindowController::menuScreen)
+      .Field("mainMenuScreen", &ModalWindowController::mainMenuScreen)
+      .Method("Yes", &ModalWindowController::Yes)
+      .Method("No", &ModalWindowController::No)
+      .Method("Back", &ModalWindowController::Back);
   engine::Reflect<UIScreenTextController>("Roadmoor.UI.UIScreenTextController")
       .Field("screenTextController2D", &UIScreenTextController::screenTextController2D)
       .Field("screenTextControllerVR", &UIScreenTextController::screenTextControllerVR);

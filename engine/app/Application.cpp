@@ -5,9 +5,15 @@
 #include <charconv>
 #include <cstdlib>
 #include <memory>
+#include <thread>
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "engine/app/PreferenceStore.h"
 #include "engine/app/RealFileSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -17,6 +23,7 @@ struct ApplicationState {
   ApplicationConfig config;
   Path persistentDataPath;  // empty until configured: nothing is written anywhere
   std::unique_ptr<PreferenceStore> preferences;
+  std::vector<std::string> openedUrls;
 };
 
 ApplicationState& State() {
@@ -131,5 +138,22 @@ void Application::SetFocus(bool hasFocus) {
 void Application::Quit() {
   if (World* world = World::TryCurrent()) world->RequestQuit();
 }
+
+void Application::OpenURL(const std::string& url) {
+  State().openedUrls.push_back(url);
+  if (!State().config.openUrlsInBrowser) return;
+  std::string program = "xdg-open";
+  std::string argument = url;
+  char* argv[] = {program.data(), argument.data(), nullptr};
+  pid_t pid = 0;
+  if (posix_spawnp(&pid, argv[0], nullptr, nullptr, argv, environ) != 0) {
+    Log::Error("[Application] The system's browser could not be started for " + url);
+    return;
+  }
+  // The opener hands over to the browser and ends; reaped so it leaves no zombie behind.
+  std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
+}
+
+const std::vector<std::string>& Application::OpenedURLs() { return State().openedUrls; }
 
 }  // namespace engine

@@ -36,6 +36,7 @@ struct ApplicationConfig {
   FileSystem* fileSystem = nullptr;                     // the disk (RealFileSystem::Shared()) when null
   RuntimePlatform platform = RuntimePlatform::Android;  // as the game is built
   DeviceSettings device{};                              // the --screen-* options override these
+  bool openUrlsInBrowser = false;                       // interactive: OpenURL starts the system's opener
 };
 
 class Application {
@@ -65,6 +66,10 @@ class Application {
   static void SetFocus(bool hasFocus);
   // Ends the run after this frame (World::RequestQuit); nothing happens without a world.
   static void Quit();
+  // Records the address; with openUrlsInBrowser, also starts "xdg-open" with the address as
+  // its one argument, never through a shell. Headless it opens nothing.
+  static void OpenURL(const std::string& url);
+  [[nodiscard]] static const std::vector<std::string>& OpenedURLs();
 
   [[nodiscard]] static FileSystem& fileSystem();
   [[nodiscard]] static PreferenceStore& preferences();

@@ -9,6 +9,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "flow/pause/PauseManager.h"
 #include "flow/scenes/SceneManagementService.h"
@@ -82,6 +83,7 @@ void SceneLoaderFinishedAndIdle() {
   Tarnwick::Services::RegisterSceneTypes();
   // The main menu's screens and its initialiser.
   engine::RegisterUITypes();
+  engine::text::RegisterTextTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();

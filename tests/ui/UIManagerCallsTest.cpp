@@ -3,11 +3,13 @@
 
 #include "UIManagerTestSupport.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "input/InputMiddleware.h"
+#include "ui/localization/TranslationUtils.h"
 #include "ui/pause/ModalWindowController.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
@@ -30,12 +32,13 @@ TEST_F(Calls, TheDialogIsPushedAndItsNoAndBackPopIt) {
   auto& menu = node.AddComponent<RecordingMenu>();
   auto& dialog = node.AddComponent<ModalWindowController>();
   dialog.menuScreen = &menu;
+  dialog.headerText = &world.CreateWith<engine::text::TextMesh>("Header");
   ui->modalWindowController = &dialog;
   int yes = 0;
   for (bool answerNo : {true, false}) {
     ui->OpenDialogMessageBox("Pause.Dialog.Quit", "General.Yes", "General.No",
                              engine::Delegate<void()>::Keyed(&yes, [&] { ++yes; }));
-    EXPECT_EQ(dialog.HeaderKey(), "Pause.Dialog.Quit");
+    EXPECT_EQ(dialog.headerText->text(), Cindervale::TranslationUtils::Translate("Pause.Dialog.Quit"));
     Settle();
     ASSERT_EQ(ui->TopMenu(), &menu);
     if (answerNo) {

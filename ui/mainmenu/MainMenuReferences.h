@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
@@ -14,6 +15,7 @@
 #include "ui/faders/GraphicsFader.h"
 #include "ui/mainmenu/MainMenuScreen.h"
 #include "ui/mainmenu/SettingsScreenController.h"
+#include "ui/pause/ModalWindowController.h"
 #include "ui/screenflow/ScreenGroup.h"
 #include "ui/screenflow/ScreenHistory.h"
 #include "ui/selection/SelectableGroup.h"
@@ -26,6 +28,12 @@ class MainMenuReferences : public engine::Component {
  public:
   struct BaseScreen {
     engine::Ref<MainMenuScreen> screen;
+  };
+  struct MainScreen : BaseScreen {
+    engine::Ref<engine::Node> spacer;  // shown for text at most 1.2 times its size
+    engine::Ref<engine::Button> continueButton, replayButton, newGameButton, settingsButton;
+    engine::Ref<engine::Button> gameCenterButton;  // optional
+    engine::Ref<engine::Button> exitButton;
   };
   struct ReplayScreen : BaseScreen {
     // Shows the VR rig's black box over 0.5 s while the chosen ride loads.
@@ -42,13 +50,15 @@ class MainMenuReferences : public engine::Component {
   engine::Ref<SettingsScreenController> settingsScreenController;
   engine::Ref<ScreenLayoutSwitcher> mainScreenLayoutSwitcher;
   engine::Ref<CreditsController> creditsController;
+  engine::Ref<ModalWindowController> modalWindowController;
   engine::Ref<GameCenterAccessPointController> gameCenterAccessPointController;
   engine::Ref<Roadmoor::SelectableGroup> gameCenterAccessPointSelectableGroup;
+  engine::Ref<engine::Button> gameCenterAccessPointButton;
   engine::Ref<engine::CanvasGroup> gameCenterAccessPointCanvasGroup;
   engine::Ref<GraphicsFader> introOverlayGraphicsFader;
   engine::Ref<Roadmoor::SelectableGroup> mainScreenMenuSelectableGroup;
 
-  BaseScreen mainScreen;
+  MainScreen mainScreen, mainScreenMobile;
   ReplayScreen replayScreen;
   BaseScreen settingsScreen;
   SettingsGeneralScreen settingsGeneralScreen;

@@ -17,4 +17,8 @@ void SettingsScreenController::Init() {
   isInitialized = true;
 }
 
+void SettingsScreenController::OnSettingsEntered() {
+  if (auto* service = settingsService.Get()) settingsData = service->Settings();
+}
+
 }  // namespace Roadmoor

@@ -17,6 +17,8 @@ namespace Roadmoor {
 class SettingsScreenController : public engine::Component {
  public:
   void Init();
+  // On the way into the settings: the record in force is taken again, for the widgets to show.
+  void OnSettingsEntered();
 
   engine::Ref<Tarnwick::Persistence::SettingsService> settingsService;
   std::shared_ptr<Tarnwick::Persistence::SettingsData> settingsData;

@@ -202,21 +202,25 @@ TEST_F(MainMenuTest, TheMainScreensButtonsAreWiredOnceAndHandOverToTheSaveGame) 
   const auto button = [&](const char* name) {
     return &engine::Node::Create(name, &references->mainScreen.screen->node()).AddComponent<engine::Button>();
   };
-  controller.continueButton = button("Continue");
-  controller.replayButton = button("Replay");
-  controller.quitButton = button("Quit");
+  auto& main = references->mainScreen;
+  main.continueButton = button("Continue");
+  main.replayButton = button("Replay");
+  main.exitButton = button("Quit");
   Loaded();
   controller.Init();  // a second time changes nothing
   player->ContinueRide = 1;
-  controller.continueButton->Click();
+  main.continueButton->Click();
   EXPECT_EQ(world.log().Matching("Unable to load ride <i>1</i>!").size(), 1u);
   references->replayScreen.rideButtons[1]->Click();
   EXPECT_EQ(world.log().Matching("Unable to load ride <i>2</i>!").size(), 1u);
-  controller.replayButton->Click();
+  main.replayButton->Click();
   EXPECT_EQ(references->MainMenuHistory.TopScreen(), references->replayScreen.screen.Get());
   EXPECT_EQ(Roadmoor::SelectableGroup::SelectedGroup(), references->replayScreen.screen->SelectableGroup());
   EXPECT_FALSE(world.world().quitRequested());
-  controller.quitButton->Click();
+  main.exitButton->Click();
+  EXPECT_EQ(world.log().Matching("No ModalWindowController").size(), 1u) << "the menu has no dialog";
+  EXPECT_EQ(references->MainMenuHistory.TopScreen(), references->replayScreen.screen.Get());
+  controller.QuitGame();
   world.Step();
   EXPECT_TRUE(world.world().quitRequested());
   Roadmoor::SelectableGroup::ExitSelectedGroup();

@@ -80,6 +80,7 @@ inline void RegisterAllTypes() {
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
   engine::RegisterUITypes();
+  engine::text::RegisterTextTypes();
   engine::RegisterVideoTypes();
   engine::text::RegisterTextTypes();
   Tarnwick::Services::RegisterSceneTypes();
@@ -92,6 +93,7 @@ inline void RegisterAllTypes() {
   RegisterInteractionTypes();
   // The main menu the ride leaves for.
   engine::RegisterUITypes();
+  engine::text::RegisterTextTypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
   RegisterPuzzleTypes();

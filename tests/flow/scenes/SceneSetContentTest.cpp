@@ -4,6 +4,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "flow/scenes/SceneTypes.h"
@@ -19,6 +20,7 @@ TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
   RegisterSceneTypes();
   // The main menu's screens and its initialiser.
   engine::RegisterUITypes();
+  engine::text::RegisterTextTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
