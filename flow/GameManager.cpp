@@ -3,7 +3,7 @@
 #include "engine/app/Application.h"
 #include "flow/GameConfig.h"
 #include "framework/savegame/PlayerService.h"
-#include "framework/services/ServiceLocator.h"
+#include "framework/services/FindService.h"
 #include "interaction/RegisteredDirector.h"
 #include "narrative/RideRoot.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
@@ -15,11 +15,7 @@ namespace Roadmoor {
 
 namespace {
 
-template <class T>
-T* FindService() {
-  using Tarnwick::Services::ServiceLocator;
-  return ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<T>() : nullptr;
-}
+using Tarnwick::Services::FindService;
 
 }  // namespace
 

@@ -7,7 +7,7 @@
 #include "flow/GameManager.h"
 #include "flow/pause/PauseManager.h"
 #include "flow/scenes/SceneManagementService.h"
-#include "framework/services/ServiceLocator.h"
+#include "framework/services/FindService.h"
 #include "framework/updates/Hubs.h"
 #include "input/CursorUtil.h"
 #include "input/InputService.h"
@@ -32,17 +32,13 @@ namespace Roadmoor {
 
 namespace {
 
+using Tarnwick::Services::FindService;
+
 // Seconds the VR black box takes to close around a pushed menu, to open after a pop, and to
 // open when every menu is closed.
 constexpr float PUSH_BACKGROUND_FADE = 0.5f;
 constexpr float POP_BACKGROUND_FADE = 0.35f;
 constexpr float CLOSE_ALL_BACKGROUND_FADE = 0.5f;
-
-template <class T>
-T* FindService() {
-  using Tarnwick::Services::ServiceLocator;
-  return ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<T>() : nullptr;
-}
 
 UpdateManager* Hub() { return UpdateManager::IsInstantiated() ? UpdateManager::Instance() : nullptr; }
 

@@ -5,7 +5,7 @@
 
 #include "engine/ui/CurvedUISettings.h"
 #include "framework/savegame/PlayerService.h"
-#include "framework/services/ServiceLocator.h"
+#include "framework/services/FindService.h"
 #include "input/InputService.h"
 #include "presentation/audio/SoundEventEmitterExtensions.h"
 #include "presentation/audio/SoundService.h"
@@ -15,14 +15,9 @@
 
 namespace Roadmoor {
 
-using Tarnwick::Services::ServiceLocator;
-
 namespace {
 
-template <class T>
-T* FindService() {
-  return ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<T>() : nullptr;
-}
+using Tarnwick::Services::FindService;
 
 void SetNodeActive(const engine::Ref<engine::Node>& node, bool active) {
   if (node) node->SetActive(active);

@@ -6,7 +6,7 @@
 #include "engine/core/Log.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "framework/savegame/PlayerService.h"
-#include "framework/services/ServiceLocator.h"
+#include "framework/services/FindService.h"
 #include "framework/settings/SettingsDataFont.h"
 #include "framework/settings/SettingsService.h"
 #include "input/InputService.h"
@@ -16,13 +16,9 @@
 namespace Roadmoor {
 namespace {
 
-using Click = engine::Delegate<void()>;
+using Tarnwick::Services::FindService;
 
-template <class T>
-T* FindService() {
-  using Tarnwick::Services::ServiceLocator;
-  return ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<T>() : nullptr;
-}
+using Click = engine::Delegate<void()>;
 
 // Its listeners are replaced, so a second Init leaves each button with one call.
 void Wire(engine::Button* button, Click click) {

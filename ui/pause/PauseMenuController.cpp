@@ -4,7 +4,7 @@
 #include "flow/GameManager.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "framework/savegame/PlayerService.h"
-#include "framework/services/ServiceLocator.h"
+#include "framework/services/FindService.h"
 #include "input/InputService.h"
 #include "platform/GameCenterUtility.h"
 #include "presentation/audio/SoundService.h"
@@ -14,11 +14,7 @@ namespace Roadmoor {
 
 namespace {
 
-template <class T>
-T* FindService() {
-  using Tarnwick::Services::ServiceLocator;
-  return ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<T>() : nullptr;
-}
+using Tarnwick::Services::FindService;
 
 void Rewire(engine::Button* button, PauseMenuController* menu, void (PauseMenuController::*handler)()) {
   if (!button) return;
