@@ -2,6 +2,7 @@
 
 #include "engine/data/Reflection.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/references/ReflectHierarchyReference.h"
 #include "framework/references/ResourceAsset.h"
 #include "framework/references/ResourceSprite.h"
 #include "framework/references/TemplateInstance.h"
@@ -26,6 +27,7 @@ void RegisterFrameworkTypes() {
        {"P31PrefsFS", FileSystemType::P31PrefsFS},
        {"iCloudKeyValue", FileSystemType::iCloudKeyValue},
        {"XboxConnectedStorage", FileSystemType::XboxConnectedStorage}});
+  Cindervale::Utility::ReflectHierarchyReference<engine::Node>("Cindervale.Utility.HierarchyReference");
   engine::Reflect<EachKeyOneFilePersister>("Tarnwick.Persistence.EachKeyOneFilePersister")
       .Field("saveToAppFolder", &EachKeyOneFilePersister::saveToAppFolder, true)
       .Field("fileSystemType", &EachKeyOneFilePersister::fileSystemType, FileSystemType::Auto)

@@ -95,8 +95,8 @@ void RegisterInputTypes() {
       .Field("_autoDisableMinDisplayTime", &Display::_autoDisableMinDisplayTime, 0.0f)
       .Field("_autoDisableActivatable", &Display::_autoDisableActivatable)
       .Field("_autoDisableNarrativeEvent", &Display::_autoDisableNarrativeEvent);
-  // The activation key is read by nothing and has no scene form yet.
   engine::Reflect<ActivateDeactivateOnButtonPress>("Roadmoor.ActivateDeactivateOnButtonPress")
+      .Field("activationKey", &ActivateDeactivateOnButtonPress::activationKey, engine::KeyCode::None)
       .Field("targetChildren", &ActivateDeactivateOnButtonPress::targetChildren, false);
   engine::Reflect<DebugLogAnyDevicesInput>("Roadmoor.DebugLogAnyDevicesInput");
 

@@ -1,6 +1,7 @@
 #include "platform/PlatformTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/data/RegisterFlags.h"
 #include "platform/AchievementObject.h"
 #include "platform/AchievementService.h"
 #include "platform/AssetBundleConfig.h"
@@ -18,22 +19,22 @@
 namespace Roadmoor {
 
 void RegisterPlatformTypes() {
-  engine::RegisterEnum<Platform>("Roadmoor.Platform",
-                                 {{"None", Platform::None},
-                                  {"Windows", Platform::Windows},
-                                  {"MacOS", Platform::MacOS},
-                                  {"Linux", Platform::Linux},
-                                  {"iOS", Platform::iOS},
-                                  {"tvOS", Platform::tvOS},
-                                  {"Android", Platform::Android},
-                                  {"Playstation", Platform::Playstation},
-                                  {"Xbox", Platform::Xbox},
-                                  {"NintendoSwitch", Platform::NintendoSwitch},
-                                  {"Desktop", Platform::Desktop},
-                                  {"Apple", Platform::Apple},
-                                  {"Consoles", Platform::Consoles},
-                                  {"Any", Platform::Any},
-                                  {"EngineEditorOverride", Platform::EngineEditorOverride}});
+  engine::RegisterFlags<Platform>("Roadmoor.Platform",
+                                  {{"None", Platform::None},
+                                   {"Windows", Platform::Windows},
+                                   {"MacOS", Platform::MacOS},
+                                   {"Linux", Platform::Linux},
+                                   {"iOS", Platform::iOS},
+                                   {"tvOS", Platform::tvOS},
+                                   {"Android", Platform::Android},
+                                   {"Playstation", Platform::Playstation},
+                                   {"Xbox", Platform::Xbox},
+                                   {"NintendoSwitch", Platform::NintendoSwitch},
+                                   {"Desktop", Platform::Desktop},
+                                   {"Apple", Platform::Apple},
+                                   {"Consoles", Platform::Consoles},
+                                   {"Any", Platform::Any},
+                                   {"EngineEditorOverride", Platform::EngineEditorOverride}});
   engine::RegisterEnum<AssetBundleType>("Roadmoor.AssetBundleType",
                                         {{"RideSceneSet", AssetBundleType::RideSceneSet},
                                          {"RideVideo", AssetBundleType::RideVideo},

@@ -1,6 +1,7 @@
 #include "presentation/PresentationTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "framework/references/ReflectHierarchyReference.h"
 #include "presentation/animation/AnimationEventCaller.h"
 #include "presentation/animation/CharacterAnimationFoleySounds.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
@@ -12,6 +13,7 @@
 #include "presentation/cameras/CameraCopy.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/PlayerCameraConfig.h"
+#include "presentation/cameras/PlayerCameraController.h"
 #include "presentation/cutscene/SubtitleClip.h"
 #include "presentation/cutscene/SubtitleTrack.h"
 #include "presentation/cutscene/VideoClip.h"
@@ -66,6 +68,10 @@ void RegisterPresentationTypes() {
       .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)
       .Field("cameraSpeedGamepad", &PlayerCameraConfig::cameraSpeedGamepad, 20.0f);
   engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
+  Cindervale::Utility::ReflectHierarchyReference<CameraCopy, CameraCopyHierarchyReference>(
+      "Roadmoor.CameraCopyHierarchyReference");
+  Cindervale::Utility::ReflectHierarchyReference<PlayerCameraController, PlayerCameraControllerHierarchyReference>(
+      "Roadmoor.PlayerCameraControllerHierarchyReference");
   engine::RegisterEnum<VideoPlayerSettings::VideoRenderMethod>(
       "Roadmoor.VideoPlayerSettings.VideoRenderMethod",
       {{"CameraQuad", VideoPlayerSettings::VideoRenderMethod::CameraQuad},
@@ -97,8 +103,19 @@ void RegisterPresentationTypes() {
   engine::Reflect<SoundService>("Roadmoor.SoundService");
   engine::Reflect<RegisteredSoundEmitter>("Roadmoor.RegisteredSoundEmitter");
   engine::Reflect<Tarnwick::Sound::SoundService>("Tarnwick.Sound.SoundService");
+  using Idle = RegisteredCharacterAnimationController::IdleAnimation;
+  engine::Reflect<Idle>("Roadmoor.RegisteredCharacterAnimationController.IdleAnimation")
+      .Field("enabled", &Idle::enabled, true)
+      .Field("animationClip", &Idle::animationClip)
+      .Field("probability", &Idle::probability, 0.1f);
   engine::Reflect<RegisteredCharacterAnimationController>("Roadmoor.RegisteredCharacterAnimationController");
-  engine::Reflect<CharacterAnimationFoleySounds>("Roadmoor.CharacterAnimationFoleySounds");
+  using Foley = CharacterAnimationFoleySounds::FoleySound;
+  engine::Reflect<Foley>("Roadmoor.CharacterAnimationFoleySounds.FoleySound")
+      .Field("soundEvent", &Foley::soundEvent)
+      .Field("soundEmitterName", &Foley::soundEmitterName)
+      .Field("animations", &Foley::animations);
+  engine::Reflect<CharacterAnimationFoleySounds>("Roadmoor.CharacterAnimationFoleySounds")
+      .Field("_foleySounds", &CharacterAnimationFoleySounds::_foleySounds);
   engine::Reflect<AnimationEventCaller>("Roadmoor.AnimationEventCaller");
   engine::Reflect<EyeContact>("Roadmoor.EyeContact");
   engine::Reflect<EyeContactTarget>("Roadmoor.EyeContactTarget");

@@ -36,6 +36,7 @@ void PlaceholderPuzzleSystem::StartPuzzle() {
   using Tarnwick::Services::ServiceLocator;
   inputService = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<InputService>() : nullptr;
   timer = secondsToSolve;
+  _solvedSinceStart = false;
   auto* ui = _ui.Get();
   if (!ui) return;
   if (auto* label = ui->txtTitle.Get()) label->SetText(title.empty() ? node().name() : title);
@@ -52,6 +53,8 @@ void PlaceholderPuzzleSystem::UpdatePuzzle() {
 }
 
 void PlaceholderPuzzleSystem::Solve() {
+  if (_solvedSinceStart) return;
+  _solvedSinceStart = true;
   if (auto* ui = _ui.Get()) ui->HidePuzzleUI();
   SolvePuzzleSystem();
 }

@@ -31,13 +31,14 @@ class PlaceholderPuzzleSystem : public RegisteredPuzzleSystem {
   void SetUIReference(PuzzlePlaceholderUI* uiRef);
   void StartPuzzle() override;
   void UpdatePuzzle() override;
-  // Hides the overlay, then solves.
+  // Hides the overlay, then solves; once per start, however many ask in one frame.
   void Solve();
 
  private:
   void ShowTime(float seconds);
 
   engine::Ref<PuzzlePlaceholderUI> _ui;
+  bool _solvedSinceStart = false;
   engine::Ref<InputService> inputService;
 };
 

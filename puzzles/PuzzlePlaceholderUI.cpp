@@ -12,6 +12,12 @@ void PuzzlePlaceholderUI::ShowPuzzleUI(engine::Delegate<void()> onSolve) {
   if (auto* ui = UIManager()) ui->PushMenu(this, false);
 }
 
+void PuzzlePlaceholderUI::HidePuzzleUI() {
+  auto* ui = UIManager();
+  if (!ui || ui->CancelPush(this)) return;
+  if (ui->TopMenu() == this && !ui->IsPopPending()) ui->PopMenu();
+}
+
 void PuzzlePlaceholderUI::Solve() {
   if (_onSolve) _onSolve();
 }

@@ -5,7 +5,8 @@
 //   ShowPuzzleUI(onSolve)  keeps onSolve; the button shows exactly when there is one, the
 //                          time label exactly when there is none; pushes the overlay (it
 //                          lands after the frame's updates)
-//   HidePuzzleUI           pops the top menu of the overlay stack
+//   HidePuzzleUI           takes this overlay off the stack: cancels its push while that is
+//                          pending, pops it while it is the top; leaves other menus alone
 //   Solve                  calls the kept onSolve, if any
 #include "engine/core/Delegate.h"
 #include "engine/core/Ref.h"
@@ -24,7 +25,7 @@ class PuzzlePlaceholderUI : public MenuOverlayBase {
   engine::Ref<engine::Button> btnSolve;
 
   void ShowPuzzleUI(engine::Delegate<void()> onSolve);
-  void HidePuzzleUI() { PopMenu(); }
+  void HidePuzzleUI();
   void Solve();
 
  private:

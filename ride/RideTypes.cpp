@@ -1,6 +1,7 @@
 #include "ride/RideTypes.h"
 
 #include "ride/CarManager.h"
+#include "ride/CarModelController.h"
 #include "ride/RegisteredCarController.h"
 #include "ride/RegisteredEnvironment.h"
 #include "ride/RegisteredNPCCarController.h"
@@ -50,6 +51,8 @@ void RegisterRideTypes() {
   engine::Reflect<CarSplineController>("Roadmoor.Car.CarSplineController");
   engine::Reflect<CarSpeedController>("Roadmoor.Car.CarSpeedController");
   engine::Reflect<CarModelController>("Roadmoor.Car.CarModelController");
+  // Found at run time: content writes it as {}.
+  engine::Reflect<CarModelControllerHierarchyReference>("Roadmoor.Car.CarModelControllerHierarchyReference");
   engine::Reflect<CarSoundController>("Roadmoor.CarSoundController");
   engine::Reflect<RegisteredCarController>("Roadmoor.Car.RegisteredCarController");
   engine::Reflect<CarManager>("Roadmoor.Car.CarManager");

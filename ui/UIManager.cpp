@@ -212,6 +212,19 @@ void UIManager::ApplyPush() {
   _pendingMenuPush = false;
 }
 
+bool UIManager::CancelPush(const MenuOverlayBase* menuScreen) {
+  if (!_pendingMenuPush || !menuScreen || _menuToPush.Get() != menuScreen) return false;
+  if (auto* hub = Hub()) {
+    hub->onAfterUpdate.Remove({this, &UIManager::PushHop});
+    hub->onAfterUpdate.Remove({this, &UIManager::ApplyPush});
+  }
+  _menuToPush = nullptr;
+  _pendingMenuPush = false;
+  // The push took a lock on the VR background box; give it back.
+  ShowMenuBackground(false, POP_BACKGROUND_FADE);
+  return true;
+}
+
 void UIManager::PopMenu() {
   if (_pendingMenuPop) {
     const MenuOverlayBase* popping = _menuToPop.Get();

@@ -112,6 +112,8 @@ class UIManager : public engine::Component {
   void PushMenu(MenuOverlayBase* menuScreen, bool pushImmediately);
   // Pops whatever menu is on top when the pop lands; one pop may be pending.
   void PopMenu();
+  // Drops the pending push of this menu, if that is the one pending; true when it was.
+  bool CancelPush(const MenuOverlayBase* menuScreen);
   // Two frames after the call the stack is emptied (only the top fades) and gameplay
   // applies; no OnPop runs.
   void CloseAllMenus();

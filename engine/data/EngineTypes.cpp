@@ -37,6 +37,7 @@ void RegisterEngineTypes() {
   Reflect<TrackAsset>("engine.TrackAsset").Field("clips", &TrackAsset::clips);
   Reflect<TimelineAsset>("engine.TimelineAsset");
   Reflect<PlayableDirector>("engine.PlayableDirector")
+      .Field("playableAsset", &PlayableDirector::playableAsset)
       .Field("extrapolationMode", &PlayableDirector::extrapolationMode, DirectorWrapMode::Hold)
       .Field("playOnAwake", &PlayableDirector::playOnAwake, true);
   Reflect<ParticleVelocityOverLifetime>("engine.ParticleVelocityOverLifetime")

@@ -11,10 +11,21 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/data/Content.h"
+#include "engine/data/RegisterFlags.h"
 
 namespace engine {
 
 namespace {
+
+std::vector<std::type_index>& FlagEnums() {
+  static std::vector<std::type_index> types;
+  return types;
+}
+
+bool IsFlags(std::type_index type) {
+  const auto& types = FlagEnums();
+  return std::find(types.begin(), types.end(), type) != types.end();
+}
 
 struct Registry {
   std::vector<std::unique_ptr<TypeInfo>> types;
@@ -48,6 +59,10 @@ std::string WantedName(const std::type_info& type) {
 }
 
 }  // namespace
+
+void MarkEnumAsFlags(std::type_index type) {
+  if (!IsFlags(type)) FlagEnums().push_back(type);
+}
 
 // ----- contexts -----
 
@@ -296,6 +311,29 @@ Json WriteReflected(const std::type_info& type, const void* object, WriteContext
   return info ? info->WriteFields(object, context) : Json::object();
 }
 
+namespace {
+
+// "A | B | C": each part a name of the enum, spaces around the bars allowed; false when a
+// part is empty or unknown.
+bool ReadFlagNames(const TypeRegistry::EnumInfo& info, std::string_view text, std::int64_t& value) {
+  std::int64_t combined = 0;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t bar = std::min(text.find('|', start), text.size());
+    std::string_view part = text.substr(start, bar - start);
+    while (!part.empty() && part.front() == ' ') part.remove_prefix(1);
+    while (!part.empty() && part.back() == ' ') part.remove_suffix(1);
+    const auto found = std::find_if(info.values.begin(), info.values.end(),
+                                    [&](const auto& entry) { return entry.first == part; });
+    if (part.empty() || found == info.values.end()) return false;
+    combined |= found->second;
+    start = bar + 1;
+  }
+  value = combined;
+  return true;
+}
+
+}  // namespace
+
 bool ReadEnum(const std::type_info& type, std::int64_t& value, const Json& json, ReadContext& context) {
   const auto* info = TypeRegistry::FindEnum(type);
   if (!info) {
@@ -303,18 +341,34 @@ bool ReadEnum(const std::type_info& type, std::int64_t& value, const Json& json,
     return false;
   }
   if (json.is_string()) {
+    const std::string& text = json.get_ref<const std::string&>();
     for (const auto& [name, v] : info->values)
-      if (name == json.get_ref<const std::string&>()) return value = v, true;
+      if (name == text) return value = v, true;
+    if (IsFlags(type) && text.find('|') != std::string::npos && ReadFlagNames(*info, text, value)) return true;
   }
   std::string names;
   for (const auto& [name, v] : info->values) names += (names.empty() ? "" : ", ") + name;
-  return context.Expected(fmt::format("one of the names of {} ({})", info->name, names), json);
+  return context.Expected(fmt::format("{} of {} ({})", IsFlags(type) ? "names joined by \"|\"" : "one of the names",
+                                     info->name, names),
+                         json);
 }
 
 Json WriteEnum(const std::type_info& type, std::int64_t value) {
-  if (const auto* info = TypeRegistry::FindEnum(type))
-    for (const auto& [name, v] : info->values)
-      if (v == value) return name;
+  const auto* info = TypeRegistry::FindEnum(type);
+  if (!info) return value;
+  for (const auto& [name, v] : info->values)
+    if (v == value) return name;
+  if (IsFlags(type)) {
+    // The single-bit names that make up the value, lowest first.
+    std::string joined;
+    std::int64_t covered = 0;
+    for (const auto& [name, v] : info->values) {
+      if (v == 0 || (v & (v - 1)) != 0 || (value & v) != v || (covered & v)) continue;
+      joined += (joined.empty() ? "" : " | ") + name;
+      covered |= v;
+    }
+    if (covered == value) return joined;
+  }
   return value;
 }
 

@@ -48,6 +48,11 @@ std::optional<Control> Named(Control::Kind kind, const std::string_view (&names)
 
 }  // namespace
 
+std::string_view KeyName(KeyCode key) {
+  const auto index = static_cast<std::size_t>(key);
+  return index < std::size(kKeyNames) ? kKeyNames[index] : std::string_view("None");
+}
+
 std::optional<Control> ControlNamed(Control::Kind kind, std::string_view name) {
   switch (kind) {
     case Control::Kind::Key:

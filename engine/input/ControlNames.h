@@ -11,5 +11,7 @@ namespace engine {
 
 // nullopt when the kind has no control of that name.
 [[nodiscard]] std::optional<Control> ControlNamed(Control::Kind kind, std::string_view name);
+// The key's name ("None" for KeyCode::None).
+[[nodiscard]] std::string_view KeyName(KeyCode key);
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/input/InputTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "engine/input/ControlNames.h"
 #include "engine/input/actions/InputActionAsset.h"
 #include "engine/input/actions/InputActionReference.h"
 #include "engine/input/actions/InputSystemUIInputModule.h"
@@ -15,6 +16,10 @@ namespace engine {
 void RegisterInputTypes() {
   using namespace engine::actions;
   using Part = InputBinding::Part;
+  TypeRegistry::EnumInfo keys{"engine.KeyCode", {}};
+  for (std::size_t i = 0; i < kKeyCodeCount; ++i)
+    keys.values.emplace_back(KeyName(static_cast<KeyCode>(i)), static_cast<std::int64_t>(i));
+  TypeRegistry::AddEnum(typeid(KeyCode), std::move(keys));
   RegisterEnum<InputAction::Type>("engine.actions.InputAction.Type", {{"Button", InputAction::Type::Button},
                                                                       {"Value", InputAction::Type::Value}});
   RegisterEnum<Part>("engine.actions.InputBinding.Part", {{"None", Part::None},

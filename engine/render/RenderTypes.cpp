@@ -40,7 +40,9 @@ void RegisterRenderTypes() {
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);
   Reflect<MeshRenderer>("engine.MeshRenderer").Base<Renderer>();
-  Reflect<SkinnedMeshRenderer>("engine.SkinnedMeshRenderer").Base<Renderer>();
+  Reflect<SkinnedMeshRenderer>("engine.SkinnedMeshRenderer")
+      .Base<Renderer>()
+      .Field("blendShapeCount", &SkinnedMeshRenderer::_blendShapeCount, 0);
   Reflect<Camera>("engine.Camera")
       .Field("fieldOfView", &Camera::fieldOfView, 60.0f)
       .Field("nearClipPlane", &Camera::nearClipPlane, 0.3f)

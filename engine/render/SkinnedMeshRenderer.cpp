@@ -8,7 +8,13 @@
 namespace engine {
 
 void SkinnedMeshRenderer::SetBlendShapeCount(int count) {
-  weights_.assign(static_cast<std::size_t>(std::max(count, 0)), 0.0f);
+  _blendShapeCount = std::max(count, 0);
+  weights_.assign(static_cast<std::size_t>(_blendShapeCount), 0.0f);
+}
+
+void SkinnedMeshRenderer::OnAfterDeserialize() {
+  if (_blendShapeCount < 0) Log::Error("A skinned mesh cannot have a negative number of blend shapes; it has none", this);
+  SetBlendShapeCount(_blendShapeCount);
 }
 
 bool SkinnedMeshRenderer::Valid(int index) const {

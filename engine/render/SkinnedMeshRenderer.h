@@ -17,7 +17,12 @@ class SkinnedMeshRenderer final : public Renderer {
   [[nodiscard]] float GetBlendShapeWeight(int index) const;
   void SetBlendShapeWeight(int index, float weight);
 
+  // Content gives the count as "blendShapeCount"; a negative one reads as 0, with an error.
+  void OnAfterDeserialize();
+
  private:
+  friend void RegisterRenderTypes();
+  int _blendShapeCount = 0;
   [[nodiscard]] bool Valid(int index) const;
   std::vector<float> weights_;
 };

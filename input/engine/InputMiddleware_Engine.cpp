@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <string_view>
+#include <utility>
 
 #include "engine/core/World.h"
 #include "engine/input/ScriptedDevice.h"
@@ -194,7 +195,12 @@ void InputMiddleware_Engine::AddPlayerActionSet(const std::shared_ptr<IPlayerAct
   if (set->wrappedActionMap) {
     set->wrappedActionMap->actionTriggered +=
         TriggerListener(this, &InputMiddleware_Engine::OnEngineActionTriggered);
-    if (engine::World::Current().hasFocus()) set->wrappedActionMap->Enable();
+    // Added in the background while the focus-loss pause holds the maps off: it joins them
+    // and comes on with them when the focus returns.
+    if (engine::World::Current().hasFocus() || !IsPausedDuringFocusLoss)
+      set->wrappedActionMap->Enable();
+    else
+      set->wasEnabledDuringFocusLoss = true;
   }
 }
 
@@ -268,13 +274,14 @@ void InputMiddleware_Engine::ApplySupportedSchemes(const std::vector<std::string
 }
 
 void InputMiddleware_Engine::OnApplicationFocus(bool hasFocus) {
-  if (!IsPausedDuringFocusLoss) return;
+  if (!hasFocus && !IsPausedDuringFocusLoss) return;
   for (const auto& set : playerActionSets) {
     const auto& map = set->wrappedActionMap;
     if (!hasFocus) {
       set->wasEnabledDuringFocusLoss = map && map->enabled();
       if (map) map->Disable();
-    } else if (set->wasEnabledDuringFocusLoss && map) {
+    } else if (std::exchange(set->wasEnabledDuringFocusLoss, false) && map) {
+      // Used once: a second gain leaves a map the player has since turned off alone.
       map->Enable();
     }
   }

@@ -6,7 +6,9 @@
 // registered set's map, unless it comes from a noisy device or control, sets the last
 // input source and switches the user-interface modules to the device's kind;
 // OnLastInputSourceChanged is raised only when the source changes. With
-// IsPausedDuringFocusLoss the maps are switched off while the application has no focus.
+// IsPausedDuringFocusLoss the maps are switched off while the application has no focus and
+// those that were on come back once when it returns; a set added meanwhile comes on with
+// them (without the flag, at once).
 // The one layer is Instance once started; it reads as absent once that layer is destroyed.
 #include <map>
 #include <memory>

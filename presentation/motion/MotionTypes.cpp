@@ -1,6 +1,7 @@
 #include "presentation/motion/MotionTypes.h"
 
 #include "engine/data/Reflection.h"
+#include "framework/references/ReflectHierarchyReference.h"
 #include "presentation/motion/AnimationCurveAsset.h"
 #include "presentation/motion/CopyTransform.h"
 #include "presentation/motion/CopyTransformHierarchyReference.h"
@@ -52,11 +53,8 @@ void RegisterMotionTypes() {
       .Method("MoveNow", &CopyTransform::MoveNow)
       .Method("EnableCopyPosition", &CopyTransform::EnableCopyPosition)
       .Method("DisableCopyPosition", &CopyTransform::DisableCopyPosition);
-  using CopyReference = CopyTransformHierarchyReference;
-  engine::Reflect<CopyReference>("Roadmoor.CopyTransformHierarchyReference")
-      .Field("transformReference", static_cast<engine::Ref<CopyTransform> CopyReference::*>(
-                                       &CopyReference::transformReference))
-      .Field("hierarchyPath", static_cast<std::string CopyReference::*>(&CopyReference::hierarchyPath));
+  Cindervale::Utility::ReflectHierarchyReference<CopyTransform, CopyTransformHierarchyReference>(
+      "Roadmoor.CopyTransformHierarchyReference");
   engine::Reflect<MoveTowards>("Roadmoor.MoveTowards")
       .Field("target", &MoveTowards::target)
       .Field("allowMoveTowards", &MoveTowards::allowMoveTowards, false)

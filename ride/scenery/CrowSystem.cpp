@@ -61,7 +61,8 @@ void CrowSystem::Describe(engine::TypeBuilder<CrowSystem>& t) {
       .Field("crowTransform", &CrowSystem::crowTransform)
       .Field("_genericCrowSoundEmitter", &CrowSystem::_genericCrowSoundEmitter)
       .Field("_wingFlapSoundEvent", &CrowSystem::_wingFlapSoundEvent)
-      .Field("_firstFlockSoundEvent", &CrowSystem::_firstFlockSoundEvent);
+      .Field("_firstFlockSoundEvent", &CrowSystem::_firstFlockSoundEvent)
+      .Field("flapSettings", &CrowSystem::flapSettings);
 }
 
 }  // namespace Roadmoor

@@ -158,5 +158,14 @@ void CarInWorldCenter_Setup::DestroyObjects() {
 void CarInWorldCenter_Setup::Describe(engine::TypeBuilder<CarInWorldCenter_Setup>& t) {
   t.Field("copyCarRotation", &CarInWorldCenter_Setup::copyCarRotation, false)
       .Field("proxyTemplate", &CarInWorldCenter_Setup::proxyTemplate)
-      .Field("crowSystemTarget", &CarInWorldCenter_Setup::crowSystemTarget);
+      .Field("crowSystemTarget", &CarInWorldCenter_Setup::crowSystemTarget)
+      .Field("proxyParent", &CarInWorldCenter_Setup::proxyParent)
+      .Field("carRigRef", &CarInWorldCenter_Setup::carRigRef)
+      .Field("playerCameraRef", &CarInWorldCenter_Setup::playerCameraRef)
+      .Field("carModelRef", &CarInWorldCenter_Setup::carModelRef)
+      .Field("carModelControllerRef", &CarInWorldCenter_Setup::carModelControllerRef)
+      .Field("camRigCopyRef", &CarInWorldCenter_Setup::camRigCopyRef)
+      .Field("playerCameraCopyRef", &CarInWorldCenter_Setup::playerCameraCopyRef)
+      .Field("environmentCameraRef", &CarInWorldCenter_Setup::environmentCameraRef)
+      .Field("destroyObjects", &CarInWorldCenter_Setup::destroyObjects);
 }

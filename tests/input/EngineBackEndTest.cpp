@@ -256,12 +256,34 @@ TEST_F(EngineSources, FocusLossWithTheFlagRestoresOnlyTheMapsThatWereOn) {
   EXPECT_FALSE(quiet->enabled());
 }
 
-TEST_F(EngineSources, ASetAddedWithoutFocusIsNotSwitchedOnAndASecondAddIsIgnored) {
+TEST_F(EngineSources, FocusGainedTwiceLeavesAMapThePlayerTurnedOffAlone) {
+  layer.EnablePauseDuringFocusLoss(true);
+  w.SetFocus(false);
+  w.SetFocus(true);
+  ASSERT_TRUE(map->enabled());
+  layer.EnablePlayerActionSet(layer.playerActionSets.front(), false);
+  w.SetFocus(true);
+  EXPECT_FALSE(map->enabled());
+}
+
+// A game may start without the focus: its sets must not stay dead.
+TEST_F(EngineSources, ASetAddedWithoutFocusIsOnAtOnceOrWhenTheFocusReturns) {
+  for (const bool pauseDuringFocusLoss : {false, true}) {
+    auto other = asset->AddActionMap(pauseDuringFocusLoss ? "XR LeftHand" : "XR RightHand");
+    other->AddAction("trigger");
+    layer.EnablePauseDuringFocusLoss(pauseDuringFocusLoss);
+    w.SetFocus(false);
+    Register(other);
+    EXPECT_EQ(other->enabled(), !pauseDuringFocusLoss) << pauseDuringFocusLoss;
+    w.SetFocus(true);
+    EXPECT_TRUE(other->enabled()) << pauseDuringFocusLoss;
+  }
+}
+
+TEST_F(EngineSources, ASecondAddIsIgnored) {
   auto other = asset->AddActionMap("XR RightHand");
   other->AddAction("rightHandTrigger");
-  w.SetFocus(false);
   auto set = Register(other);
-  EXPECT_FALSE(other->enabled());
   layer.AddPlayerActionSet(set);
   EXPECT_EQ(layer.playerActionSets.size(), 2u);
   layer.RemovePlayerActionSet(set);

@@ -151,5 +151,54 @@ TEST_F(PlaceholderTest, WithoutAnOverlayNothingIsShownAndItStillSolves) {
   EXPECT_FALSE(ui.HasOpenMenu());
 }
 
+// The overlay menu the puzzle's pop must leave alone: it was on the stack before the start.
+TEST_F(PlaceholderTest, ASecondSolveInTheSameStartNeitherSolvesNorPopsAgain) {
+  engine::Node& below = world.CreateNode("Inventory");
+  below.SetActive(false);
+  auto& inventory = below.AddComponent<MenuOverlayBase>();
+  inventory._gameInputMode = GameInputMode::Gameplay;
+  ui.PushMenu(&inventory, true);
+  auto& puzzle = Puzzle(false, 1);
+  int solvedEvents = 0;
+  puzzle.onPuzzleSolved.AddListener(engine::Delegate<void()>::Keyed(&solvedEvents, [&] { ++solvedEvents; }));
+  Start();
+  world.Step(2);
+  ASSERT_EQ(ui.TopMenu(), overlay);
+
+  // The interaction solves in the hub's update; the button, clicked before the pop lands,
+  // asks again, and so does a click after the pop landed.
+  world.PressKey(engine::KeyCode::Return);
+  world.Step();
+  overlay->btnSolve->Click();
+  world.Step(2);
+  overlay->btnSolve->Click();
+  world.Step(3);
+  EXPECT_EQ(finished, std::vector<bool>{true});
+  EXPECT_EQ(solvedEvents, 1);
+  EXPECT_EQ(ui.TopMenu(), &inventory);
+  EXPECT_EQ(ui.ScreenHistory().Screens.size(), 1U);
+  EXPECT_FALSE(world.log().Contains("[UIManager]"));
+
+  // A new start may be solved again.
+  Start();
+  world.Step(2);
+  overlay->btnSolve->Click();
+  world.Step(3);
+  EXPECT_EQ(finished, (std::vector<bool>{true, true}));
+  EXPECT_EQ(ui.TopMenu(), &inventory);
+}
+
+TEST_F(PlaceholderTest, ASolveBeforeThePushLandsCancelsThePush) {
+  Puzzle(true, 0);
+  Start();
+  world.Step();  // solved in the first frame, the push still on its way
+  ASSERT_EQ(finished, std::vector<bool>{true});
+  world.Step(4);
+  EXPECT_FALSE(ui.HasOpenMenu());
+  EXPECT_FALSE(ui.IsPushPending());
+  EXPECT_FALSE(overlay->node().activeSelf());
+  EXPECT_FALSE(world.log().Contains("[UIManager]"));
+}
+
 }  // namespace
 }  // namespace Roadmoor

@@ -302,6 +302,8 @@ class HeadTest : public ::testing::Test {
  protected:
   HeadTest() {
     OXR::enabled = true;
+    world.world().AddPhaseHook(engine::FramePhase::FixedStep,
+                               engine::Delegate<void()>::Keyed(this, [this] { ++physicsSteps; }));
     head.AddComponent<engine::SphereCollider>().isTrigger = true;
     head.AddComponent<engine::Rigidbody>();
     intersector = &head.AddComponent<TriggerIntersector>();
@@ -309,6 +311,17 @@ class HeadTest : public ::testing::Test {
         engine::Delegate<void(bool)>([this](bool inside) { changes.push_back(inside); }));
   }
   ~HeadTest() override { OXR::enabled = false; }
+  // Physics steps at 50 Hz under 72 frames a second, so some frames have none (the first
+  // among them): steps until a frame has run one, and says how many frames that took.
+  // Until then `inside` must keep its old value.
+  int StepToPhysics(const bool* inside = nullptr) {
+    int frames = 0;
+    for (const int before = physicsSteps; physicsSteps == before; ++frames) {
+      if (inside) EXPECT_EQ(intersector->isInTrigger(), !*inside) << "seen before a physics step found it";
+      world.Step();
+    }
+    return frames;
+  }
   engine::BoxCollider& Wall(float x, bool trigger = false) {
     auto& wall = world.CreateNode("Wall").AddComponent<engine::BoxCollider>();
     wall.node().SetPosition({x, 0, 0});
@@ -317,6 +330,7 @@ class HeadTest : public ::testing::Test {
   }
 
   HeadlessWorld world;
+  int physicsSteps = 0;
   engine::Node& head = world.CreateNode("Head");
   TriggerIntersector* intersector = nullptr;
   std::vector<bool> changes;
@@ -350,6 +364,19 @@ TEST_F(HeadTest, DepthIsTheDeepestPenetrationOfSolidCollidersOnly) {
   EXPECT_EQ(changes.back(), false) << "switching off leaves the geometry";
 }
 
+// Each entry and exit is seen in the frame of the physics step that finds it, at every
+// phase of the two rates.
+TEST_F(HeadTest, EntryAndExitAreSeenInTheFrameOfThePhysicsStep) {
+  Wall(1.0f);
+  for (int i = 0; i < 6; ++i) {
+    const bool inside = i % 2 == 0;
+    head.SetPosition({inside ? 0.2f : -5.0f, 0, 0});
+    StepToPhysics(&inside);
+    EXPECT_EQ(intersector->isInTrigger(), inside) << i;
+  }
+  EXPECT_EQ(changes, (std::vector<bool>{true, false, true, false, true, false}));
+}
+
 TEST_F(HeadTest, BeingInsideGeometryHidesTheWorldAndMutesInteractions) {
   auto& gameManager = world.CreateWith<GameManager>("GameManager");
   auto& rig = world.CreateWith<OXR_Rig>("Rig");
@@ -370,8 +397,11 @@ TEST_F(HeadTest, BeingInsideGeometryHidesTheWorldAndMutesInteractions) {
   head2.SetActive(true);
   head2.SetPosition({20, 0, 0});
   engine::BoxCollider& wall = Wall(20.9f);
-  world.Step(2);
+  // The entry is seen in the frame of the first physics step that finds the head inside,
+  // whatever frame that is: here the world's second, as its first has no step.
+  EXPECT_EQ(StepToPhysics(), 2);
   EXPECT_TRUE(headIntersector.isInTrigger());
+  EXPECT_EQ(rig.blackBackgroundBox->LockCounter(), 1);
   EXPECT_FALSE(gameManager.globalIsInteractablesEnabled());
   engine::Object::Destroy(&wall.node());
   world.Step(2);

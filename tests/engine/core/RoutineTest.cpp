@@ -157,10 +157,12 @@ TEST(Routine, WaitObjectsAndPredicatesAreCheckedOncePerFrame) {
     done = true;
   }(wait, waited));
   host.StartRoutine([](bool& f, int& checks, bool& done) -> Routine {
-    co_await WaitUntil([&] {
+    // Named first: g++ 12 destroys a lambda made inside a co_await expression twice.
+    auto flagSet = WaitUntil([&] {
       ++checks;
       return f;
     });
+    co_await flagSet;
     done = true;
   }(flag, predicateChecks, predicateDone));
   w.Step(2);
@@ -207,7 +209,8 @@ Routine EveryWait(std::vector<std::string>& trace) {
   trace.push_back("time");
   co_await Inner(trace);
   co_await WaitEndOfFrame();
-  co_await WaitUntil([] { return false; });
+  auto never = WaitUntil([] { return false; });
+  co_await never;
   trace.push_back("end " + std::to_string(Time::frameCount()));
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/data/BoundEvent.h"
+#include "engine/data/RegisterFlags.h"
 #include "engine/testing/HeadlessWorld.h"
 
 namespace {
@@ -16,6 +17,7 @@ using engine::TypeRegistry;
 using engine::WriteContext;
 
 enum class Tint { Warm, Cold };
+enum class Paint : unsigned { None = 0, Red = 1, Green = 2, Blue = 4, Yellow = Red | Green };
 
 // A value type the engine knows nothing of, taught through a codec of its own.
 struct Fraction {
@@ -99,6 +101,11 @@ namespace {
 
 void RegisterTestTypes() {
   engine::RegisterEnum<Tint>("Test.Tint", {{"Warm", Tint::Warm}, {"Cold", Tint::Cold}});
+  engine::RegisterFlags<Paint>("Test.Paint", {{"None", Paint::None},
+                                              {"Red", Paint::Red},
+                                              {"Green", Paint::Green},
+                                              {"Blue", Paint::Blue},
+                                              {"Yellow", Paint::Yellow}});
   engine::Reflect<Plain>("Test.Data.Plain")
       .Field("count", &Plain::count)
       .Field("label", &Plain::label)
@@ -202,6 +209,28 @@ TEST_F(ReflectionTest, EveryFieldKindReadsAndWritesBack) {
   EXPECT_EQ(holder->ratio.den, 4);
   EXPECT_EQ(holder->bytes, (std::vector<std::byte>{std::byte{0x00}, std::byte{0xff}, std::byte{0x7a}}));
   EXPECT_EQ(info().WriteFields(holder, writer), fields);
+}
+
+TEST_F(ReflectionTest, FlagsReadAsNamesJoinedByBarsAndWriteBackSo) {
+  using Codec = engine::FieldCodec<Paint>;
+  struct Case {
+    const char* text;
+    unsigned value;  // 99: refused with one error, the value kept
+  };
+  const Case cases[] = {{"Red", 1},        {"Red | Blue", 5}, {"Blue|Red", 5}, {" Yellow |  Blue ", 7},
+                        {"Red | Nope", 99}, {"Red |", 99},     {"", 99},       {"| Red", 99}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ReadContext ctx("Scenes/Test.json");
+    Paint paint = Paint::Green;
+    const bool read = Codec::Read(Json(c.text), paint, ctx);
+    EXPECT_EQ(read, c.value != 99);
+    EXPECT_EQ(ctx.errorCount(), c.value != 99 ? 0 : 1);
+    EXPECT_EQ(static_cast<unsigned>(paint), c.value != 99 ? c.value : 2U);
+  }
+  EXPECT_EQ(Codec::Write(static_cast<Paint>(5), writer), Json("Red | Blue"));
+  EXPECT_EQ(Codec::Write(Paint::Yellow, writer), Json("Yellow"));
+  EXPECT_EQ(Codec::Write(Paint::None, writer), Json("None"));
 }
 
 TEST_F(ReflectionTest, AlternativeFormsRead) {
