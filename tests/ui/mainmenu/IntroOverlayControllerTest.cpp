@@ -125,9 +125,8 @@ TEST_F(IntroOverlayTest, InitHidesEveryPanelAndLocalisesTheTexts) {
   intro->Init();
   EXPECT_TRUE(intro->isInitialized);
   EXPECT_TRUE(intro->lastRequiredDevicePresent);
-  for (const auto& fader : intro->GetIntroSequenceFaders()) {
-    if (fader) EXPECT_FALSE(fader->node().activeSelf()) << fader->node().name();
-  }
+  for (const auto& fader : intro->GetIntroSequenceFaders())
+    EXPECT_TRUE(!fader || !fader->node().activeSelf());
   EXPECT_EQ(intro->GetIntroSequenceFaders().size(), 8u);
   EXPECT_TRUE(background->node().activeSelf());
   EXPECT_EQ(label->text(), "Best played with headphones");
