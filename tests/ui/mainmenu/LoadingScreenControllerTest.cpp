@@ -3,10 +3,16 @@
 #include <memory>
 
 #include "engine/anim/Animator.h"
+#include "engine/data/Content.h"
+#include "engine/data/EngineTypes.h"
+#include "engine/data/SceneManager.h"
+#include "engine/ui/UITypes.h"
+#include "flow/scenes/SceneTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "framework/savegame/PlayerService.h"
 #include "framework/services/ServiceLocator.h"
 #include "presentation/audio/SoundService.h"
+#include "ui/UITypes.h"
 #include "ui/mainmenu/LoadingScreenController.h"
 
 namespace Roadmoor {
@@ -92,6 +98,24 @@ TEST_F(LoadingScreenTest, WithoutServicesOrPartsItStillShows) {
   screen.SetActive(false);
   EXPECT_FALSE(sound.Volume.IsMuted());
   EXPECT_EQ(world.log().Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(LoadingScreenTest, TheGamesLoadingScreenSplashesAndShowsTheFirstRidesLicence) {
+  Tarnwick::Services::RegisterSceneTypes();
+  engine::RegisterEngineTypes();
+  engine::RegisterUITypes();
+  UI::RegisterUITypes();
+  engine::Content content(world.world(), ROADMOOR_CONTENT_DIR);
+  player.SetCurrentRide(1);
+  engine::SceneManager::LoadScene("Scenes/LoadingScreen.json", engine::LoadSceneMode::Additive);
+  world.Step(2);
+  auto* shown = engine::SceneManager::FindObjectOfType<LoadingScreenController>();
+  ASSERT_TRUE(shown && shown->splashAnimator && shown->driveLicenseImage);
+  EXPECT_TRUE(shown->splashAnimator->GetCurrentAnimatorStateInfo(0).IsName("SplashScreen"));
+  ASSERT_TRUE(shown->driveLicenseImage->sprite);
+  EXPECT_EQ(shown->driveLicenseImage->sprite->name, "DriverLicense_Ride1");
+  EXPECT_TRUE(sound.Volume.IsMuted());
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Error) + world.log().Count(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace
