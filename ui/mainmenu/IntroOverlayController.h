@@ -11,6 +11,8 @@
 // callback. A skip input sends skipSignal for one frame; every wait and every fade awaited
 // here but the options panel's showing is cut short by it and followed by one more frame.
 #include <functional>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/Component.h"
