@@ -1,11 +1,23 @@
 #include "ui/mainmenu/CSVReader.h"
 
+#include <algorithm>
+#include <array>
+
 namespace Roadmoor {
 
 void CSVReader::ReadCSV(std::string_view textData) {
   text.assign(textData);
   entries.clear();
+  entries.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n')) + 1);
+  // What each character does outside quotes, looked up once per character.
+  enum : unsigned char { OTHER, ENDS_FIELD, ENDS_ROW };
+  std::array<unsigned char, 256> kind{};
+  for (const char c : entrySeparators) kind[static_cast<unsigned char>(c)] = ENDS_FIELD;
+  for (const char c : lineSeparators) kind[static_cast<unsigned char>(c)] = ENDS_ROW;
+  kind[0] = ENDS_ROW;
+  constexpr std::size_t TYPICAL_FIELDS = 4;
   Row row;
+  row.reserve(TYPICAL_FIELDS);
   std::string_view pending;
   const auto size = static_cast<std::ptrdiff_t>(text.size());
   for (std::ptrdiff_t i = 0; i < size; ++i) {
@@ -17,14 +29,14 @@ void CSVReader::ReadCSV(std::string_view textData) {
       if (i >= size) return;
     }
     const char c = text[static_cast<std::size_t>(i)];
-    const bool endsRow = c == '\0' || IsLineSeparator(c);
-    if (endsRow || IsEntrySeparator(c)) {
-      row.emplace_back(pending);
-      pending = {};
-    }
-    if (endsRow) {
+    const unsigned char what = kind[static_cast<unsigned char>(c)];
+    if (what == OTHER) continue;
+    row.emplace_back(pending);
+    pending = {};
+    if (what == ENDS_ROW) {
       entries.push_back(std::move(row));
       row = Row();
+      row.reserve(TYPICAL_FIELDS);
       if (c == '\0') return;
     }
   }
