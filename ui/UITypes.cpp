@@ -30,6 +30,7 @@
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
 #include "ui/mainmenu/LinkToStore.h"
+#include "ui/mainmenu/LoadingScreenController.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "ui/mainmenu/ReplayRideLock.h"
 #include "ui/mainmenu/SettingsScreenController.h"
@@ -390,14 +391,18 @@ void RegisterUITypes() {
       .Field("cultureCode", &LanguageCulture::cultureCode);
   engine::Reflect<CultureCodeProvider>("Roadmoor.CultureCodeProvider");
   engine::Reflect<Tarnwick::Services::LocalizationService>("Tarnwick.Services.LocalizationService");
-  engine::Reflect<IntroOverlayController::IntroText>("Roadmoor.IntroOverlayController.IntroText")
-      .Field("text", &IntroOverlayController::IntroText::text)
-      .Field("locaKey", &IntroOverlayController::IntroText::locaKey);
-  engine::Reflect<IntroOverlayController>("Roadmoor.IntroOverlayController")
-      .Field("preDelay", &IntroOverlayController::preDelay, 1.0f)
-      .Field("panelHoldSeconds", &IntroOverlayController::panelHoldSeconds, 2.0f)
-      .Field("introFaders", &IntroOverlayController::introFaders)
-      .Field("introTexts", &IntroOverlayController::introTexts);
+  engine::Reflect<IntroSequence>("Roadmoor.IntroSequence")
+      .Field("inputRequirementsFaderDesktop", &IntroSequence::inputRequirementsFaderDesktop)
+      .Field("inputRequirementsFaderMobile", &IntroSequence::inputRequirementsFaderMobile)
+      .Field("inputOptionsFaderDesktop", &IntroSequence::inputOptionsFaderDesktop)
+      .Field("inputOptionsFaderMobile", &IntroSequence::inputOptionsFaderMobile)
+      .Field("inputRequirementsFilter", &IntroSequence::inputRequirementsFilter);
+  using IntroInstance = IntroSequencePlatformInstance;
+  engine::Reflect<IntroInstance>("Roadmoor.IntroSequencePlatformInstance")
+      .Field("platform", static_cast<Platform IntroInstance::*>(&IntroInstance::platform), Platform::None)
+      .Field("instance", static_cast<IntroSequence IntroInstance::*>(&IntroInstance::instance));
+  engine::Reflect<IntroOverlayController>("Roadmoor.IntroOverlayController");
+  engine::Reflect<LoadingScreenController>("Roadmoor.LoadingScreenController");
   RegisterMainMenuTypes();
 
   RegisterWidgetTypes();

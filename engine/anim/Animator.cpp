@@ -254,7 +254,10 @@ void Animator::RunIKPass() {
   }
 }
 
-void Animator::Awake() { AnimationStep::ForCurrentWorld().Add(*this); }
+void Animator::Awake() {
+  if (controller && !controller_) Install(AnimatorControllerPtr(controller, controller.get()));
+  AnimationStep::ForCurrentWorld().Add(*this);
+}
 
 void Animator::OnDestroy() { AnimationStep::ForCurrentWorld().Remove(*this); }
 

@@ -21,6 +21,7 @@
 
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/AnimatorControllerAsset.h"
 #include "engine/anim/AnimatorOverrideController.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -82,6 +83,9 @@ class Animator : public Component {
   [[nodiscard]] float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
   [[nodiscard]] int layerCount() const { return static_cast<int>(layers_.size()); }
+
+  // The controller from content, installed at Awake.
+  std::shared_ptr<AnimatorControllerAsset> controller;
 
   // Plays the state on the layer (-1: the first layer that has it) from normalizedTime;
   // negative infinity keeps the time when the state is already current, else starts at 0.

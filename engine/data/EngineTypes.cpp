@@ -28,7 +28,19 @@ void RegisterEngineTypes() {
       .Field("wrapMode", &AnimationClip::wrapMode, WrapMode::Default)
       .Field("legacy", &AnimationClip::legacy, false)
       .Field("events", &AnimationClip::events);
-  Reflect<Animator>("engine.Animator");
+  Reflect<AnimatorState>("engine.AnimatorState")
+      .Field("name", &AnimatorState::name)
+      .Field("length", &AnimatorState::length, 1.0f)
+      .Field("loop", &AnimatorState::loop, false)
+      .Field("speed", &AnimatorState::speed, 1.0f)
+      .Field("clip", &AnimatorState::clip);
+  Reflect<AnimatorControllerLayer>("engine.AnimatorControllerLayer")
+      .Field("name", &AnimatorControllerLayer::name)
+      .Field("states", &AnimatorControllerLayer::states);
+  using Layers = std::vector<AnimatorControllerLayer> AnimatorControllerAsset::*;
+  Reflect<AnimatorControllerAsset>("engine.AnimatorController")
+      .Field("layers", static_cast<Layers>(&AnimatorControllerAsset::layers));
+  Reflect<Animator>("engine.Animator").Field("controller", &Animator::controller);
   Reflect<Animation>("engine.Animation")
       .Field("clip", &Animation::clip)
       .Field("playAutomatically", &Animation::playAutomatically, true)

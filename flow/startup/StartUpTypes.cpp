@@ -18,6 +18,7 @@ namespace Roadmoor {
 void RegisterStartUpTypes() {
   engine::Reflect<SplashScreenUpdater>("Roadmoor.SplashScreenUpdater");
   engine::Reflect<MainMenuUpdater>("Roadmoor.MainMenuUpdater");
+  engine::Reflect<CreditsSceneUpdater>("Roadmoor.CreditsSceneUpdater");
 
   engine::Reflect<SplashScreenAnimationConfig>("Roadmoor.SplashScreenAnimationConfig")
       .Field("fadeInTime", &SplashScreenAnimationConfig::fadeInTime, 1.0f)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/data/Content.h"
+#include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/text/TextTypes.h"
@@ -18,7 +19,8 @@ namespace {
 
 TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
   RegisterSceneTypes();
-  // The main menu's screens and its initialiser.
+  // The loading screen's animator; the main menu's screens and its initialiser.
+  engine::RegisterEngineTypes();
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
   Roadmoor::UI::RegisterUITypes();

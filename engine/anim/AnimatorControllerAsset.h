@@ -1,0 +1,12 @@
+#pragma once
+// AnimatorControllerAsset: an animator controller written as content, a configuration asset
+// of type "engine.AnimatorController" with its layers of states. An Animator whose
+// `controller` field names one installs it when it wakes, unless code installed another.
+#include "engine/anim/AnimatorController.h"
+#include "engine/data/ConfigAsset.h"
+
+namespace engine {
+
+class AnimatorControllerAsset : public ConfigAsset, public AnimatorController {};
+
+}  // namespace engine
