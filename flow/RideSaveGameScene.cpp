@@ -112,7 +112,8 @@ void RideSaveGameScene::EachEffectToSave(
 }
 
 void RideSaveGameScene::RestoreEffect(const Tarnwick::Persistence::SerializableEffect& saved) {
-  if (const auto effect = GameManager::FindAsset<Effect>(saved.name)) effect->RestoreFromSerializable(saved);
+  if (!saved.name) return;
+  if (const auto effect = GameManager::FindAsset<Effect>(*saved.name)) effect->RestoreFromSerializable(saved);
 }
 
 bool RideSaveGameScene::HasCheckpoint(const std::string& name) {

@@ -38,7 +38,13 @@ void CarSpeedController::InitSubController() {
   if (!std::isfinite(configBaseSpeed))
     Error("has a base speed that is not a number; multiples of it are ignored");
   currentSpeed_ = 0.0f;
-  if (config) currentSpeed_ = FiniteSpeedValue(config->startSpeedValue, "start speed");
+  if (config) {
+    const SpeedValueType type = config->startSpeedValue.type;
+    const bool multiple = type == SpeedValueType::AbsoluteMultiplier || type == SpeedValueType::RelativeMultiplier;
+    // A multiple of a bad base speed has had its error.
+    if (!multiple || std::isfinite(configBaseSpeed))
+      currentSpeed_ = FiniteSpeedValue(config->startSpeedValue, "start speed").value_or(currentSpeed_);
+  }
   speedOverDistanceCurve_ = config ? config->defaultSpeedOverDistanceCurve : engine::AnimationCurve();
   for (auto* event :
        {&OnSpeedChangeOverTimeEnd, &OnSpeedChangeOverDistanceToMarkerEnd, &OnSpeedChangeOverDistanceValueEnd})
@@ -79,23 +85,25 @@ float CarSpeedController::GetSpeedValue(const SpeedRequest& value) const {
   return 0.0f;
 }
 
-float CarSpeedController::FiniteSpeedValue(const SpeedRequest& value, const char* what) const {
+std::optional<float> CarSpeedController::FiniteSpeedValue(const SpeedRequest& value, const char* what) const {
   const float speed = GetSpeedValue(value);
   if (std::isfinite(speed)) return speed;
   Error(std::string("asked for a ") + what + " that is not a number; it keeps its speed");
-  return currentSpeed_;
+  return std::nullopt;
 }
 
 void CarSpeedController::ChangeSpeed(const SpeedRequest& targetValue) {
   EndSpeedChange(false);
-  currentSpeed_ = FiniteSpeedValue(targetValue, "speed");
+  currentSpeed_ = FiniteSpeedValue(targetValue, "speed").value_or(currentSpeed_);
 }
 
 void CarSpeedController::BeginSpeedChangeOverTime(const SpeedRequest& targetValue, float duration) {
   EndSpeedChange(false);
-  float target = FiniteSpeedValue(targetValue, "speed");
+  const std::optional<float> finite = FiniteSpeedValue(targetValue, "speed");
+  float target = finite.value_or(currentSpeed_);
   if (!std::isfinite(duration)) {
-    Error("asked for a speed change over a time that is not a number; it keeps its speed");
+    // One error for the request: a bad target has had its own.
+    if (finite) Error("asked for a speed change over a time that is not a number; it keeps its speed");
     target = currentSpeed_;
     duration = 0.0f;
   }
@@ -130,7 +138,7 @@ bool CarSpeedController::BeginSpeedChangeOverDistanceToMarker(const SpeedRequest
   mode_ = SpeedChangeMode::ChangeOverDistanceToMarker;
   fromTime_ = toTime_ = now;
   fromSpeed_ = currentSpeed_;
-  toSpeed_ = FiniteSpeedValue(targetValue, "speed");
+  toSpeed_ = FiniteSpeedValue(targetValue, "speed").value_or(currentSpeed_);
   fromMarker_ = from->node().name();
   toMarker_ = targetMarker;
   fromSegment_ = from;
@@ -148,11 +156,16 @@ void CarSpeedController::BeginSpeedChangeOverDistanceValue(float distance, const
   mode_ = SpeedChangeMode::ChangeOverDistanceValue;
   TakeDistanceCurve(curveOverwrite, true);
   fromSpeed_ = currentSpeed_;
-  toSpeed_ = targetValue ? FiniteSpeedValue(targetValue, "speed") : currentSpeed_;
+  std::optional<float> target = currentSpeed_;
+  if (targetValue) target = FiniteSpeedValue(targetValue, "speed");
+  toSpeed_ = target.value_or(currentSpeed_);
   if (!std::isfinite(distance)) {
-    Error("asked for a speed change over a distance that is not a number; it ends at once");
+    // One error for the request: a bad target has had its own.
+    if (target) Error("asked for a speed change over a distance that is not a number; it ends at once");
     distance = 0.0f;
   }
+  // Progress over a negative distance would run away from 1: it ends in the next step.
+  distance = std::max(distance, 0.0f);
   ResetOdometer();
   fromDistance_ = odometer_;
   toDistance_ = odometer_ + distance;

@@ -16,7 +16,9 @@
 // began, across junctions, as if it were one spline.
 //
 // Bad data: a request, base speed or duration that is not finite logs one error naming the
-// car and keeps the current speed; a negative duration counts as 0. A distance curve that
+// car and keeps the current speed (one error a request, however many of its numbers are
+// bad; a start speed that is a multiple of a bad base speed adds none); a negative duration
+// or distance counts as 0. A distance curve that
 // gives no finite speed (0 at its start, or no keys) logs one error as the change begins,
 // and the change keeps the last finite speed (at least the floor). No audio service or no
 // front surface: one error each at initialisation; no sound calls, surface factor 1.
@@ -122,9 +124,9 @@ class CarSpeedController : public SubController<CarConfig, RegisteredCarControll
 
  private:
   void OnFrontSegmentUpdated(const engine::splines::ControlPointReachedArgs& args);
-  // The request's speed, or the current speed (with one error naming the car) when the
-  // request gives no finite speed.
-  float FiniteSpeedValue(const SpeedRequest& value, const char* what) const;
+  // The request's speed, or nothing (with one error naming the car) when the request gives
+  // no finite speed.
+  std::optional<float> FiniteSpeedValue(const SpeedRequest& value, const char* what) const;
   // Takes the curve of a distance-shaped change; logs when it gives no finite speed at its
   // start, which the shaped speed divides by.
   void TakeDistanceCurve(const engine::AnimationCurve* curveOverwrite, bool dividesByStart);

@@ -59,8 +59,7 @@ RegisteredEnvironment* RideEnvironmentManager::GetEnvironment(const std::string&
 
 void RideEnvironmentManager::SetEnvironment(const std::string& environmentName) {
   RegisteredEnvironment* environment = GetEnvironment(environmentName);
-  // A ride that names no environment has none; only a name that finds nothing is an error.
-  if (!environment && !environmentName.empty())
+  if (!environment)
     Tarnwick::Dbg::LogError("Trying to change Environment to '" + environmentName + "' but it is <null>!");
   SetEnvironment(environment);
 }

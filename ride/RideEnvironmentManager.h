@@ -5,7 +5,7 @@
 //   Init              keeps the scene and settings services, waits for the scene loader's
 //                     onFinished and re-applies the environment on every quality change
 //   onFinished        the fog watch joins the narrative hub, then the initial environment
-//                     is set by name (an empty name sets none, silently)
+//                     is set by name
 //   SetEnvironment    reverts the environment in force (also when it is the new one), applies
 //                     the new one, records it here and as the narrative hub's
 //                     currentEnvironment and sends "Environment.ChangeTo." + its name
@@ -32,7 +32,7 @@ class RideEnvironmentManager {
   void Init(std::string environment);
   void Deinit();
 
-  // The registered environment of that name; a name none has logs
+  // The registered environment of that name; a name none has (the empty one too) logs
   // "Trying to change Environment to '…' but it is <null>!" and switches to none.
   void SetEnvironment(const std::string& environmentName);
   // Null switches to none (and sends no event).

@@ -40,10 +40,54 @@ std::string ToUtf8(const icu::UnicodeString& text) {
   return out;
 }
 
+// The text between the first two fields of an ICU pattern ("d.M.y" gives ".", "H:mm" ":").
+std::string SeparatorIn(const icu::UnicodeString& pattern, std::string fallback) {
+  const auto isLetter = [](char16_t c) { return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z'); };
+  int32_t i = 0;
+  const int32_t n = pattern.length();
+  while (i < n && !isLetter(pattern[i])) ++i;
+  while (i < n && isLetter(pattern[i])) ++i;
+  icu::UnicodeString separator;
+  bool quoted = false;
+  for (; i < n && (quoted || !isLetter(pattern[i])); ++i) {
+    if (pattern[i] == u'\'') {
+      if (i + 1 < n && pattern[i + 1] == u'\'')
+        separator += pattern[++i];
+      else
+        quoted = !quoted;
+      continue;
+    }
+    separator += pattern[i];
+  }
+  return separator.isEmpty() || i == n ? fallback : ToUtf8(separator);
+}
+
+// The culture's date and time separators, which "/" and ":" of a custom pattern stand for:
+// as its numeric date and its hour-and-minute patterns write them.
+struct Separators {
+  std::string date = "/";
+  std::string time = ":";
+};
+
+Separators SeparatorsOf(const icu::Locale& locale) {
+  Separators separators;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::DateTimePatternGenerator> generator(
+      icu::DateTimePatternGenerator::createInstance(locale, status));
+  if (U_FAILURE(status)) return separators;
+  const icu::UnicodeString date = generator->getBestPattern(u"yMd", status);
+  if (U_SUCCESS(status)) separators.date = SeparatorIn(date, separators.date);
+  status = U_ZERO_ERROR;
+  const icu::UnicodeString time = generator->getBestPattern(u"Hm", status);
+  if (U_SUCCESS(status)) separators.time = SeparatorIn(time, separators.time);
+  return separators;
+}
+
 // A custom pattern of the game's platform as an ICU pattern; nothing when a quote is never
 // closed or an escape ends the text. Literal text is gathered and quoted as one block, its
 // apostrophes doubled outside the quotes, so two literals in a row never read as an apostrophe.
-std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int shortYear) {
+std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int shortYear,
+                                                 const Separators& separators) {
   icu::UnicodeString out;
   std::string literal;
   auto flush = [&] {
@@ -126,6 +170,10 @@ std::optional<icu::UnicodeString> ConvertPattern(std::string_view format, int sh
       case '%':
         i += 1;
         continue;
+      case '/':
+      case ':':
+        for (std::size_t k = 0; k < run; ++k) literal += c == '/' ? separators.date : separators.time;
+        break;
       default:
         literal += format.substr(i, run);
         break;
@@ -237,7 +285,7 @@ std::optional<std::string> CultureInfo::FormatDate(DateTime date, std::string_vi
     calendar->setTime(millis, status);
     const int year = U_SUCCESS(status) ? calendar->get(UCAL_YEAR, status) : 0;
     if (U_FAILURE(status)) return std::nullopt;
-    const auto pattern = ConvertPattern(format, year % 100);
+    const auto pattern = ConvertPattern(format, year % 100, SeparatorsOf(locale));
     if (!pattern) return std::nullopt;
     formatter = WithPattern(*pattern, locale);
   }

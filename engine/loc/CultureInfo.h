@@ -6,7 +6,8 @@
 //   FormatDate    the date in the culture's calendar, digits and names, by a format string of
 //                 the game's platform: one standard letter (d D f F g G M O R s t T u U Y; an
 //                 empty format is G) or a custom pattern ("yyyy-MM-dd HH:mm:ss", "dddd d MMMM";
-//                 text in quotes and after \ is literal). Nothing for another single letter or
+//                 "/" and ":" are the culture's date and time separators, text in quotes and
+//                 after \ is literal). Nothing for another single letter or
 //                 a quote never closed. Dates are shown in universal time: no time zone is read.
 //   FormatNumber  a number with a fixed count of decimals, grouped as the culture groups
 //   ToUpper       upper-casing by the culture's rules (the Turkish dotted i among them)

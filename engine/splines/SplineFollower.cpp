@@ -1,8 +1,13 @@
 #include "engine/splines/SplineFollower.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <tuple>
+#include <vector>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/splines/JunctionSelector.h"
@@ -17,10 +22,22 @@ void SplineFollower::SetSpeed(float speed) { _speed = std::fabs(speed); }
 void SplineFollower::Advance(float deltaTime) { Advance(_speed * deltaTime, _direction); }
 
 void SplineFollower::Advance(float distance, MovementDirection direction) {
+  if (!std::isfinite(distance)) {
+    Log::Error("[SplineFollower] '" + node().name() + "' was asked to advance by a distance that is not finite (" +
+                   std::to_string(distance) + "); it stays where it is",
+               this);
+    return;
+  }
   Spline* spline = _spline.Get();
   if (!spline || spline->ControlPointCount() < 2 || !(distance > 0.0f)) return;
   const bool forward = direction == MovementDirection::Forward;
-  float remaining = distance;
+  // Kept in double, and where the follower has stood after each point, with how far it had
+  // come: standing there again closes a loop, whose whole rounds are skipped at once. Without
+  // that a long way round a closed road would take a step per point and, once a gap is too
+  // small to change the distance left, never end.
+  double remaining = distance;
+  double travelled = 0.0;
+  std::vector<std::tuple<Spline*, float, double>> stood;
   while (true) {
     SplineControlPoint* next =
         forward ? spline->ControlPointAfter(_position) : spline->ControlPointBefore(_position);
@@ -28,12 +45,13 @@ void SplineFollower::Advance(float distance, MovementDirection direction) {
       _position = forward ? spline->Length() : 0.0f;
       break;
     }
-    const float gap = std::fabs(next->Distance() - _position);
+    const double gap = std::fabs(next->Distance() - _position);
     if (remaining < gap) {
-      _position += forward ? remaining : -remaining;
+      _position += static_cast<float>(forward ? remaining : -remaining);
       break;
     }
     remaining -= gap;
+    travelled += gap;
     _position = next->Distance();
     Raise(*next);
     // A listener may have put the follower elsewhere; it goes on from there.
@@ -48,7 +66,20 @@ void SplineFollower::Advance(float distance, MovementDirection direction) {
       }
     }
     spline = _spline.Get();
-    if (!spline || spline->ControlPointCount() < 2 || remaining <= 0.0f) break;
+    if (!spline || spline->ControlPointCount() < 2 || remaining <= 0.0) break;
+    const auto here = std::find_if(stood.begin(), stood.end(), [&](const auto& s) {
+      return std::get<0>(s) == spline && std::get<1>(s) == _position;
+    });
+    if (here == stood.end()) {
+      stood.emplace_back(spline, _position, travelled);
+      continue;
+    }
+    const double round = travelled - std::get<2>(*here);
+    // A round of no length goes nowhere however often it is taken.
+    if (!(round > 0.0)) break;
+    remaining = std::fmod(remaining, round);
+    stood.clear();
+    if (remaining <= 0.0) break;
   }
   Refresh();
 }

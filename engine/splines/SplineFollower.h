@@ -54,7 +54,8 @@ class SplineFollower : public Component {
 
   // Moves by speed × deltaTime in its direction.
   void Advance(float deltaTime);
-  // Moves by distance (not negative) in the given direction.
+  // Moves by distance (not negative) in the given direction; round a closed road, whole
+  // rounds are skipped. A distance that is not finite logs one error and moves nothing.
   void Advance(float distance, MovementDirection direction);
   // Places the node at the position, facing the way of travel.
   void Refresh();

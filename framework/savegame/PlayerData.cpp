@@ -68,7 +68,7 @@ void PlayerData::RestoreInteractableDictionaries() {
   for (const auto& entry : interactables)
     if (entry && entry->interactableName) AddOrSet(_interactablesByName, *entry->interactableName, entry);
   for (const auto& entry : interactableValues)
-    if (entry) AddOrSet(_interactableValuesByName, entry->key, entry);
+    if (entry && entry->key) AddOrSet(_interactableValuesByName, *entry->key, entry);
 }
 
 // The capture and the restore mirror each other step for step.

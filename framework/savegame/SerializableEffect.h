@@ -1,6 +1,8 @@
 #pragma once
 // SerializableEffect: a camera effect as a ride's progress record keeps it: the effect's
-// scene-node name, its level (0 to 1) and its fade direction (0 resting, 1 in, -1 out).
+// scene-node name (null when the file has none), its level (0 to 1) and its fade direction
+// (0 resting, 1 in, -1 out).
+#include <optional>
 #include <string>
 
 #include "framework/persistence/XmlLayout.h"
@@ -8,7 +10,7 @@
 namespace Tarnwick::Persistence {
 
 struct SerializableEffect {
-  std::string name;
+  std::optional<std::string> name;
   float active = 0.0f;
   int velocity = 0;
 

@@ -1,9 +1,26 @@
 #include "presentation/video/VideoPlayer_Engine.h"
 
+#include <memory>
+
 #include "engine/core/Log.h"
 #include "engine/data/Resources.h"
 
 namespace Roadmoor {
+
+namespace {
+
+// Counts the errors logged while it lives.
+class ErrorCounter final : public engine::LogSink {
+ public:
+  ErrorCounter() { engine::Log::AddSink(this); }
+  ~ErrorCounter() override { engine::Log::RemoveSink(this); }
+  ErrorCounter(const ErrorCounter&) = delete;
+  ErrorCounter& operator=(const ErrorCounter&) = delete;
+  void Write(const engine::LogEntry& entry) override { errors += entry.level == engine::LogLevel::Error; }
+  int errors = 0;
+};
+
+}  // namespace
 
 float VideoPlayer_Engine::Progress() const {
   if (!engineVideo) return 0.0f;
@@ -43,8 +60,15 @@ void VideoPlayer_Engine::PrepareVideo(engine::Material* material) {
   videoStarted = true;
   engineVideo->targetTexture = material ? material->mainTexture : nullptr;
   const std::string path = moviePath.value_or("");
-  auto clip = engine::Resources::Load<engine::VideoClip>(path);
-  if (!clip) engine::Log::Error("Couldn't load cutscene file " + path);
+  std::shared_ptr<engine::VideoClip> clip;
+  bool readerSaidWhy = false;
+  {
+    const ErrorCounter reader;
+    clip = engine::Resources::Load<engine::VideoClip>(path);
+    readerSaidWhy = reader.errors > 0;
+  }
+  // A file the reader could not read (whole) has had its line: the clip is simply not used.
+  if (!clip && !readerSaidWhy) engine::Log::Error("Couldn't load cutscene file " + path);
   engineVideo->clip = clip;
   engineVideo->playOnAwake = false;
   engineVideo->waitForFirstFrame = true;
@@ -52,7 +76,7 @@ void VideoPlayer_Engine::PrepareVideo(engine::Material* material) {
   engineVideo->isLooping = false;
   cannotPrepare_ = !clip || !clip->Check().empty();
   // The engine's player says why a clip it was given cannot be played.
-  if (clip) engineVideo->Prepare();
+  if (clip && !readerSaidWhy) engineVideo->Prepare();
 }
 
 }  // namespace Roadmoor

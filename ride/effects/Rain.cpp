@@ -68,11 +68,19 @@ void Rain::ApplyIntensity(float controlValue) {
 }
 
 void Rain::ApplySpeed(float controlValue) {
+  if (!std::isfinite(controlValue)) {
+    engine::Log::Warning("Rain on '" + node().name() + "' refused a wind speed that is not finite.", this);
+    return;
+  }
   windSpeed = controlValue;
   UpdateDirection();
 }
 
 void Rain::ApplyDirection(float controlValue) {
+  if (!std::isfinite(controlValue)) {
+    engine::Log::Warning("Rain on '" + node().name() + "' refused a direction that is not finite.", this);
+    return;
+  }
   rainDirection = controlValue;
   UpdateDirection();
 }

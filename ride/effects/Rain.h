@@ -17,7 +17,7 @@ namespace Roadmoor {
 class Rain : public engine::Component {
  public:
   // intensity := value; the cutoff follows; on an active node the hub subscription follows.
-  // A value that is not finite is refused with one warning.
+  // A value that is not finite is refused with one warning (by every setter).
   void ApplyIntensity(float controlValue);
   void ApplySpeed(float controlValue);
   void ApplyDirection(float controlValue);

@@ -1,7 +1,10 @@
 #include "ride/effects/TornadoController.h"
 
 #include <algorithm>
+#include <cmath>
+#include <string>
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "framework/updates/Hubs.h"
 
@@ -15,6 +18,15 @@ void TornadoController::OnEnable() {
 void TornadoController::OnDisable() {
   if (UpdateManager::IsInstantiated())
     UpdateManager::Instance()->StopUpdating(UpdateAction(this, &TornadoController::OnUpdate));
+}
+
+void TornadoController::Store(float& field, float value, const char* what) {
+  if (!std::isfinite(value)) {
+    engine::Log::Warning("TornadoController on '" + node().name() + "' refused " + what + " that is not finite.",
+                         this);
+    return;
+  }
+  field = value;
 }
 
 engine::Vector3 TornadoController::NormalizedPositionToLocalPosition(const engine::Vector3& pos) const {

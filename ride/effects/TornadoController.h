@@ -2,7 +2,8 @@
 // TornadoController: moves a tornado across the landscape by two normalised controls,
 // distance (-1 near .. 1 far) and sideways (-1 left .. 1 right), inside limits given in this
 // node's local space. On the general hub while enabled, the tornado glides toward its
-// point by clamp(frame time, 0, 1) of the remaining way per frame. The setters only store.
+// point by clamp(frame time, 0, 1) of the remaining way per frame. The setters only store; a
+// value that is not finite is refused with one warning.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -12,9 +13,9 @@ namespace Roadmoor {
 
 class TornadoController : public engine::Component {
  public:
-  void SetDistance(float d) { distance = d; }
-  void SetSideways(float s) { sideways = s; }
-  void SetDistanceVariationLimit(float l) { distanceVariationLimit = l; }
+  void SetDistance(float d) { Store(distance, d, "a distance"); }
+  void SetSideways(float s) { Store(sideways, s, "a sideways position"); }
+  void SetDistanceVariationLimit(float l) { Store(distanceVariationLimit, l, "a distance variation limit"); }
 
   // pos = (sideways, 0, distance) to a point in this node's local space.
   [[nodiscard]] engine::Vector3 NormalizedPositionToLocalPosition(const engine::Vector3& pos) const;
@@ -39,6 +40,7 @@ class TornadoController : public engine::Component {
   void OnDisable() override;
 
  private:
+  void Store(float& field, float value, const char* what);
   void UpdateTarget();
 };
 

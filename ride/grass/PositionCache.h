@@ -6,10 +6,12 @@
 //   offset 8  float32 little-endian  z, world z
 //   offset 12 float32 little-endian  w, density at the position, in (0, 1]
 // Readers never trust numElems: a tile whose bytes hold fewer records gives those it holds.
+// Read from a file, a tile whose fields do not read (after their error) has no records.
 #include <cstddef>
 #include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/data/FieldCodec.h"
 
 namespace Roadmoor {
 
@@ -39,3 +41,19 @@ class PositionCache {
 };
 
 }  // namespace Roadmoor
+
+namespace engine {
+
+// A damaged tile keeps its place in its list, empty, so the tiles after it keep their chunks.
+template <>
+struct FieldCodec<Roadmoor::PositionCache> {
+  static bool Read(const Json& json, Roadmoor::PositionCache& value, ReadContext& context) {
+    if (!detail::ReadReflected(typeid(Roadmoor::PositionCache), &value, json, context)) value = {};
+    return true;
+  }
+  static Json Write(const Roadmoor::PositionCache& value, WriteContext& context) {
+    return detail::WriteReflected(typeid(Roadmoor::PositionCache), &value, context);
+  }
+};
+
+}  // namespace engine

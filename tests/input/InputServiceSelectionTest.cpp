@@ -172,7 +172,7 @@ TEST_F(InputServiceSelection, ARequestFromAnUpdateAppliesInThatFramesLateUpdate)
   EXPECT_EQ(Selected(), "First");
 }
 
-TEST_F(InputServiceSelection, ADestroyedSelectableClearsTheSelectionAndAnEmptyClearIsLogged) {
+TEST_F(InputServiceSelection, ADestroyedSelectableClearsTheSelectionAndAnEmptyClearIsSilent) {
   service->PushNavigationRequest(buttons[0], 0);
   w.Step();
   ASSERT_EQ(Selected(), "First");
@@ -183,7 +183,7 @@ TEST_F(InputServiceSelection, ADestroyedSelectableClearsTheSelectionAndAnEmptyCl
   EXPECT_TRUE(w.log().Matching("Failed to deselect current EventSystem selection!").empty());
   service->PushNavigationRequest(nullptr, 0);
   w.Step();
-  EXPECT_EQ(w.log().Matching("Failed to deselect current EventSystem selection!").size(), 1u);
+  EXPECT_TRUE(w.log().Matching("Failed to deselect current EventSystem selection!").empty());
 }
 
 }  // namespace

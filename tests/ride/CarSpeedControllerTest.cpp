@@ -153,6 +153,24 @@ TEST_F(CarSpeedTest, AChangeWithoutDurationEndsInTheNextStepAndAListenerMayBegin
   }
 }
 
+// Like a time, a distance below 0 is no distance: the change ends in the next step.
+TEST_F(CarSpeedTest, AChangeOverNoDistanceEndsInTheNextStep) {
+  const auto flat = engine::AnimationCurve::Linear(0, 1, 1, 1);
+  for (const float distance : {0.0f, -3.0f}) {
+    SCOPED_TRACE(distance);
+    const auto car = Spawn();
+    CarSpeedController& speed = *car.speed;
+    Ends ends(speed);
+    speed.BeginSpeedChangeOverDistanceValue(distance, Absolute(3), &flat);
+    w.Step();
+    EXPECT_EQ(ends.overDistance, 1);
+    EXPECT_EQ(speed.Mode(), Mode::None);
+    EXPECT_EQ(speed.CurrentSpeed(), 10.0f);
+    EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
+    car.car->node().SetActive(false);
+  }
+}
+
 TEST_F(CarSpeedTest, BeginningAChangeEndsTheRunningOneWithoutItsTarget) {
   const auto car = Spawn();
   CarSpeedController& speed = *car.speed;
@@ -285,6 +303,8 @@ TEST_F(CarSpeedTest, NumbersThatAreNotFiniteKeepTheCurrentSpeed) {
        Mode::ChangeOverTime},
       {"duration", [](CarSpeedController& s, const auto&) { s.BeginSpeedChangeOverTime(Absolute(3), NAN); },
        Mode::None},
+      {"target and duration",
+       [](CarSpeedController& s, const auto&) { s.BeginSpeedChangeOverTime(Absolute(NAN), NAN); }, Mode::None},
       {"curve at 0",
        [](CarSpeedController& s, const auto& curve) {
          s.BeginSpeedChangeOverDistanceValue(50, Absolute(3), &curve);
@@ -304,6 +324,14 @@ TEST_F(CarSpeedTest, NumbersThatAreNotFiniteKeepTheCurrentSpeed) {
     EXPECT_EQ(w.log().Matching("PlayerCar").size(), 1u);
     car.car->node().SetActive(false);
   }
+  // The start speed is a multiple of the bad base speed: that is the one fault.
+  auto config = Config();
+  config->baseSpeed = NOT_A_NUMBER;
+  w.log().Clear();
+  const auto car = Spawn(config);
+  EXPECT_EQ(car.speed->CurrentSpeed(), 0.0f);
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 1);
+  EXPECT_EQ(w.log().Matching("has a base speed that is not a number").size(), 1u);
 }
 
 // What the car needs of its scene and its audio, missing: one error each as it starts, and

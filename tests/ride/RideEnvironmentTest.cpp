@@ -140,12 +140,13 @@ TEST_F(RideEnvironmentTest, TheInitialEnvironmentIsSetWhenTheScenesHaveLoaded) {
   EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
   EXPECT_EQ(narrativeUpdates->onUpdate.size(), 1u) << "the fog watch joined the narrative hub";
 
-  // A ride that names no environment sets none, silently.
+  // An empty name finds nothing like any other: none is set, with the error.
   manager().initialEnvironment.clear();
   scenes->onFinished.Invoke();
   EXPECT_EQ(manager().currentEnvironment.Get(), nullptr);
   EXPECT_EQ(narrativeUpdates->onUpdate.size(), 1u) << "one watch however often the loader finishes";
-  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
+  EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 1);
+  EXPECT_TRUE(w.log().Contains("Trying to change Environment to '' but it is <null>!"));
 }
 
 TEST_F(RideEnvironmentTest, SwitchingRevertsTheOldAndAppliesTheNew) {

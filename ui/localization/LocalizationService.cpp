@@ -128,15 +128,11 @@ std::string LocalizationService::Concat(std::string_view first, std::string_view
 }
 
 std::string LocalizationService::RightToLeftLayoutText(std::string_view text) {
+  // The shaper has mirrored the brackets already; swapping them again would draw them
+  // facing away from what they enclose.
   std::u32string characters =
       engine::text::ToUtf32(engine::text::RightToLeftText::Fix(text, true, true, true));
   std::reverse(characters.begin(), characters.end());
-  for (char32_t& c : characters) {
-    if (c == U'[')
-      c = U']';
-    else if (c == U']')
-      c = U'[';
-  }
   return engine::text::ToUtf8(characters);
 }
 

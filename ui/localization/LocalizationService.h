@@ -148,7 +148,7 @@ class LocalizationService : public ServiceLoader::AbstractNeedInitService {
 
  private:
   void OnSceneServiceRegistered(ServiceLoader::IService& service);
-  // The text as the right-to-left layout takes it: shaped, reversed, brackets swapped back.
+  // The text as the right-to-left layout takes it: shaped (brackets mirrored), then reversed.
   static std::string RightToLeftLayoutText(std::string_view text);
 
   bool listensToLocalize_ = false;

@@ -55,10 +55,13 @@ void NavigationRequestHandler::Apply(engine::Selectable* target) {
       target->OnSelect();
     return;
   }
-  if (events && events->currentSelectedGameObject() && !events->alreadySelecting())
-    events->SetSelectedGameObject(nullptr);
-  else
+  // Nothing selected: nothing to clear. Only a selection the event system is changing
+  // cannot be cleared now.
+  if (!events || !events->currentSelectedGameObject()) return;
+  if (events->alreadySelecting())
     engine::Log::Error("Failed to deselect current EventSystem selection!");
+  else
+    events->SetSelectedGameObject(nullptr);
 }
 
 }  // namespace Roadmoor

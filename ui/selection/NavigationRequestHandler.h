@@ -22,8 +22,8 @@ class NavigationRequestHandler {
   void PushNavigationRequest(engine::Selectable* selectable, int frameDelay);
   // When a request is pending and due, applies it and whatever the select handlers push while
   // it does: a selectable becomes the event system's selection and is told so; none clears
-  // the selection, or logs "Failed to deselect current EventSystem selection!" when there is
-  // no event system, nothing selected or a change under way.
+  // the selection (nothing to do when nothing is selected), or logs "Failed to deselect
+  // current EventSystem selection!" when a selection is there but mid-change.
   void ApplyNavigationRequest();
   void ClearNavigationRequest();
 

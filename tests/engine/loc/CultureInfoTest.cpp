@@ -50,6 +50,12 @@ TEST(CultureInfo, FormatsDatesByStandardLettersAndCustomPatterns) {
       {"en-US", "D", "Tuesday, March 5, 2024"},
       {"de-DE", "s", "2024-03-05T15:04:05"},
       {"en-US", "u", "2024-03-05 15:04:05Z"},
+      // "/" and ":" are the culture's date and time separators; quoted or escaped they are not.
+      {"de-DE", "dd/MM/yyyy HH:mm", "05.03.2024 15:04"},
+      {"en-US", "dd/MM/yyyy HH:mm", "05/03/2024 15:04"},
+      {"fi-FI", "d/M H:mm", "5.3 15.04"},
+      {"de-DE", "dd'/'MM\\/yy HH\\:mm':'ss", "05/03/24 15:04:05"},
+      {"", "MM/dd HH:mm", "03/05 15:04"},
   };
   for (const auto& c : cases)
     EXPECT_EQ(Culture(c.culture).FormatDate(AFTERNOON, c.format), c.shown) << c.format;

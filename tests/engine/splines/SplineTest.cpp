@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -133,6 +134,36 @@ TEST_F(SplineTest, ACustomSelectorChoosesWhereTheFollowerGoesOn) {
   EXPECT_FLOAT_EQ(follower.Position(), 2.0f);
   EXPECT_NEAR(SplineJunction::Angle(a, At(a, 1), MovementDirection::Forward, At(c, 0)), 36.8699f, 1e-3f);
   EXPECT_TRUE(junction.Contains(&At(c, 0)));
+}
+
+// Two 10-unit splines joined end to start both ways make a 20-unit loop.
+TEST_F(SplineTest, EveryAdvanceEndsAndANonFiniteOneIsRefused) {
+  Spline& a = Road("A", {Vector3(0), Vector3(0, 0, 10)});
+  Spline& b = Road("B", {Vector3(0, 0, 10), Vector3(10, 0, 10)});
+  Join({&At(a, 1).node(), &At(b, 0).node()});
+  Join({&At(b, 1).node(), &At(a, 0).node()});
+  SplineFollower& follower = Follow(a, 2.0f);
+  Record(follower);
+  for (const float bad : {std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+    follower.Advance(bad, MovementDirection::Forward);
+    EXPECT_EQ(follower.GetSpline(), &a);
+    EXPECT_EQ(follower.Position(), 2.0f);
+  }
+  EXPECT_EQ(w.log().Matching("'Follower' was asked to advance by a distance that is not finite").size(), 2u);
+  EXPECT_TRUE(reached.empty());
+
+  // Far beyond where taking one gap off still changes the distance; whole loops are skipped.
+  follower.Advance(1.0e9f, MovementDirection::Forward);
+  EXPECT_EQ(follower.GetSpline(), &a);
+  EXPECT_FLOAT_EQ(follower.Position(), 2.0f);
+  EXPECT_LT(reached.size(), 10u);
+  reached.clear();
+  follower.SetDirection(MovementDirection::Backward);
+  follower.Advance(1.0e9f + 1024.0f, MovementDirection::Backward);
+  EXPECT_EQ(follower.GetSpline(), &b);
+  EXPECT_NEAR(follower.Position(), 8.0f, 1e-3f);
+  EXPECT_LT(reached.size(), 10u);
+  EXPECT_EQ(w.log().Count(LogLevel::Error), 2);
 }
 
 TEST_F(SplineTest, BadRoadsLogOnceAndAreLeftOut) {

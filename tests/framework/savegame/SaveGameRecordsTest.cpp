@@ -154,6 +154,42 @@ TEST(PlayerDataTest, TheRideRecordIsWrittenInTheFileFormAndAHandWrittenOneReadsB
                                         "  <activateablesEnabled />\n  <activateablesDisabled />\n  <effects />\n"));
 }
 
+// A text left out reads as null and stays out; an empty one reads as "" and stays empty: a
+// stored record rewrites to its own bytes.
+TEST(PlayerDataTest, TextsLeftOutAndEmptyTextsEachKeepTheirForm) {
+  const std::string file = Document(
+      "PlayerData",
+      "  <whiteFade>false</whiteFade>\n"
+      "  <globalInteractablesEnabled>false</globalInteractablesEnabled>\n"
+      "  <interactables>\n"
+      "    <sI>\n      <iB>true</iB>\n      <iV>false</iV>\n      <iP>0</iP>\n    </sI>\n"
+      "  </interactables>\n"
+      "  <interactableValues>\n"
+      "    <SerializedInteractableValue>\n      <value>0.3</value>\n    </SerializedInteractableValue>\n"
+      "    <SerializedInteractableValue>\n      <key />\n      <value>1</value>\n    </SerializedInteractableValue>\n"
+      "  </interactableValues>\n"
+      "  <inventoryContent />\n  <activateablesEnabled />\n  <activateablesDisabled />\n"
+      "  <effects>\n"
+      "    <SerializableEffect>\n      <active>0.5</active>\n      <velocity>0</velocity>\n    </SerializableEffect>\n"
+      "    <SerializableEffect>\n      <name />\n      <active>1</active>\n      <velocity>0</velocity>\n"
+      "    </SerializableEffect>\n"
+      "  </effects>\n");
+  const auto read = PlayerData::Deserialize(file);
+  ASSERT_TRUE(read);
+  ASSERT_EQ(read->interactableValues.size(), 2u);
+  EXPECT_EQ(read->interactableValues[0]->key, std::nullopt);
+  EXPECT_EQ(read->interactableValues[1]->key, "");
+  ASSERT_EQ(read->effects.size(), 2u);
+  EXPECT_EQ(read->effects[0]->name, std::nullopt);
+  EXPECT_EQ(read->effects[1]->name, "");
+  EXPECT_EQ(read->Serialize(), file);
+  // The index takes the empty key, not the missing one.
+  read->RestoreInteractableDictionaries();
+  read->AddOrSetInteractableValue("", 2);
+  EXPECT_EQ(read->interactableValues.size(), 2u);
+  EXPECT_EQ(read->interactableValues[1]->value, 2.0f);
+}
+
 TEST(PlayerDataTest, AReadRecordHasNoIndexSoACaptureAddsASecondEntryWhichARestoreLetsWin) {
   FakeInteractable window;
   window.interaction = "Open";

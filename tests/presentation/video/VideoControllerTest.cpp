@@ -17,7 +17,8 @@ namespace Roadmoor {
 namespace {
 
 // A controller showing its video on a canvas image; content holds a one-second clip of 30
-// frames ("Clip") and one with a frame rate of 0 ("Broken").
+// frames ("Clip"), one with a frame rate of 0 ("Broken"), one cut off ("CutOff") and one
+// whose frame count is text ("Wordy").
 class VideoControllerTest : public ::testing::Test {
  protected:
   VideoControllerTest() {
@@ -214,8 +215,13 @@ TEST_F(VideoControllerTest, AVideoThatCannotBePreparedEndsWithOneLine) {
     const char* name;
     const char* line;
   };
+  // A description the reader cannot read whole has the reader's line only; asked for again,
+  // the damaged one (its frame count left at 0) is still no clip to play.
   for (const Case& c : {Case{"Missing", "Couldn't load cutscene file Videos/Missing_low"},
-                        Case{"Broken", "the clip cannot be played: its frame rate is not above 0"}}) {
+                        Case{"Broken", "the clip cannot be played: its frame rate is not above 0"},
+                        Case{"CutOff", "CutOff_low.json: /: expected valid JSON"},
+                        Case{"Wordy", "Wordy_low.json: /fields/frameCount: expected"},
+                        Case{"Wordy", "the clip cannot be played: it has no frames"}}) {
     SCOPED_TRACE(c.name);
     events.clear();
     w.log().Clear();

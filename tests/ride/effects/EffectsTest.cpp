@@ -201,6 +201,41 @@ TEST_F(EffectsTest, TheTornadoGlidesOnlyAfterTheNextUpdateAndValidatePlacesItAtO
   EXPECT_EQ(tornado->position(), target);
 }
 
+// Like the intensity and the storm's rate: a number that is not finite never reaches a
+// transform; the value before it stays, with one warning.
+TEST_F(EffectsTest, WeatherSettersRefuseNumbersThatAreNotFinite) {
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  const float inf = std::numeric_limits<float>::infinity();
+  Node& node = world.CreateNode("Rain");
+  Node& rotator = world.CreateNode("Rotator", &node);
+  Rain& rain = node.AddComponent<Rain>();
+  rain.rainRotator = &rotator;
+  rain.ApplyDirection(0.25f);
+  rain.ApplySpeed(2.0f);
+  world.log().Clear();
+  rain.ApplySpeed(nan);
+  rain.ApplyDirection(-inf);
+  EXPECT_EQ(rain.windSpeed, 2.0f);
+  EXPECT_EQ(rain.rainDirection, 0.25f);
+  EXPECT_NEAR(glm::distance(rotator.forward(), glm::normalize(Vector3(2, -1, 0))), 0.0f, 1e-5f);
+
+  Node* tornado = nullptr;
+  TornadoController& controller = Tornado(world, tornado);
+  controller.SetDistance(1);
+  controller.SetSideways(1);
+  controller.SetDistanceVariationLimit(0.5f);
+  controller.SetDistance(inf);
+  controller.SetSideways(nan);
+  controller.SetDistanceVariationLimit(nan);
+  EXPECT_EQ(controller.distance, 1.0f);
+  EXPECT_EQ(controller.sideways, 1.0f);
+  EXPECT_EQ(controller.distanceVariationLimit, 0.5f);
+  EXPECT_TRUE(controller.ValidatePosition(0));
+  EXPECT_EQ(tornado->position(), Vector3(100 + 40, 2, 85));
+  EXPECT_EQ(world.log().Count(engine::LogLevel::Warning), 5);
+  EXPECT_EQ(world.log().Matching("not finite").size(), 5u);
+}
+
 TEST_F(EffectsTest, TheTornadoReachesItsPointAtOnceOnlyWithAFrameOfASecondOrMore) {
   Node* tornado = nullptr;
   TornadoController& controller = Tornado(world, tornado);

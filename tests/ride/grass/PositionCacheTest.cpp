@@ -125,10 +125,10 @@ TEST_F(TilesFileTest, ADamagedFileGivesOneErrorAndNoTilesBeyondWhatItHolds) {
        1, 1},
       {"bytes that are not hex",
        R"({"type": "Roadmoor.PositionCacheTiles", "fields": {"tileXY": [[0, 0]], "cacheTiles": [{"numElems": 1, "positionsBytes": "zz"}]}})",
-       0, 2},
+       1, 1},
       {"odd hex",
        R"({"type": "Roadmoor.PositionCacheTiles", "fields": {"tileXY": [[0, 0]], "cacheTiles": [{"numElems": 1, "positionsBytes": "abc"}]}})",
-       0, 2},
+       1, 1},
   };
   int n = 0;
   for (const Case& c : cases) {
@@ -137,7 +137,6 @@ TEST_F(TilesFileTest, ADamagedFileGivesOneErrorAndNoTilesBeyondWhatItHolds) {
     Write("Resources/Grass/" + name + ".json", c.text);
     world.log().Clear();
     const auto tiles = Load(name);
-    // A bad tile is one error, and the tile list left short of the chunk list a second.
     EXPECT_EQ(world.log().Count(engine::LogLevel::Error), c.errors);
     if (c.tiles < 0) {
       EXPECT_FALSE(tiles);
@@ -146,6 +145,46 @@ TEST_F(TilesFileTest, ADamagedFileGivesOneErrorAndNoTilesBeyondWhatItHolds) {
     ASSERT_TRUE(tiles);
     EXPECT_EQ(tiles->TileCount(), c.tiles);
     EXPECT_EQ(tiles->GetIndex({1, 0}), -1);
+  }
+}
+
+// A damaged entry of either list is its own tile's loss only: the tiles around it keep their
+// chunks and records.
+TEST_F(TilesFileTest, ADamagedTileLeavesOnlyItsChunkEmpty) {
+  const std::string one = HexRecords({Record(1)});
+  const std::string two = HexRecords({Record(0), Record(1)});
+  const auto file = [&](const std::string& xy, const std::string& middleBytes) {
+    return R"({"type": "Roadmoor.PositionCacheTiles", "fields": {"tileXY": )" + xy +
+           R"(, "cacheTiles": [{"numElems": 1, "positionsBytes": ")" + one +
+           R"("}, {"numElems": 1, "positionsBytes": ")" + middleBytes + R"("}, {"numElems": 2, "positionsBytes": ")" +
+           two + R"("}]}})";
+  };
+  struct Case {
+    const char* label;
+    std::string text;
+    const char* errorAt;
+  };
+  const Case cases[] = {
+      {"bytes that are not hex", file("[[0, 0], [1, 0], [2, 0]]", "zz"), "/fields/cacheTiles/1/positionsBytes"},
+      {"a tile that is no pair", file("[[0, 0], [1], [2, 0]]", one), "/fields/tileXY/1"},
+  };
+  int n = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.label);
+    const std::string name = "Middle" + std::to_string(n++);
+    Write("Resources/Grass/" + name + ".json", c.text);
+    world.log().Clear();
+    const auto tiles = Load(name);
+    ASSERT_TRUE(tiles);
+    ASSERT_EQ(world.log().Count(engine::LogLevel::Error), 1);
+    EXPECT_TRUE(world.log().Contains(name + ".json: " + c.errorAt));
+    EXPECT_EQ(tiles->TileCount(), 3);
+    ASSERT_NE(tiles->GetPositionCache(0, 0), nullptr);
+    EXPECT_EQ(tiles->GetPositionCache(0, 0)->ToArray(0), std::vector<Vector4>{Record(1)});
+    ASSERT_NE(tiles->GetPositionCache(2, 0), nullptr);
+    EXPECT_EQ(tiles->GetPositionCache(2, 0)->ToArray(0).size(), 2u);
+    const PositionCache* middle = tiles->GetPositionCache(1, 0);
+    EXPECT_TRUE(middle == nullptr || middle->ToArray(0).empty());
   }
 }
 

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "engine/loc/Localize.h"
 #include "engine/text/Utf32.h"
@@ -56,6 +58,14 @@ const engine::loc::DateTime AFTERNOON = std::chrono::sys_days{std::chrono::year(
                                         std::chrono::hours(15) + std::chrono::minutes(4) +
                                         std::chrono::seconds(5);
 
+// The characters as the renderer draws them, left to right: a right-to-left text from its
+// last stored character to its first.
+std::string Drawn(const TextMesh& label) {
+  std::u32string characters = engine::text::ToUtf32(label.text());
+  if (label.isRightToLeftText) std::reverse(characters.begin(), characters.end());
+  return engine::text::ToUtf8(characters);
+}
+
 TEST_F(ServiceTest, RightToLeftTextsAlignRightUnlessCentredAndReadTheRightWayRound) {
   Start();
   service.SetLanguageCode("ar");
@@ -69,12 +79,14 @@ TEST_F(ServiceTest, RightToLeftTextsAlignRightUnlessCentredAndReadTheRightWayRou
     service.SetTextMeshText("[كلمة]", &label, nullptr);
     EXPECT_TRUE(label.isRightToLeftText);
     EXPECT_EQ(label.alignment, c.after) << static_cast<int>(c.before);
-    EXPECT_EQ(label.text().front(), '[');
-    EXPECT_EQ(label.text().back(), ']');
+    // Read from the right, the opening bracket comes first and faces the word.
+    EXPECT_EQ(Drawn(label).front(), '[');
+    EXPECT_EQ(Drawn(label).back(), ']');
   }
   TextMesh& latin = Label();
   service.SetTextMeshText("[word]", &latin, nullptr);
-  EXPECT_EQ(latin.text(), "[drow]") << "stored for a layout that starts at the right";
+  EXPECT_EQ(Drawn(latin), "[word]");
+  EXPECT_EQ(latin.text(), "]drow[") << "stored for a layout that starts at the right";
 
   // Forced left to right: the remembered alignment and the text as it stands.
   service.SetTextMeshText("[word]", &latin, nullptr, true);

@@ -161,11 +161,38 @@ TEST_F(SelectionTest, RequestsTheNewestOfAFrameWinsALowerPriorityIsRefused) {
   EXPECT_FALSE(handler.HasPendingNavigationRequest());
   EXPECT_EQ(handler.PendingNavigationRequestPriority(), -1);
 
+  // With nothing selected a clear has nothing to do, and says nothing.
   events.SetSelectedGameObject(nullptr);
   handler.PushNavigationRequest(nullptr, 0);
   handler.ApplyNavigationRequest();
-  EXPECT_EQ(w.log().Matching("Failed to deselect current EventSystem selection!").size(), 1u);
+  EXPECT_TRUE(w.log().Matching("Failed to deselect").empty());
   EXPECT_FALSE(handler.HasPendingNavigationRequest());
+}
+
+// A control whose selection asks at once for the selection to be cleared.
+class ClearsWhenSelected : public engine::Selectable {
+ public:
+  void OnSelect() override {
+    engine::Selectable::OnSelect();
+    clearer.PushNavigationRequest(nullptr, 0);
+    clearer.ApplyNavigationRequest();
+  }
+  NavigationRequestHandler clearer;
+};
+
+TEST_F(SelectionTest, OnlyASelectionThatCannotBeClearedMidChangeIsLogged) {
+  auto& node = w.CreateNode("Eager");
+  node.AddComponent<engine::RectTransform>();
+  auto& eager = node.AddComponent<ClearsWhenSelected>();
+  NavigationRequestHandler handler;
+  handler.PushNavigationRequest(&eager, 0);
+  handler.ApplyNavigationRequest();
+  EXPECT_EQ(Selected(), "Eager");
+  EXPECT_EQ(w.log().Matching("Failed to deselect current EventSystem selection!").size(), 1u);
+  handler.PushNavigationRequest(nullptr, 0);
+  handler.ApplyNavigationRequest();
+  EXPECT_EQ(Selected(), "none");
+  EXPECT_EQ(w.log().Matching("Failed to deselect").size(), 1u);
 }
 
 TEST_F(SelectionTest, ARequestPushedWhileApplyingIsAppliedInTheSameStep) {
