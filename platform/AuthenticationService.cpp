@@ -1,13 +1,19 @@
 #include "platform/AuthenticationService.h"
 
+#include <utility>
+
 #include "engine/core/Log.h"
+#include "platform/DefaultAuthenticationHandler.h"
+#include "platform/GameCenterAdapter.h"
 
 namespace Roadmoor {
 
+void AuthenticationService::AfterAllInitialized() {
+  if (autoAuthenticate && authenticationHandler) Authenticate();
+}
+
 void AuthenticationService::CreateHandler(bool /*gogIsAvailable*/) {
-  authenticationHandler = [](const Listener& callback) {
-    if (callback) callback(true);
-  };
+  authenticationHandler = std::make_unique<DefaultAuthenticationHandler>();
 }
 
 void AuthenticationService::AddOnAuthenticatedListener(Listener callback) {
@@ -29,21 +35,24 @@ void AuthenticationService::Authenticate() {
     return;
   }
   if (!authenticationHandler) {
-    engine::Log::Error("[SaveSystem] [AuthenticationService] No authentication handler; call CreateHandler first", this);
-    OnHandlerAnswered(false);
+    engine::Log::Error("[SaveSystem] [AuthenticationService] Can't authenticate without a handler!", this);
     return;
   }
   SetIsBusy(true);
-  authenticationHandler([this](bool success) { OnHandlerAnswered(success); });
+  authenticationHandler->Authenticate([this](bool success) { OnHandlerAnswered(success); });
 }
 
 void AuthenticationService::OnHandlerAnswered(bool success) {
+  SetIsBusy(false);
   IsAuthenticated = success;
-  if (IsBusy()) SetIsBusy(false);
-  // One-shot: a listener added while they run waits for the next result.
-  std::vector<Listener> listeners = std::move(onAuthenticationFinished);
-  onAuthenticationFinished.clear();
+  if (success && authenticationHandler) authenticationHandler->LogUser();
+  // Each listener once: one added while they run waits for the next result.
+  std::vector<Listener> listeners = std::exchange(onAuthenticationFinished, {});
   for (const Listener& listener : listeners) listener(success);
+}
+
+std::string AuthenticationService::userID() const {
+  return IsAuthenticated ? GameCenterAdapter::UserID() : "Unknown";
 }
 
 }  // namespace Roadmoor

@@ -1,10 +1,21 @@
 #include "platform/GameCenterUtility.h"
 
+#include "engine/core/Node.h"
 #include "engine/ui/CanvasGroup.h"
 #include "platform/GameCenterAccessPointController.h"
 #include "ui/selection/SelectableGroup.h"
 
 namespace Roadmoor {
+
+void GameCenterUtility::EnableGameCenterAccessPoint(bool /*visibleIfAvailable*/, const SceneNodes* entries) {
+  EnableSceneNodes(false, entries);
+}
+
+void GameCenterUtility::EnableSceneNodes(bool state, const SceneNodes* sceneNodes) {
+  if (!sceneNodes) return;
+  for (const engine::Ref<engine::Node>& node : *sceneNodes)
+    if (engine::Node* live = node.Get()) live->SetActive(state);
+}
 
 void GameCenterUtility::SetupGameCenterAccessPointEnvironment(GameCenterAccessPointController* controller,
                                                               engine::CanvasGroup* canvasGroup,
@@ -16,10 +27,11 @@ void GameCenterUtility::SetupGameCenterAccessPointEnvironment(GameCenterAccessPo
     canvasGroup->blocksRaycasts = false;
     canvasGroup->interactable = false;
   }
-  if (selectableGroupForAccessPoint) selectableGroupForAccessPoint->SetEnabled(false);
+  if (selectableGroupForAccessPoint) selectableGroupForAccessPoint->node().SetActive(false);
   if (controller) {
-    controller->accessPointEnabled = enableAccessPoint;
-    controller->autoToggling = enableAutoToggling;
+    controller->EnableAccessPoint(enableAccessPoint);
+    controller->autoEnable = enableAutoToggling;
+    controller->autoDisable = enableAutoToggling;
   }
   if (otherSelectableGroup) otherSelectableGroup->Init(true);
 }

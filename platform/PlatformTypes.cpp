@@ -7,6 +7,7 @@
 #include "platform/AssetBundleConfig.h"
 #include "platform/AuthenticationService.h"
 #include "platform/BuildTimeSceneNode.h"
+#include "platform/CloudSavePromptController.h"
 #include "platform/CloudSaveService.h"
 #include "platform/DisableOnDevice.h"
 #include "platform/GameCenterAccessPointController.h"
@@ -14,7 +15,13 @@
 #include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
 #include "platform/Platform.h"
+#include "platform/SaveVersionPanel.h"
 #include "platform/SetActiveOnPlatform.h"
+#include "platform/SteamService.h"
+#include "platform/XboxControllerLostScreen.h"
+#include "platform/XboxEngagementScreen.h"
+#include "platform/XboxPlayerpicker.h"
+#include "platform/XboxService.h"
 
 namespace Roadmoor {
 
@@ -71,6 +78,13 @@ void RegisterPlatformTypes() {
   engine::Reflect<GameCenterAccessPointController>("Roadmoor.GameCenterAccessPointController");
   engine::Reflect<GameplayCheatsController>("Roadmoor.GameplayCheatsController");
   engine::Reflect<CloudSaveService>("Roadmoor.CloudSaveService");
+  engine::Reflect<SaveVersionPanel>("Roadmoor.SaveVersionPanel");
+  engine::Reflect<CloudSavePromptController>("Roadmoor.CloudSavePromptController");
+  engine::Reflect<SteamService>("Roadmoor.SteamService");
+  engine::Reflect<XboxService>("Roadmoor.XboxService");
+  engine::Reflect<XboxEngagementScreen>("Roadmoor.XboxEngagementScreen");
+  engine::Reflect<XboxPlayerpicker>("Roadmoor.XboxPlayerpicker");
+  engine::Reflect<XboxControllerLostScreen>("Roadmoor.XboxControllerLostScreen");
 }
 
 }  // namespace Roadmoor

@@ -107,6 +107,16 @@ Path Application::persistentDataPath() { return State().persistentDataPath; }
 Path Application::dataPath() { return State().config.contentPath; }
 Path Application::streamingAssetsPath() { return State().config.contentPath / "StreamingAssets"; }
 const std::vector<std::string>& Application::GetCommandLineArgs() { return State().config.commandLine; }
+std::optional<std::string> Application::GetEnvironmentVariable(const std::string& name) {
+  if (const auto& replaced = State().config.environment) {
+    const auto it = replaced->find(name);
+    if (it == replaced->end()) return std::nullopt;
+    return it->second;
+  }
+  const char* value = std::getenv(name.c_str());
+  if (!value) return std::nullopt;
+  return std::string(value);
+}
 RuntimePlatform Application::platform() { return State().config.platform; }
 
 std::string Application::version() { return ROADMOOR_APP_VERSION; }

@@ -6,6 +6,8 @@
 // Command-line options read here, all passed on untouched in GetCommandLineArgs():
 //   --data-dir DIR                   the persistent-data folder
 //   --screen-width N, --screen-height N, --screen-dpi N   the headless device's screen
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,8 @@ struct ApplicationConfig {
   RuntimePlatform platform = RuntimePlatform::Android;  // as the game is built
   DeviceSettings device{};                              // the --screen-* options override these
   bool openUrlsInBrowser = false;                       // interactive: OpenURL starts the system's opener
+  // Replaces the process environment for GetEnvironmentVariable (tests); unset, the real one.
+  std::optional<std::map<std::string, std::string>> environment{};
 };
 
 class Application {
@@ -52,6 +56,9 @@ class Application {
   [[nodiscard]] static Path dataPath();
   [[nodiscard]] static Path streamingAssetsPath();
   [[nodiscard]] static const std::vector<std::string>& GetCommandLineArgs();
+  // The variable of the process environment (or of the configured replacement); nullopt
+  // when it is not set.
+  [[nodiscard]] static std::optional<std::string> GetEnvironmentVariable(const std::string& name);
   [[nodiscard]] static RuntimePlatform platform();
   [[nodiscard]] static bool isEditor() { return false; }
   // Whether the game runs (as opposed to being edited); true unless a test switches it off.

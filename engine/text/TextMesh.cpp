@@ -13,6 +13,7 @@ void TextMesh::Describe(TypeBuilder<TextMesh>& t) {
       .Field("alignment", &TextMesh::alignment, TextAlignmentOptions::TopLeft)
       .Field("isRightToLeftText", &TextMesh::isRightToLeftText, false)
       .Field("fontSize", &TextMesh::fontSize, 36.0f)
+      .Field("lineSpacing", &TextMesh::lineSpacing, 0.0f)
       .Field("color", &TextMesh::color, Color{1, 1, 1, 1});
 }
 

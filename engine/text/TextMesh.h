@@ -24,6 +24,8 @@ class TextMesh : public Component, public ILayoutElement {
   TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
   bool isRightToLeftText = false;
   float fontSize = 36.0f;
+  // Extra space between lines, in the renderer's units; kept, never laid out headless.
+  float lineSpacing = 0.0f;
   Color color{1, 1, 1, 1};
 
   [[nodiscard]] float preferredWidth() const override;

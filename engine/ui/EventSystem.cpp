@@ -15,6 +15,9 @@ std::vector<Ref<EventSystem>> enabledSystems;
 }  // namespace
 
 EventSystem* EventSystem::current() {
+  // Asked every frame by navigation code: the newest one alive needs no sweep.
+  if (!enabledSystems.empty())
+    if (EventSystem* newest = enabledSystems.back().Get()) return newest;
   std::erase_if(enabledSystems, [](const Ref<EventSystem>& s) { return !s; });
   return enabledSystems.empty() ? nullptr : enabledSystems.back().Get();
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "UIManagerTestSupport.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "input/CursorUtil.h"
 #include "platform/GameCenterAccessPointController.h"
 #include "presentation/cameras/CameraManager.h"
@@ -150,7 +151,9 @@ TEST_F(MenuStack, TheTopMenuDecidesInputPauseChoicesPointerCursorAndGameCentre) 
        false, false},
   };
   input.platformSupport.PlatformSupportsMouse = true;
-  auto& accessPoint = world.CreateWith<GameCenterAccessPointController>("AccessPoint");
+  // Only the menus decide here, not the controller's own enabling.
+  auto& accessPoint = engine::testing::AddBeforeWaking<GameCenterAccessPointController>(
+      world.CreateNode("AccessPoint"), [](GameCenterAccessPointController& c) { c.autoEnable = false; });
   ui->gameCenterAccessPoint = &accessPoint;
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -67,6 +67,25 @@ TEST(Application, PersistentDataFolderComesFromTheCommandLineThenXdgThenHome) {
   }
 }
 
+TEST(Application, EnvironmentVariablesComeFromTheProcessUnlessTheConfigurationReplacesThem) {
+  ScopedEnv set("ROADMOOR_TEST_VARIABLE", "from the process");
+  ScopedEnv empty("ROADMOOR_TEST_EMPTY", "");
+  ScopedEnv unset("ROADMOOR_TEST_UNSET", std::nullopt);
+  testing::CrashingFileSystem disk;
+  std::string error;
+  ASSERT_TRUE(Application::Configure({.commandLine = {"roadmoor", "--data-dir", "/d"}, .fileSystem = &disk}, error));
+  EXPECT_EQ(Application::GetEnvironmentVariable("ROADMOOR_TEST_VARIABLE"), "from the process");
+  EXPECT_EQ(Application::GetEnvironmentVariable("ROADMOOR_TEST_EMPTY"), "") << "set, though empty";
+  EXPECT_EQ(Application::GetEnvironmentVariable("ROADMOOR_TEST_UNSET"), std::nullopt);
+
+  ASSERT_TRUE(Application::Configure({.commandLine = {"roadmoor", "--data-dir", "/d"},
+                                      .fileSystem = &disk,
+                                      .environment = std::map<std::string, std::string>{{"ROADMOOR_TEST_UNSET", "x"}}},
+                                     error));
+  EXPECT_EQ(Application::GetEnvironmentVariable("ROADMOOR_TEST_UNSET"), "x");
+  EXPECT_EQ(Application::GetEnvironmentVariable("ROADMOOR_TEST_VARIABLE"), std::nullopt) << "the whole environment is replaced";
+}
+
 TEST(Application, FolderThatCannotBeCreatedIsOneClearErrorAndNothingElseIsWritten) {
   testing::TempFolder folder;
   const Path blocker = folder.path() / "a-file";

@@ -405,6 +405,9 @@ TEST_P(BootToMainMenu, ReadsTheSaveGameBeforeTheMenuIsActivatedAndUnloadsTheBoot
     EXPECT_GE(*log.FrameOf("[Main] reading savegame") - started, 72);
   }
   EXPECT_EQ(log.Count("not found"), 1);  // the sound service, once
+  // Signed in once, by the start-up itself: the automatic sign-in waits for the handler.
+  EXPECT_EQ(log.Count("[SERVICE] AuthenticationService IsBusy changed from 'False' to 'True'"), 1);
+  EXPECT_EQ(log.Count("[AuthenticationService]"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
