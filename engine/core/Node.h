@@ -89,18 +89,20 @@ class Node final : public Object {
   [[nodiscard]] Vector3 localEulerAngles() const { return EulerAngles(localRotation_); }
   void SetLocalEulerAngles(const Vector3& degrees) { SetLocalRotation(QuaternionEuler(degrees)); }
 
-  [[nodiscard]] Vector3 position() const {
+  // The world pose comes from the cache, by reference: copy it to keep it across a change of
+  // the node or an ancestor.
+  [[nodiscard]] const Vector3& position() const {
     if (stale_ & STALE_POSITION) UpdatePosition();
     return position_;
   }
   void SetPosition(const Vector3& p);
-  [[nodiscard]] Quaternion rotation() const {
+  [[nodiscard]] const Quaternion& rotation() const {
     if (stale_ & STALE_ROTATION) UpdateRotation();
     return rotation_;
   }
   void SetRotation(const Quaternion& q);
   [[nodiscard]] Vector3 eulerAngles() const { return EulerAngles(rotation()); }
-  [[nodiscard]] Vector3 lossyScale() const {
+  [[nodiscard]] const Vector3& lossyScale() const {
     if (stale_ & STALE_SCALE) UpdateScale();
     return lossyScale_;
   }
