@@ -1,6 +1,7 @@
 // Frames of 500 spawned objects following their anchors on the narrative hub, and of 200
 // highlights at rest with 20 fading, each against a plain loop of the same interpolations
-// and curve evaluations on plain data. Allocations per frame are reported as a counter.
+// and curve evaluations on plain data; the highlights also against a world frame of as many
+// empty components, the engine's own share. Allocations per frame are reported as a counter.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EmptyComponentFrame.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -117,8 +119,8 @@ void BM_FloorHighlightFade(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorHighlightFade);
 
-void BM_FrameOfHighlights(benchmark::State& state) {
-  engine::World world;
+// The highlighted crates in the current world; returns the ones that fade.
+std::vector<Roadmoor::Highlight*> MakeHighlights() {
   auto asset = std::make_shared<Roadmoor::HighlightAsset>();
   asset->material = std::make_shared<engine::Material>();
   asset->scaleMultiplier = 1.2f;
@@ -130,6 +132,12 @@ void BM_FrameOfHighlights(benchmark::State& state) {
     highlight.highlightAsset = asset;
     if (i >= RESTING) fading.push_back(&highlight);
   }
+  return fading;
+}
+
+void BM_FrameOfHighlights(benchmark::State& state) {
+  engine::World world;
+  const std::vector<Roadmoor::Highlight*> fading = MakeHighlights();
   world.Frame();
   int frame = 0;
   bool hovered = false;
@@ -142,5 +150,17 @@ void BM_FrameOfHighlights(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_FrameOfHighlights);
+
+// The engine's share: a world frame of as many empty components.
+void BM_FloorEmptyComponentsOfHighlights(benchmark::State& state) {
+  std::size_t count = 0;
+  {
+    engine::World world;
+    MakeHighlights();
+    count = bench::ComponentCount();
+  }
+  bench::TimeEmptyComponentFrames(state, count);
+}
+BENCHMARK(BM_FloorEmptyComponentsOfHighlights);
 
 }  // namespace

@@ -1,7 +1,7 @@
 // A hub frame of 500 running tweens, each moving, turning, scaling and fading its object
 // along four curves towards targets; against a floor of a plain loop doing the same curve
 // evaluations, clamps and interpolations over arrays of the same values, in the same
-// binary. Reported per tween and as heap allocations per frame.
+// binary; and against the hub calling as many listeners that do nothing. Reported per tween and as heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EmptyComponentFrame.h"
 #include "engine/anim/AnimationCurve.h"
 #include "engine/core/Time.h"
 #include "engine/graph/Graph.h"
@@ -127,5 +128,16 @@ void BM_FloorPlainTweenLoop(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_FloorPlainTweenLoop);
+
+// The dispatch's share: the hub's list with as many listeners that do nothing.
+void BM_FloorEmptyListenersOfTheHub(benchmark::State& state) {
+  std::size_t count = 0;
+  {
+    const Tweens tweens;
+    count = Roadmoor::NarrativeSystemUpdater::Instance()->onUpdate.size();
+  }
+  bench::TimeEmptyListenerCalls(state, count);
+}
+BENCHMARK(BM_FloorEmptyListenersOfTheHub);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // on the general hub's late-update list and a four-limb inverse-kinematics pass; against a
 // floor of a plain loop doing the same vector arithmetic (the eye's inverse matrix, the limb
 // distances and weights, the blink step, the jaw rotation) over arrays of the same values,
-// in the same binary. Reported per rig and as heap allocations per frame.
+// in the same binary; and against as many calls of listeners that do nothing (the hub's, and
+// one a rig for its pass). Reported per rig and as heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EmptyComponentFrame.h"
 #include "engine/anim/Animator.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "framework/updates/Hubs.h"
@@ -183,5 +185,15 @@ void BM_FloorPlainRigLoop(benchmark::State& state) {
 }
 BENCHMARK(BM_FloorPlainRigLoop);
 
-}  // namespace
+// The dispatch's share: the hub's list with as many listeners that do nothing, and one a rig.
+void BM_FloorEmptyListenersOfTheHub(benchmark::State& state) {
+  std::size_t count = 0;
+  {
+    const Rigs rigs;
+    count = Roadmoor::UpdateManager::Instance()->onAfterUpdate.size() + rigs.controllers.size();
+  }
+  bench::TimeEmptyListenerCalls(state, count);
+}
+BENCHMARK(BM_FloorEmptyListenersOfTheHub);
 
+}  // namespace

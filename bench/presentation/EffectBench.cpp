@@ -1,13 +1,14 @@
 // A frame of 100 running camera-effect fades on the general hub, each driving its volume's
 // weight and two lights from the level shaped by its curve; against a floor of a plain loop
 // doing the same clamps, curve evaluations and light lerps over arrays of the same values,
-// in the same binary. Reported per fade and as heap allocations per frame. The fades are
+// in the same binary, and against the hub calling as many listeners that do nothing. Reported per fade and as heap allocations per frame. The fades are
 // long enough never to end while measured.
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EmptyComponentFrame.h"
 #include "engine/core/Math.h"
 #include "engine/render/Light.h"
 #include "engine/render/PostProcessing.h"
@@ -89,5 +90,16 @@ void BM_FloorPlainFadeLoop(benchmark::State& state) {
   Report(state);
 }
 BENCHMARK(BM_FloorPlainFadeLoop);
+
+// The dispatch's share: the hub's list with as many listeners that do nothing.
+void BM_FloorEmptyListenersOfTheHub(benchmark::State& state) {
+  std::size_t count = 0;
+  {
+    const Fades fades;
+    count = Roadmoor::UpdateManager::Instance()->onUpdate.size();
+  }
+  bench::TimeEmptyListenerCalls(state, count);
+}
+BENCHMARK(BM_FloorEmptyListenersOfTheHub);
 
 }  // namespace

@@ -3,7 +3,8 @@
 // one iterating updater (one of them per frame) and 200 objects switched by distance from
 // the main camera. One iteration is one whole world frame. The floor does the same sums as
 // a plain loop over std::vectors in the same binary: the crows' lerps and turns, the
-// tumbleweeds' spin and wiggle, one curvature object's sinking and the 200 distance tests.
+// tumbleweeds' spin and wiggle, one curvature object's sinking and the 200 distance tests;
+// a second floor is a world frame of as many empty components, the engine's own share.
 // Reported per scenery object, as ground rays and as heap allocations per frame.
 #include <benchmark/benchmark.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EmptyComponentFrame.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/LookAtConstraint.h"
@@ -223,5 +225,16 @@ void BM_SceneryFloor(benchmark::State& state) {
   Report(state, 0.0);
 }
 BENCHMARK(BM_SceneryFloor);
+
+// The engine's share: a world frame of as many empty components.
+void BM_FloorEmptyComponentsOfTheScenery(benchmark::State& state) {
+  std::size_t count = 0;
+  {
+    const Scenery scenery;
+    count = bench::ComponentCount();
+  }
+  bench::TimeEmptyComponentFrames(state, count);
+}
+BENCHMARK(BM_FloorEmptyComponentsOfTheScenery);
 
 }  // namespace

@@ -2,7 +2,8 @@
 // behind the player camera, each with a marker; the controller finds the closest, advances
 // the blink, places every marker and keeps the selection. Against the floor of a plain loop
 // projecting the same 200 points through the same camera matrix and measuring their
-// distance to the centre of the view. Figures are per frame (divide by 200 for one
+// distance to the centre of the view; and against a world frame of as many empty components,
+// the engine's own share. Figures are per frame (divide by 200 for one
 // interactable), with heap allocations per frame; the goal is none.
 #include <benchmark/benchmark.h>
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "bench/support/AllocationCounter.h"
+#include "bench/support/EmptyComponentFrame.h"
 #include "engine/core/Log.h"
 #include "engine/data/NodeTemplate.h"
 #include "engine/render/Camera.h"
@@ -130,5 +132,16 @@ void BM_PlainProjectionFloor(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PlainProjectionFloor);
+
+// The engine's share: a world frame of as many empty components.
+void BM_FloorEmptyComponentsOfTheRide(benchmark::State& state) {
+  std::size_t count = 0;
+  {
+    const Ride ride;
+    count = bench::ComponentCount();
+  }
+  bench::TimeEmptyComponentFrames(state, count);
+}
+BENCHMARK(BM_FloorEmptyComponentsOfTheRide);
 
 }  // namespace

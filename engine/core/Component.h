@@ -12,6 +12,13 @@
 //                    its node became visible to some camera or invisible to all of them
 //                    (engine/render); only enabled components on active nodes hear them
 //   OnApplicationFocus / OnApplicationPause / OnApplicationQuit   application events
+// When a node becomes active in the hierarchy, every node of its subtree that becomes active
+// with it reads activeInHierarchy true before any component of the subtree hears Awake or
+// OnEnable; the hooks then run node by node, parent before children, components in the order
+// they were added. When it becomes inactive, the subtree's flags turn false first, then
+// OnDisable runs in the same order and each component's routines stop. A hook that switches,
+// destroys or adds nodes or components meanwhile is seen by the rest of the walk: a destroyed
+// component is skipped, and so is one whose node has changed state again.
 // An exception escaping a hook is logged with its source and the engine goes on.
 // The engine stops calling FixedUpdate, Update and LateUpdate on a component whose class
 // does not override them (it learns this when the empty base hook runs), so never call

@@ -16,6 +16,11 @@ Quaternion QuaternionEuler(const Vector3& degrees) {
 }
 
 Quaternion NormalizedRotation(const Quaternion& q) {
+  // Nearly every rotation is already unit: a float sum within 4 epsilon of one is within the
+  // double test's 8 (its four roundings add at most 2), and an overflowing, vanishing or
+  // undefined sum fails it.
+  const float lengthSquaredFloat = q.w * q.w + q.x * q.x + q.y * q.y + q.z * q.z;
+  if (std::abs(lengthSquaredFloat - 1.0f) <= 4 * std::numeric_limits<float>::epsilon()) return q;
   // In double, so components near the float limits neither overflow nor vanish when squared.
   const double w = q.w, x = q.x, y = q.y, z = q.z;
   const double lengthSquared = w * w + x * x + y * y + z * z;

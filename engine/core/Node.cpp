@@ -35,30 +35,42 @@ void Node::SetActive(bool active) {
   RefreshActive();
 }
 
+void Node::FlagSubtree(bool active, std::vector<Component*>& walk) {
+  activeInHierarchy_ = active;
+  for (const auto& c : components_) walk.push_back(c.get());
+  for (const auto& child : children_)
+    if (child->IsAlive() && child->activeSelf_ && child->activeInHierarchy_ != active) child->FlagSubtree(active, walk);
+}
+
 void Node::RefreshActive() {
   const bool now = activeSelf_ && (!parent_ || parent_->activeInHierarchy_);
   if (now == activeInHierarchy_ || !IsAlive()) return;
-  activeInHierarchy_ = now;
-  // Hooks may add or destroy components and children: walk snapshots, skip the dead.
-  std::vector<Component*> components;
-  components.reserve(components_.size());
-  for (auto& c : components_) components.push_back(c.get());
-  for (Component* c : components) {
-    if (!c->IsAlive() || c->node_ != this) continue;
-    if (now) {
+  RunActivationHooks(now);
+}
+
+void Node::RunActivationHooks(bool active) {
+  // The listed components sit on the world's shared walk list above any walk this one is
+  // nested in; hooks may add or destroy components and nodes, so the dead and those whose node
+  // changed state again meanwhile are skipped.
+  auto& walk = World::Current().activationWalk_;
+  const std::size_t begin = walk.size();
+  FlagSubtree(active, walk);
+  const std::size_t end = walk.size();
+  for (std::size_t i = begin; i < end; ++i) {
+    Component* c = walk[i];
+    if (!c->IsAlive() || c->node_->activeInHierarchy_ != active) continue;
+    if (active) {
       if (!c->awoken_) {
         c->awoken_ = true;
         c->Call(Component::Hook::Awake);
       }
-      if (c->IsAlive() && c->enabled_ && activeInHierarchy_) c->SetActiveAndEnabled(true);
+      if (c->IsAlive() && c->enabled_ && c->node_->activeInHierarchy_) c->SetActiveAndEnabled(true);
     } else {
       c->SetActiveAndEnabled(false);
       c->StopAllRoutines();
     }
   }
-  for (Node* child : children()) {
-    if (child->IsAlive() && child->parent_ == this) child->RefreshActive();
-  }
+  walk.resize(begin);
 }
 
 // ----- hierarchy -----
@@ -155,11 +167,14 @@ void Node::SetParent(Node* parent, bool worldPositionStays) {
     newScene->roots_.push_back(std::move(self));
   }
   if (newScene != scene_) MoveToScene(newScene);
+  MarkStale();
   if (worldPositionStays) {
     SetPosition(worldPosition);
     SetRotation(worldRotation);
     const Vector3 parentScale = parent ? parent->lossyScale() : Vector3(1.0f);
-    for (int i = 0; i < 3; ++i) localScale_[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
+    Vector3 scale;
+    for (int i = 0; i < 3; ++i) scale[i] = parentScale[i] != 0.0f ? worldScale[i] / parentScale[i] : 0.0f;
+    SetLocalScale(scale);
   }
   RefreshActive();
 }
@@ -171,29 +186,51 @@ void Node::MoveToScene(Scene* scene) {
 
 // ----- transform -----
 
-Matrix4x4 Node::parentMatrix() const { return parent_ ? parent_->localToWorldMatrix() : Matrix4x4(1.0f); }
+void Node::MarkStale() {
+  stale_ = STALE_ALL;
+  for (const auto& child : children_) child->TransformChanged();
+}
 
-Matrix4x4 Node::localToWorldMatrix() const {
+void Node::Fresh(std::uint8_t part) const {
+  // A destroyed node is out of its parent's list, so no change above would reach it: it works
+  // its values out afresh on every read until it is freed.
+  if (IsAlive()) stale_ &= static_cast<std::uint8_t>(~part);
+}
+
+void Node::UpdateMatrix() const {
   // translate * rotate * scale, written out: the same numbers without two matrix products.
   Matrix4x4 local = glm::mat4_cast(localRotation_);
   for (int column = 0; column < 3; ++column) local[column] *= localScale_[column];
   local[3] = Vector4(localPosition_, 1.0f);
-  return parent_ ? parent_->localToWorldMatrix() * local : local;
+  localToWorld_ = parent_ ? parent_->localToWorldMatrix() * local : local;
+  Fresh(STALE_MATRIX);
 }
 
-Matrix4x4 Node::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+void Node::UpdateInverse() const {
+  worldToLocal_ = glm::inverse(localToWorldMatrix());
+  Fresh(STALE_INVERSE);
+}
 
-Vector3 Node::position() const { return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_; }
+void Node::UpdatePosition() const {
+  position_ = parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
+  Fresh(STALE_POSITION);
+}
 
-void Node::SetPosition(const Vector3& p) { localPosition_ = parent_ ? parent_->InverseTransformPoint(p) : p; }
+void Node::UpdateRotation() const {
+  rotation_ = parent_ ? parent_->rotation() * localRotation_ : localRotation_;
+  Fresh(STALE_ROTATION);
+}
 
-Quaternion Node::rotation() const { return parent_ ? parent_->rotation() * localRotation_ : localRotation_; }
+void Node::UpdateScale() const {
+  lossyScale_ = parent_ ? parent_->lossyScale() * localScale_ : localScale_;
+  Fresh(STALE_SCALE);
+}
+
+void Node::SetPosition(const Vector3& p) { SetLocalPosition(parent_ ? parent_->InverseTransformPoint(p) : p); }
 
 void Node::SetRotation(const Quaternion& q) {
-  localRotation_ = NormalizedRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
+  SetLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * q : q);
 }
-
-Vector3 Node::lossyScale() const { return parent_ ? parent_->lossyScale() * localScale_ : localScale_; }
 
 Vector3 Node::TransformPoint(const Vector3& p) const { return Vector3(localToWorldMatrix() * Vector4(p, 1.0f)); }
 
@@ -207,10 +244,21 @@ Vector3 Node::InverseTransformDirection(const Vector3& d) const { return glm::in
 
 // ----- components and destruction -----
 
+std::uint64_t Node::FindMatches(const char& key, MatchTest test) const {
+  if (components_.size() > 64) return OVERFLOW_MATCHES;
+  std::uint64_t found = 0;
+  for (std::size_t i = 0; i < components_.size(); ++i)
+    if (test(*components_[i])) found |= std::uint64_t{1} << i;
+  // A node asked for many types (a root under many searches) keeps only the first few.
+  if (matches_.size() < 32) matches_.push_back({&key, found});
+  return found;
+}
+
 Component& Node::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.node_ = this;
   components_.push_back(std::move(component));
+  ComponentsChanged();
   World::Current().Register(c);
   if (activeInHierarchy_) {
     c.awoken_ = true;
@@ -226,6 +274,7 @@ void Node::DestroyComponent(Component& component) {
   if (it == components_.end()) return;
   std::unique_ptr<Component> owned = std::move(*it);
   components_.erase(it);
+  ComponentsChanged();
   World::Current().Bury(std::move(owned));
 }
 
@@ -239,6 +288,7 @@ void Node::Teardown() {
     if (child->IsAlive()) child->Teardown();
   }
   MarkDestroyed();
+  stale_ = STALE_ALL;
 }
 
 void Node::DestroyNow() {

@@ -159,6 +159,11 @@ class World {
   };
   std::vector<DelayedCall> delayedCalls_, delayedCallsWork_;
 
+  // The components of the subtrees being activated or deactivated, nested walks stacked on top:
+  // one list kept, so switching a node allocates nothing once it has grown.
+  friend class Node;
+  std::vector<Component*> activationWalk_;
+
   DelegateList<void()> phaseHooks_[5];
   bool hasFocus_ = true;
   bool quitPending_ = false;

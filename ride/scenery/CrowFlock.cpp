@@ -10,16 +10,6 @@
 
 namespace Roadmoor {
 
-namespace {
-// Whether the node is active by its own flag and its parents', also while a hierarchy that
-// is being activated has not reached it yet.
-bool ActiveBySelfAndParents(const engine::Node& node) {
-  for (const engine::Node* n = &node; n; n = n->parent())
-    if (!n->activeSelf()) return false;
-  return true;
-}
-}  // namespace
-
 void CrowFlock::Awake() {
   system = node().parent() ? node().parent()->GetComponentInParent<CrowSystem>() : nullptr;
   if (!system) Tarnwick::Dbg::LogError("Crow flock <i>'" + node().name() + "'</i> has no crow system above it", this);
@@ -54,7 +44,7 @@ void CrowFlock::Initialize(engine::Node* newRoot, engine::Node* crowTransform, c
   root = newRoot;
   flapSettings = settings;
   system = node().parent() ? node().parent()->GetComponentInParent<CrowSystem>() : nullptr;
-  isActive = ActiveBySelfAndParents(node());
+  isActive = node().activeInHierarchy();
   FindCrows();
   if (crows.empty()) Tarnwick::Dbg::LogError("Crow flock <i>'" + node().name() + "'</i> has no crows", this);
   for (const auto& crow : crows) {

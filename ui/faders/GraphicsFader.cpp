@@ -4,18 +4,10 @@ namespace Roadmoor {
 
 namespace {
 
-// Active below `root` by their own flags: the hierarchy may still be waking up around them.
-bool ActiveBelow(const engine::Node& root, const engine::Node* node) {
-  for (; node && node != &root; node = node->parent())
-    if (!node->activeSelf()) return false;
-  return true;
-}
-
 template <class T>
 void Detect(bool enabled, std::vector<engine::Ref<T>>& list, const engine::Node& node) {
   if (!enabled || !list.empty()) return;
-  for (T* found : node.GetComponentsInChildren<T>(true))
-    if (ActiveBelow(node, &found->node())) list.emplace_back(found);
+  for (T* found : node.GetComponentsInChildren<T>()) list.emplace_back(found);
 }
 
 void FadeTo(engine::Graphic& graphic, float from, float to, float seconds) {

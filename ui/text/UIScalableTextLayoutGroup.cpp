@@ -44,14 +44,14 @@ void UIScalableTextLayoutGroup::CollectTexts() {
     for (const auto& label : textComponentsOverride)
       if (label) texts_.push_back({nullptr, label.Get()});
   } else {
-    node().GetComponentsInChildren(labels_, true);
+    node().GetComponentsInChildren(labels_);
     for (engine::Text* label : labels_) texts_.push_back({nullptr, label});
   }
   if (!textMeshComponentsOverride.empty()) {
     for (const auto& mesh : textMeshComponentsOverride)
       if (mesh) texts_.push_back({mesh.Get(), nullptr});
   } else {
-    node().GetComponentsInChildren(meshes_, true);
+    node().GetComponentsInChildren(meshes_);
     for (engine::text::TextMesh* mesh : meshes_) texts_.push_back({mesh, nullptr});
   }
 }

@@ -2,8 +2,7 @@
 // UIScalableTextLayoutGroup: a group of texts (plain labels, then rich texts) whose sizes
 // follow the player's font size setting and the current language's font factor, either all
 // from one base size (applyUniformFontSize) or each from its own base size, taken once at
-// its first enabling. Hidden texts below the node belong to it too: they are right when
-// shown, and a node's children are not yet active while its own components are enabled. UpdateLayout can then
+// its first enabling: the texts of the active nodes below it. UpdateLayout can then
 // size each text's rect to its preferred size and each text's parent (its padding element) around it. It runs
 // after the localisation service sets one of its texts, in both layout passes of the canvas system, and after
 // every resize. It follows the settings record's font settings while enabled. A pass allocates nothing once
