@@ -15,6 +15,8 @@
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/savegame/PlayerService.h"
 #include "input/InputService.h"
+#include "ride/CarSpeedController.h"
+#include "ride/RegisteredCarController.h"
 #include "tests/flow/ride/RideFixture.h"
 
 namespace Roadmoor::testing {

@@ -67,8 +67,10 @@ class SaveGameRideTest : public ::testing::Test {
 
   // Starts the game and continues into the ride, up to the loader's finished event.
   std::unique_ptr<GameProcess> StartAndContinue() {
-    auto game = std::make_unique<GameProcess>(
-        GameProcess::Options{.contentDir = ROADMOOR_TEST_DATA_DIR "/savegame/content", .disk = &disk});
+    GameProcess::Options options;
+    options.contentDir = ROADMOOR_TEST_DATA_DIR "/savegame/content";
+    options.disk = &disk;
+    auto game = std::make_unique<GameProcess>(options);
     engine::graph::NodeTypes::Register<TraceNode>("Test.Trace").Field("label", &TraceNode::label);
     EXPECT_TRUE(game->configured);
     game->service->OnContinue();
