@@ -30,10 +30,12 @@ void Drum::Initialize() {
   _current = static_cast<int>(currentIcon);
   if (_current >= sides) _current = 0;
   if (_current < 0) _current = sides - 1;
-  if (!unhighlightRegistered_) {
+  if (!unhighlightRegistered_)
     unhighlightRegistered_ = puzzle->RegisterNarrativeListener(UnhighlightEvent(), {this, &Drum::OnUnhighlight});
+  if (!clickBound_) {
     puzzle->onPuzzleSolved.AddListener({this, &Drum::DeregisterUnhighlight});
     onClicked.AddListener({this, &Drum::OnClick});
+    clickBound_ = true;
   }
   puzzleStarted = true;
 }

@@ -65,6 +65,7 @@ class Drum : public LockedBoxElement, public VR::IPhysicsInteractable {
   [[nodiscard]] std::string UnhighlightEvent() const { return "Unhighlight_" + objectName; }
 
   bool unhighlightRegistered_ = false;
+  bool clickBound_ = false;
 };
 
 }  // namespace Roadmoor

@@ -69,10 +69,12 @@ void OpenBoxPuzzleSystemV2::Init() {
     rotationAngle = 0.0f;
     engine::Log::Error(fmt::format("{}sidesProDrum is {}: the drums cannot turn", TAG, sidesProDrum), this);
   }
-  if (!listening_) {
+  if (!listening_)
     for (const std::string& name : ListenedEvents())
       listening_ = RegisterNarrativeListener(name, {this, &OpenBoxPuzzleSystemV2::OnNarrativeEvent}) || listening_;
+  if (!solvedBound_) {
     onPuzzleSolved.AddListener({this, &OpenBoxPuzzleSystemV2::DeregisterListeners});
+    solvedBound_ = true;
   }
 }
 

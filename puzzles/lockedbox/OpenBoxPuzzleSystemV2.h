@@ -89,6 +89,7 @@ class OpenBoxPuzzleSystemV2 : public RegisteredPuzzleSystem {
 
   engine::Ref<NarrativeSystemManager> hub_;
   bool listening_ = false;
+  bool solvedBound_ = false;
 };
 
 }  // namespace Roadmoor

@@ -14,6 +14,7 @@
 #include "engine/render/HighlightEffect.h"
 #include "puzzles/lockedbox/Bar.h"
 #include "puzzles/lockedbox/Drum.h"
+#include "puzzles/lockedbox/LockedBoxPuzzleEffect.h"
 #include "puzzles/lockedbox/OpenBoxPuzzleSystemV2.h"
 #include "tests/puzzles/CloseUpFixture.h"
 #include "vr/OXR.h"
@@ -315,6 +316,42 @@ TEST_F(LockedBoxTest, MissingBarsOrVRCopiesAreNamedOnceAndTheRestStaysPlayable) 
   EXPECT_EQ(box->drumPairs[0].drum1.Get(), &DrumOf(1, 1)) << "the flat drum stays";
   Turn(DrumOf(1, 1), 1);
   EXPECT_EQ(DrumOf(1, 1)._current, 1);
+}
+
+}  // namespace
+}  // namespace Roadmoor::testing
+
+namespace Roadmoor::testing {
+namespace {
+
+// In VR the box leaves its parent for the target pose while the effect runs and comes back
+// to its old place when the effect has finished.
+TEST(LockedBoxPuzzleEffectTest, TheBoxLiftsToTheTargetAndReturnsUnderItsParent) {
+  engine::testing::HeadlessWorld world;
+  VR::OXR::enabled = true;
+  engine::Node& car = world.CreateNode("Car");
+  car.SetPosition({10, 0, 0});
+  engine::Node& box = world.CreateNode("Box", &car);
+  box.SetLocalPosition({1, 0, 0});
+  engine::Node& target = world.CreateNode("Target");
+  target.SetPosition({0, 2, 1});
+  target.SetRotation(glm::angleAxis(glm::radians(90.0f), engine::Vector3(0, 1, 0)));
+  target.SetLocalScale(engine::Vector3(2.0f));
+  auto& lift = world.CreateWith<LockedBoxPuzzleEffect>("Lift");
+  lift.puzzleTransform = &box;
+  lift.targetPuzzleTransform = &target;
+  lift.OnStartEffect();
+  EXPECT_EQ(box.parent(), nullptr);
+  lift.OnUpdateWithValue(0.5f);
+  EXPECT_NEAR(glm::distance(box.position(), engine::Vector3(5.5f, 1.0f, 0.5f)), 0.0f, 1e-4f);
+  lift.OnUpdateWithValue(2.0f);
+  EXPECT_NEAR(glm::distance(box.position(), target.position()), 0.0f, 1e-4f) << "clamped at the target";
+  EXPECT_EQ(box.localScale(), engine::Vector3(2.0f));
+  lift.OnFinishedEffect();
+  EXPECT_EQ(box.parent(), &car);
+  EXPECT_EQ(box.localPosition(), engine::Vector3(1, 0, 0));
+  EXPECT_EQ(box.localScale(), engine::Vector3(1.0f));
+  VR::OXR::enabled = false;
 }
 
 }  // namespace
