@@ -1,13 +1,120 @@
 #include "puzzles/PuzzleTypes.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/data/Reflection.h"
+#include "engine/render/Camera.h"
+#include "engine/render/GlowEffect.h"
+#include "engine/render/HighlightEffect.h"
 #include "puzzles/PlaceholderPuzzleSystem.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
 #include "puzzles/PuzzleSystemController.h"
+#include "puzzles/lockedbox/Bar.h"
+#include "puzzles/lockedbox/Drum.h"
+#include "puzzles/lockedbox/LockedBoxPuzzleEffect.h"
+#include "puzzles/lockedbox/OpenBoxPuzzleSystemV2.h"
+#include "puzzles/selection/ZETOInputManager.h"
+#include "puzzles/selection/ZETOSelectable.h"
+#include "puzzles/selection/ZETOSelectablesController.h"
 
 namespace Roadmoor {
 
+namespace {
+
+// The fields a drum or bar has as a locked-box element; those of a selectable come with Base.
+template <class T>
+engine::TypeBuilder<T>& LockedBoxElementFields(engine::TypeBuilder<T>& t) {
+  return t.template Base<ZETOSelectable>()
+      .template Field<engine::Ref<engine::HighlightEffect>>("outlineHighlight", &T::outlineHighlight)
+      .template Field<engine::Ref<engine::GlowEffect>>("glowHighlight", &T::glowHighlight);
+}
+
+void RegisterSelectionKit() {
+  engine::RegisterEnum<ZETOInputManager::InputType>(
+      "Roadmoor.ZETOInputManager.InputType", {{"mouse", ZETOInputManager::InputType::mouse},
+                                              {"touch", ZETOInputManager::InputType::touch},
+                                              {"gamepad", ZETOInputManager::InputType::gamepad}});
+  engine::Reflect<ZETOInputManager>("Roadmoor.ZETOInputManager")
+      .Field("selectionCamera", &ZETOInputManager::selectionCamera)
+      .Field("selectionActive", &ZETOInputManager::selectionActive, false)
+      .Field("CoolDownTime", &ZETOInputManager::CoolDownTime, 0.1f)
+      .Field("selectionCone", &ZETOInputManager::selectionCone, 160.0f)
+      .Field<engine::BoundEvent<>>("onSubmit", &ZETOInputManager::onSubmit)
+      .Field<ZETOInputManager::Vector2FloatEvent>("onNavigationMove", &ZETOInputManager::onNavigationMove)
+      .Field<engine::BoundEvent<>>("onCancel", &ZETOInputManager::onCancel);
+  engine::Reflect<ZETOSelectable>("Roadmoor.ZETOSelectable")
+      .Field("_interactable", &ZETOSelectable::_interactable, false)
+      .Field("selectionPivot", &ZETOSelectable::selectionPivot)
+      .Field("onClicked", &ZETOSelectable::onClicked)
+      .Field("onHoverEnter", &ZETOSelectable::onHoverEnter)
+      .Field("onHoverExit", &ZETOSelectable::onHoverExit)
+      .Field("onSelectionEnter", &ZETOSelectable::onSelectionEnter)
+      .Field("onSelectionExit", &ZETOSelectable::onSelectionExit)
+      .Field("onInteractableEnabled", &ZETOSelectable::onInteractableEnabled)
+      .Field("onInteractableDisabled", &ZETOSelectable::onInteractableDisabled);
+  engine::Reflect<ZETOSelectablesController>("Roadmoor.ZETOSelectablesController")
+      .Field("distanceFactor", &ZETOSelectablesController::distanceFactor, 1.0f)
+      .Field("angleFactor", &ZETOSelectablesController::angleFactor, 0.02f)
+      .Field("rayDistance", &ZETOSelectablesController::rayDistance, 100.0f)
+      .Field("layerMaskName", &ZETOSelectablesController::layerMaskName);
+}
+
+void RegisterLockedBox() {
+  engine::RegisterEnum<Drum::Icon>("Roadmoor.Drum.Icon", {{"Hangglider", Drum::Icon::Hangglider},
+                                                          {"Restaurant", Drum::Icon::Restaurant},
+                                                          {"Airplane", Drum::Icon::Airplane},
+                                                          {"LockedBox", Drum::Icon::LockedBox},
+                                                          {"Silo", Drum::Icon::Silo},
+                                                          {"Ambulance", Drum::Icon::Ambulance},
+                                                          {"SmashedCar", Drum::Icon::SmashedCar},
+                                                          {"Letter", Drum::Icon::Letter}});
+  LockedBoxElementFields(engine::Reflect<Drum>("Roadmoor.Drum"))
+      .Field("objectName", &Drum::objectName)
+      .Field("currentIcon", &Drum::currentIcon, Drum::Icon::Hangglider)
+      .Field("correctIcon", &Drum::correctIcon, Drum::Icon::Hangglider)
+      .Field("rotationDirection", &Drum::rotationDirection, 1)
+      .Field("normalSymbols", &Drum::normalSymbols)
+      .Field("bluredSybmols", &Drum::bluredSybmols)
+      .Field("normalEyes", &Drum::normalEyes)
+      .Field("bluredEyes", &Drum::bluredEyes);
+  LockedBoxElementFields(engine::Reflect<Bar>("Roadmoor.Bar"))
+      .Field("animator", &Bar::animator)
+      .Field("selectionPivotBeforeSlide", &Bar::selectionPivotBeforeSlide)
+      .Field("selectionPivotAfterSlide", &Bar::selectionPivotAfterSlide);
+  engine::Reflect<DrumPair>("Roadmoor.DrumPair")
+      .Field("drum1", &DrumPair::drum1)
+      .Field("drum2", &DrumPair::drum2)
+      .Field("bar", &DrumPair::bar);
+  engine::Reflect<OpenBoxPuzzleSystemV2>("Roadmoor.OpenBoxPuzzleSystemV2")
+      .Field<RegisterScope>("registrationLifetime", &OpenBoxPuzzleSystemV2::registrationLifetime,
+                            RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &OpenBoxPuzzleSystemV2::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &OpenBoxPuzzleSystemV2::onPuzzleSolved)
+      .Field("drumPairs", &OpenBoxPuzzleSystemV2::drumPairs)
+      .Field("sidesProDrum", &OpenBoxPuzzleSystemV2::sidesProDrum, 8)
+      .Field("rotationTime", &OpenBoxPuzzleSystemV2::rotationTime, 0.5f)
+      .Field("carRig", &OpenBoxPuzzleSystemV2::carRig)
+      .Field("numberOfTurns", &OpenBoxPuzzleSystemV2::numberOfTurns, 3)
+      .Field("speedMultiplier", &OpenBoxPuzzleSystemV2::speedMultiplier, 10.0f)
+      .Field("turnsBeforeBlured", &OpenBoxPuzzleSystemV2::turnsBeforeBlured, 1)
+      .Field("turnsBeforeBluredEyes", &OpenBoxPuzzleSystemV2::turnsBeforeBluredEyes, 2)
+      .Field("turnsBeforeEyes", &OpenBoxPuzzleSystemV2::turnsBeforeEyes, 3)
+      .Field("manyEyeanimationCurve", &OpenBoxPuzzleSystemV2::manyEyeanimationCurve)
+      .Field("_rotateDrumEvent", &OpenBoxPuzzleSystemV2::_rotateDrumEvent)
+      .Field("_barSlideOut", &OpenBoxPuzzleSystemV2::_barSlideOut)
+      .Field("_barSlideFail", &OpenBoxPuzzleSystemV2::_barSlideFail)
+      .Field("_barBlocked", &OpenBoxPuzzleSystemV2::_barBlocked)
+      .Method("TeleportCar", &OpenBoxPuzzleSystemV2::TeleportCar);
+  engine::Reflect<LockedBoxPuzzleEffect>("Roadmoor.LockedBoxPuzzleEffect")
+      .Field("visibleSceneNodes", &LockedBoxPuzzleEffect::visibleSceneNodes)
+      .Field("puzzleTransform", &LockedBoxPuzzleEffect::puzzleTransform)
+      .Field("targetPuzzleTransform", &LockedBoxPuzzleEffect::targetPuzzleTransform);
+}
+
+}  // namespace
+
 void RegisterPuzzleTypes() {
+  RegisterSelectionKit();
+  RegisterLockedBox();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")

@@ -2,10 +2,12 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
+#include "puzzles/selection/ZETOSelectable.h"
 #include "vr/BackpackInteractable.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXRHeadCollisionController.h"
 #include "vr/OXRScreenFader.h"
+#include "vr/OXRZetoSelectableElement.h"
 #include "vr/OXR_CameraAdjuster.h"
 #include "vr/OXR_CameraOffsetTransform.h"
 #include "vr/OXR_CanvasTarget.h"
@@ -66,6 +68,10 @@ void RegisterVRTypes() {
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
   engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
       .Field("textMesh", &OXR_SubtitlesController::textMesh);
+  engine::Reflect<OXRZetoSelectableElement>("Roadmoor.VR.OXRZetoSelectableElement")
+      .Field("selectable", &OXRZetoSelectableElement::selectable);
+  engine::Reflect<OXRLockedBoxElement>("Roadmoor.VR.OXRLockedBoxElement")
+      .Base<OXRZetoSelectableElement>();
 }
 
 }  // namespace Roadmoor::VR

@@ -34,6 +34,18 @@ int Input::touchCount() {
   return device ? device->touchCount() : 0;
 }
 
+ScriptedDevice::Touch Input::GetTouch(int index) {
+  const ScriptedDevice* device = ScriptedDevice::FindForCurrentWorld();
+  if (!device || index < 0 || index >= device->touchCount()) return {-1, Vector2(0.0f), TouchPhase::Ended};
+  return device->touches()[static_cast<std::size_t>(index)];
+}
+
+Vector3 Input::mousePosition() {
+  const ScriptedDevice* device = ScriptedDevice::FindForCurrentWorld();
+  const Vector2 position = device ? device->mousePosition() : Vector2(0.0f);
+  return {position.x, position.y, 0.0f};
+}
+
 float Input::GetAxis(std::string_view axisName) {
   // The engine's default axis sensitivity.
   constexpr float PER_PIXEL = 0.1f;
@@ -48,6 +60,9 @@ void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(k
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }
 void InputScript::Release(KeyCode key) { ScriptedDevice::ForCurrentWorld().Release(key); }
 void InputScript::MoveMouse(Vector2 delta) { ScriptedDevice::ForCurrentWorld().MoveMouse(delta); }
+void InputScript::SetMousePosition(Vector2 position) {
+  ScriptedDevice::ForCurrentWorld().SetMousePosition(position);
+}
 
 int InputScript::AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle) {
   return ScriptedDevice::ForCurrentWorld().AttachGamepad(std::move(name), std::move(layout), deviceClass,

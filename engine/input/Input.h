@@ -7,6 +7,7 @@
 #include "engine/core/Math.h"
 #include "engine/input/Controls.h"
 #include "engine/input/KeyCode.h"
+#include "engine/input/ScriptedDevice.h"
 
 namespace engine {
 
@@ -22,6 +23,10 @@ class Input {
   [[nodiscard]] static bool anyKeyDown();
   // Fingers on the screen in this frame.
   [[nodiscard]] static int touchCount();
+  // The touch at index (0 to touchCount() - 1) of this frame; past the end: finger -1, Ended.
+  [[nodiscard]] static ScriptedDevice::Touch GetTouch(int index);
+  // Where the mouse is, in pixels of the screen (z is 0).
+  [[nodiscard]] static Vector3 mousePosition();
   // The named axis of this frame: "Mouse X" and "Mouse Y" are the mouse motion (right and
   // up positive) at 0.1 per pixel; any other name reads 0.
   [[nodiscard]] static float GetAxis(std::string_view axisName);
@@ -38,6 +43,8 @@ class InputScript {
   static void Release(KeyCode key);
   // Mouse motion of the next frame, in pixels.
   static void MoveMouse(Vector2 delta);
+  // The mouse is at the position from the next frame on.
+  static void SetMousePosition(Vector2 position);
 
   // Attached at once; returns the gamepad's index.
   static int AttachGamepad(std::string name, std::string layout, int deviceClass, int deviceStyle);

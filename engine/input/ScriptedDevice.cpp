@@ -142,12 +142,17 @@ void ScriptedDevice::Poll() {
     pad.releaseNext.reset();
   }
   for (Finger& f : fingers_) {
+    f.began = f.moved = false;
     f.lifting = f.changedThisPoll = f.releaseNext;
     fingersChanged |= f.releaseNext;
   }
   const Vector2 lastMotion = motion_;
   motion_ = queuedMotion_;
   queuedMotion_ = Vector2(0.0f);
+  const Vector2 lastPosition = position_;
+  if (positionQueued_) position_ = queuedPosition_;
+  positionQueued_ = false;
+  position_ += motion_;
 
   // A control changes at most once a frame: a change queued behind another waits for the next.
   later_.clear();
@@ -174,8 +179,11 @@ void ScriptedDevice::Poll() {
   std::erase_if(fingers_, [](const Finger& f) { return f.lifting; });
 
   touches_.clear();
-  for (const Finger& f : fingers_) touches_.push_back({f.id, f.position});
-  changed_ = down_.any() || up_.any() || motion_ != lastMotion || fingersChanged || unplugged_;
+  for (const Finger& f : fingers_)
+    touches_.push_back({f.id, f.position,
+                        f.began ? TouchPhase::Began : (f.moved ? TouchPhase::Moved : TouchPhase::Stationary)});
+  changed_ = down_.any() || up_.any() || motion_ != lastMotion || position_ != lastPosition || fingersChanged ||
+             unplugged_;
   unplugged_ = false;
   for (const Pad& pad : pads_) changed_ = changed_ || pad.value != pad.previous;
   for (VirtualControls* controls : virtual_) changed_ = controls->Update(*this) || changed_;
@@ -246,6 +254,7 @@ bool ScriptedDevice::ApplyFinger(const Queued& q) {
       return true;
     case Change::Move:
       if (it != fingers_.end()) {
+        it->moved = it->moved || it->position != q.position;
         it->position = q.position;
         it->changedThisPoll = true;
       }

@@ -5,6 +5,10 @@
 // control is "down this frame" for exactly one frame, as a real one is. A key, a gamepad
 // control or a finger changes at most once a frame; a change queued behind another waits a
 // frame. Mouse motion lasts the frame it is polled in; moves queued within a frame add up.
+// The mouse position (pixels, origin bottom left, (0, 0) at first) follows the motion and can
+// be set by the script; a position set and a motion in one frame: the motion adds to it.
+// A touch is Began in its first frame, then Moved in a frame its finger moved, Stationary
+// otherwise; a lifted finger leaves the list in the poll it lifts, so no touch reads Ended.
 // After each poll the poll listeners run (the input libraries update there), still in step 2.
 // The device lives as long as its world's hook does, so no input state outlives a world.
 // A control, gamepad or finger that does not exist reads unpressed and zero. Gamepads are
@@ -26,6 +30,8 @@
 
 namespace engine {
 
+enum class TouchPhase { Began, Moved, Stationary, Ended };
+
 class ScriptedDevice {
  public:
   using PollListener = Delegate<void(const ScriptedDevice&)>;
@@ -33,6 +39,7 @@ class ScriptedDevice {
   struct Touch {
     int fingerId;
     Vector2 position;
+    TouchPhase phase = TouchPhase::Began;
   };
 
   // A device a library makes up from other input (touch drags read as a stick, say). It is
@@ -66,6 +73,11 @@ class ScriptedDevice {
   void Release(KeyCode key) { QueueKey(key, Change::Release); }
   // Mouse motion of the next frame, in pixels.
   void MoveMouse(Vector2 delta) { queuedMotion_ += delta; }
+  // The mouse is at the position from the next frame on.
+  void SetMousePosition(Vector2 position) {
+    queuedPosition_ = position;
+    positionQueued_ = true;
+  }
 
   // --- script: gamepads ---
   // Attached at once; returns the gamepad's index.
@@ -108,6 +120,7 @@ class ScriptedDevice {
   // Whether the control is marked noisy on that device.
   [[nodiscard]] bool IsNoisy(Control control, const InputDevice* device) const;
   [[nodiscard]] Vector2 mouseMotion() const { return motion_; }
+  [[nodiscard]] Vector2 mousePosition() const { return position_; }
   [[nodiscard]] int touchCount() const { return static_cast<int>(touches_.size()); }
   [[nodiscard]] const std::vector<Touch>& touches() const { return touches_; }
   [[nodiscard]] int gamepadCount() const { return static_cast<int>(pads_.size()); }
@@ -150,6 +163,7 @@ class ScriptedDevice {
     Vector2 position;
     bool held, releaseNext, changedThisPoll;
     bool lifting;  // tapped last frame: gone after this poll
+    bool began = true, moved = false;  // in this poll
   };
 
   static bool IsKeyboardOrMouse(int key) {
@@ -176,6 +190,8 @@ class ScriptedDevice {
   Keys held_;         // kept down until released
   Keys releaseNext_;  // tapped: comes up at the next poll
   Vector2 motion_{0.0f}, queuedMotion_{0.0f};
+  Vector2 position_{0.0f}, queuedPosition_{0.0f};
+  bool positionQueued_ = false;
   std::vector<Pad> pads_;
   std::vector<Finger> fingers_;
   std::vector<Touch> touches_;

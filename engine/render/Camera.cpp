@@ -33,6 +33,17 @@ Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
           viewport.z};
 }
 
+Ray Camera::ScreenPointToRay(const Vector3& position) const {
+  const float width = static_cast<float>(Screen::width());
+  const float height = static_cast<float>(Screen::height());
+  const float x = width > 0.0f ? position.x / width * 2.0f - 1.0f : 0.0f;
+  const float y = height > 0.0f ? position.y / height * 2.0f - 1.0f : 0.0f;
+  const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const Vector3 view{x * halfHeight * aspect, y * halfHeight, 1.0f};
+  const Quaternion rotation = node().rotation();
+  return {node().position() + rotation * (view * nearClipPlane), glm::normalize(rotation * view)};
+}
+
 bool Camera::Sees(const Vector3& position) const {
   const Vector3 p = WorldToViewportPoint(position);
   return p.z >= nearClipPlane && p.z <= farClipPlane && p.x >= 0.0f && p.x <= 1.0f && p.y >= 0.0f &&

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -45,6 +46,9 @@ class Camera : public Component {
   [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
   // The same in pixels of the screen (Screen.h); z stays the distance.
   [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
+  // The ray from the near plane through a point in pixels of the screen (z is ignored), of
+  // length 1 along the view.
+  [[nodiscard]] Ray ScreenPointToRay(const Vector3& position) const;
   // In the view and between the clip planes.
   [[nodiscard]] bool Sees(const Vector3& position) const;
 

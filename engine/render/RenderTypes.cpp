@@ -6,6 +6,7 @@
 #include "engine/render/LODGroup.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
+#include "engine/render/GlowEffect.h"
 #include "engine/render/HighlightEffect.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
@@ -61,6 +62,7 @@ void RegisterRenderTypes() {
                                            {"ExponentialSquared", FogMode::ExponentialSquared}});
   Reflect<HighlightEffect>("engine.HighlightEffect")
       .Field("highlighted", &HighlightEffect::highlighted, false);
+  Reflect<GlowEffect>("engine.GlowEffect").Field("glowing", &GlowEffect::glowing, false);
 
   Reflect<Mesh>("engine.Mesh")
       .Field("vertices", &Mesh::vertices)

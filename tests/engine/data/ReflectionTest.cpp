@@ -330,6 +330,21 @@ TEST_F(ReflectionTest, BoundEventCallsRegisteredMethods) {
   EXPECT_THAT(seen, ::testing::ElementsAre(0.75f, 1.0f));
 }
 
+// A listener that empties the event mid-call: the others already due still run this time,
+// and none runs the next.
+TEST_F(ReflectionTest, ABoundEventClearedByAListenerStillRunsTheOthersDue) {
+  std::vector<std::string> ran;
+  holder->onUse.AddListener(engine::Delegate<void(float)>([&](float) { ran.push_back("first"); }));
+  holder->onUse.AddListener(engine::Delegate<void(float)>([&](float) {
+    ran.push_back("clears");
+    holder->onUse.RemoveAllListeners();
+  }));
+  holder->onUse.AddListener(engine::Delegate<void(float)>([&](float) { ran.push_back("last"); }));
+  holder->onUse.Invoke(1.0f);
+  holder->onUse.Invoke(1.0f);
+  EXPECT_THAT(ran, ::testing::ElementsAre("first", "clears", "last"));
+}
+
 TEST_F(ReflectionTest, BadBoundEventCallsAreSkippedAlone) {
   const Json lampRef = {{"ref", 2}, {"component", "Test.Lamp"}};
   Read({{"onUse",

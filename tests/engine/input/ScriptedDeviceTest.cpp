@@ -96,6 +96,28 @@ TEST_F(ScriptedDeviceTest, FingersTapHoldMoveAndLift) {
   EXPECT_EQ(device.Value(Control::Touch()), 0.0f);
 }
 
+TEST_F(ScriptedDeviceTest, TouchesBeginThenMoveOrStayAndTheMouseFollowsItsMotion) {
+  std::vector<TouchPhase> phases;
+  InputScript::HoldTouch(1, {5.0f, 5.0f});
+  InputScript::SetMousePosition({100.0f, 50.0f});
+  w.Step();
+  phases.push_back(Input::GetTouch(0).phase);
+  EXPECT_EQ(Input::mousePosition(), Vector3(100.0f, 50.0f, 0.0f));
+  InputScript::MoveTouch(1, {6.0f, 5.0f});
+  InputScript::MoveMouse({3.0f, -2.0f});
+  w.Step();
+  phases.push_back(Input::GetTouch(0).phase);
+  EXPECT_EQ(Input::mousePosition(), Vector3(103.0f, 48.0f, 0.0f));
+  InputScript::SetMousePosition({10.0f, 10.0f});
+  InputScript::MoveMouse({1.0f, 1.0f});
+  w.Step();
+  phases.push_back(Input::GetTouch(0).phase);
+  EXPECT_EQ(Input::mousePosition(), Vector3(11.0f, 11.0f, 0.0f)) << "set, then moved";
+  EXPECT_THAT(phases, ElementsAre(TouchPhase::Began, TouchPhase::Moved, TouchPhase::Stationary));
+  EXPECT_EQ(Input::GetTouch(1).fingerId, -1);
+  EXPECT_EQ(Input::GetTouch(-1).phase, TouchPhase::Ended);
+}
+
 TEST_F(ScriptedDeviceTest, ControlsAndDevicesThatDoNotExistReadUnpressedAndZero) {
   InputScript::Press(GamepadControl::Action1, 0);  // no gamepad attached
   InputScript::Press(static_cast<GamepadControl>(99));

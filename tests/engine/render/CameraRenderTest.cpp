@@ -81,5 +81,19 @@ TEST_F(CameraRenderTest, ScreenPointsAreViewportPointsInPixels) {
   EXPECT_LT(camera.WorldToScreenPoint({-1, 0, 5}).x, ahead.x) << "left is left on the screen";
 }
 
+// A ray through a point's screen position passes through the point, from the near plane.
+TEST_F(CameraRenderTest, AScreenPointsRayGoesBackThroughThePointItCameFrom) {
+  Camera& camera = world.CreateWith<Camera>("Eye");
+  camera.node().SetPosition({1, 2, 3});
+  camera.node().SetRotation(glm::angleAxis(glm::radians(30.0f), Vector3(0, 1, 0)));
+  for (const Vector3 target : {Vector3(1, 2, 13), Vector3(3, 1, 10), Vector3(-2, 4, 8)}) {
+    const Ray ray = camera.ScreenPointToRay(camera.WorldToScreenPoint(target));
+    const Vector3 toTarget = target - ray.origin;
+    EXPECT_NEAR(glm::length(glm::cross(ray.direction, glm::normalize(toTarget))), 0.0f, 1e-4f);
+    EXPECT_GT(glm::dot(ray.direction, toTarget), 0.0f);
+    EXPECT_NEAR(camera.WorldToViewportPoint(ray.origin).z, camera.nearClipPlane, 1e-4f);
+  }
+}
+
 }  // namespace
 }  // namespace engine

@@ -24,6 +24,7 @@
 #include "presentation/effects/Effect.h"
 #include "ride/RegisteredCarController.h"
 #include "tests/flow/ride/RideFixture.h"
+#include "tests/flow/savegame/GameProcess.h"
 
 namespace Roadmoor::testing {
 namespace {
@@ -52,78 +53,6 @@ class TraceNode : public GameGraphNode {
   }
 };
 
-// One start of the game on the player's disk: the services the ride reaches, with the
-// save-game service reading the save game, as the boot scene leaves them.
-struct GameProcess {
-  explicit GameProcess(engine::testing::CrashingFileSystem& disk)
-      : configured(Configure(disk)), content(w.world(), ROADMOOR_TEST_DATA_DIR "/savegame/content") {
-    RegisterAllTypes();
-    engine::graph::NodeTypes::Register<TraceNode>("Test.Trace").Field("label", &TraceNode::label);
-    locator.Register(scenes);
-    locator.Register(sound);
-    scenes.InitService();
-    scenes.onFinished += engine::Delegate<void()>([this] { ++finished; });
-
-    gameConfig = std::dynamic_pointer_cast<GameConfig>(
-        content.LoadAsset("Config/Game.json", engine::AssetKind::Config));
-    engine::Node& node = w.CreateNode("PlayerService");
-    engine::World::Current().KeepAcrossLoads(node);
-    node.SetActive(false);
-    auto& persister = node.AddComponent<EachKeyOneFilePersister>();
-    persister.saveToAppFolder = false;
-    auto& cloud = node.AddComponent<EachKeyOneFilePersister>();
-    cloud.saveToAppFolder = false;
-    cloud.fileSystemType = EachKeyOneFilePersister::FileSystemType::NullFileSystem;
-    service = &node.AddComponent<PlayerService>();
-    service->stdPersister = &persister;
-    service->cloudPersister = &cloud;
-    for (const auto& ride : gameConfig->rides) service->_rides.push_back(ride->sceneSet);
-    node.SetActive(true);
-    locator.Register(*service);
-    service->InitService();
-    service->ReadSaveGame();
-  }
-
-  static bool Configure(engine::testing::CrashingFileSystem& disk) {
-    std::string error;
-    return engine::Application::Configure(
-        {.commandLine = {"roadmoor", "--data-dir", "/data"}, .fileSystem = &disk}, error);
-  }
-
-  // Steps until the loader has finished once more; false when it never does.
-  bool StepUntilLoaded() {
-    const int target = finished + 1;
-    for (int i = 0; i < 600 && finished < target; ++i) w.Step();
-    return finished >= target;
-  }
-
-  GameManager& root() { return *GameManager::Instance(); }
-  NarrativeSystemManager& hub() { return *root().NarrativeSystemManager(); }
-  engine::graph::Graph& graph() { return *hub().lastAddedGraphController->GetGraph(); }
-  template <class T>
-  T& Node(int id) {
-    return *dynamic_cast<T*>(graph().FindNode(id));
-  }
-  template <class T>
-  T& Asset(const char* name) {
-    return *GameManager::FindAsset<T>(name);
-  }
-  Car::CarSpeedController& speed() { return *root().CarManager()->GetCar()->SpeedController(); }
-
-  bool configured;
-  engine::testing::HeadlessWorld w;
-  engine::Content content;
-  engine::Node& services = w.CreateNode("Services");
-  Tarnwick::Services::ServiceLocator& locator = services.AddComponent<Tarnwick::Services::ServiceLocator>();
-  Tarnwick::Services::SceneManagementService& scenes =
-      services.AddComponent<Tarnwick::Services::SceneManagementService>();
-  SoundService& sound = services.AddComponent<SoundService>();
-  UpdateManager& updateManager = w.CreateWith<UpdateManager>("UpdateManager");
-  std::shared_ptr<GameConfig> gameConfig;
-  PlayerService* service = nullptr;
-  int finished = 0;
-};
-
 class SaveGameRideTest : public ::testing::Test {
  protected:
   SaveGameRideTest() { flowTrace = &trace; }
@@ -138,7 +67,11 @@ class SaveGameRideTest : public ::testing::Test {
 
   // Starts the game and continues into the ride, up to the loader's finished event.
   std::unique_ptr<GameProcess> StartAndContinue() {
-    auto game = std::make_unique<GameProcess>(disk);
+    GameProcess::Options options;
+    options.contentDir = ROADMOOR_TEST_DATA_DIR "/savegame/content";
+    options.disk = &disk;
+    auto game = std::make_unique<GameProcess>(options);
+    engine::graph::NodeTypes::Register<TraceNode>("Test.Trace").Field("label", &TraceNode::label);
     EXPECT_TRUE(game->configured);
     game->service->OnContinue();
     EXPECT_TRUE(game->StepUntilLoaded());

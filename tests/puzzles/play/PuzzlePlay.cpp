@@ -1,0 +1,203 @@
+// Plays a puzzle's ride as the player would, through the scripted device only, and checks
+// what the puzzle leaves at the ride's checkpoint; with --resume it starts the game anew on
+// the same data folder, enters the ride again and checks what came back from the checkpoint.
+//   puzzles_play <puzzle> <data folder> [--resume]
+// The puzzle's script (scripts/<puzzle>.json) names the camera the pieces are seen through,
+// the narrative events the ride must tell in order, the graph variables it must leave, and
+// the steps: {"click": node, "times": n} moves the mouse onto the node and clicks it n times,
+// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/data/SceneManager.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/Camera.h"
+#include "input/InputTypes.h"
+#include "puzzles/PuzzleSystemController.h"
+#include "tests/flow/savegame/GameProcess.h"
+
+namespace Roadmoor::testing {
+namespace {
+
+constexpr int CLICK_FRAMES = 20;       // a drum's turn and the bar's reaction fit in these
+constexpr int WAIT_FRAMES = 72 * 60;   // a minute of play at most for one awaited event
+constexpr const char* BEGIN = "PuzzleRide.Begin";
+constexpr const char* LOADED = "PuzzleRide.Loaded";
+
+class Play {
+ public:
+  Play(std::string puzzle, std::string dataDir, bool resume)
+      : puzzle_(std::move(puzzle)), dataDir_(std::move(dataDir)), resume_(resume) {}
+
+  bool Run() {
+    if (!ReadScript()) return false;
+    if (!resume_) {
+      std::error_code ignored;
+      std::filesystem::remove_all(dataDir_, ignored);
+    }
+    std::filesystem::create_directories(dataDir_);
+    engine::RegisterInputTypes();
+    engine::RegisterPhysicsTypes();
+    RegisterInputTypes();
+    GameProcess::Options options;
+    options.contentDir = ROADMOOR_CONTENT_DIR;
+    options.dataDir = dataDir_;
+    options.gameConfig = "Config/PuzzleRides.json";
+    options.inputMiddlewareTemplate = "Resources/Input/InputMiddleware_Devices.json";
+    options.playerActionsTemplate = "Resources/Input/RoadmoorPlayerActions_Devices.json";
+    game_ = std::make_unique<GameProcess>(options);
+    if (!game_->configured || !game_->gameConfig) return Fail("the game does not start");
+    const int ride = RideNumber();
+    if (ride < 1) return Fail("no ride for the puzzle '" + puzzle_ + "' in Config/PuzzleRides.json");
+    game_->service->PlayRide(ride);
+    if (!game_->StepUntilLoaded()) return Fail("the ride never loads");
+    Listen();
+    return resume_ ? Resume() : PlayToCheckpoint();
+  }
+
+ private:
+  bool PlayToCheckpoint() {
+    for (const auto& step : script_["steps"])
+      if (!RunStep(step)) return false;
+    const std::string record = dataDir_ + "/SaveGames/playerStats_" + puzzle_ + ".xml";
+    if (!StepUntil([&] { return Saved(record); })) return Fail("no checkpoint saved in " + record);
+    if (!Heard(BEGIN)) return Fail("the ride never began");
+    std::vector<std::string> told;
+    for (const std::string& e : heard_)
+      if (Expected(e)) told.push_back(e);
+    if (told != script_["events"].get<std::vector<std::string>>())
+      return Fail("the ride told " + nlohmann::json(told).dump() + ", not " + script_["events"].dump());
+    return CheckVariables();
+  }
+
+  bool Resume() {
+    game_->w.Step(30);
+    if (!Heard(LOADED)) return Fail("the checkpoint was not loaded");
+    if (Heard(BEGIN)) return Fail("the ride began again");
+    const PuzzleSystemController* controller =
+        PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
+    if (!controller) return Fail("the ride has no puzzle controller");
+    if (controller->CurrentPuzzle()) return Fail("the puzzle was started again");
+    return CheckVariables();
+  }
+
+  bool RunStep(const nlohmann::json& step) {
+    if (step.contains("frames")) {
+      game_->w.Step(step["frames"].get<int>());
+      return true;
+    }
+    if (step.contains("waitFor")) {
+      const std::string name = step["waitFor"];
+      return StepUntil([&] { return Heard(name); }) || Fail("never told \"" + name + "\"");
+    }
+    if (step.contains("click")) {
+      const std::string name = step["click"];
+      const engine::Node* target = engine::SceneManager::Find(name);
+      if (!target) return Fail("no node '" + name + "' to click");
+      if (!camera_) return Fail("no camera '" + script_.value("camera", "") + "' to point through");
+      const int times = step.value("times", 1);
+      for (int i = 0; i < times; ++i) {
+        const engine::Vector3 at = camera_->WorldToScreenPoint(target->position());
+        // Moved there, as a hand moves it: the motion also makes the mouse the device in use.
+        const engine::Vector3 from = engine::Input::mousePosition();
+        engine::InputScript::MoveMouse({at.x - from.x, at.y - from.y});
+        game_->w.Step(3);  // the pointer hovers the piece first
+        engine::InputScript::Press(engine::KeyCode::Mouse0);
+        game_->w.Step(CLICK_FRAMES);
+      }
+      return true;
+    }
+    return Fail("a step of an unknown kind: " + step.dump());
+  }
+
+  bool ReadScript() {
+    const std::string path = std::string(ROADMOOR_PLAY_SCRIPTS_DIR) + "/" + puzzle_ + ".json";
+    std::ifstream file(path);
+    if (!file) return Fail("no script " + path);
+    script_ = nlohmann::json::parse(file, nullptr, false);
+    if (script_.is_discarded() || !script_.contains("steps") || !script_.contains("events"))
+      return Fail("the script " + path + " is not a puzzle script");
+    return true;
+  }
+
+  int RideNumber() const {
+    const auto& rides = game_->gameConfig->rides;
+    for (std::size_t i = 0; i < rides.size(); ++i)
+      if (rides[i] && rides[i]->serializationName == puzzle_) return static_cast<int>(i) + 1;
+    return 0;
+  }
+
+  void Listen() {
+    std::vector<std::string> names = {BEGIN, LOADED};
+    for (const auto& e : script_["events"]) names.push_back(e);
+    for (const auto& step : script_["steps"])
+      if (step.contains("waitFor")) names.push_back(step["waitFor"]);
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    for (const std::string& name : names)
+      game_->hub().eventSystem.RegisterAction(name, EventCallback([this](const std::string& e) { heard_.push_back(e); }));
+    if (const engine::Node* node = engine::SceneManager::Find(script_.value("camera", "")))
+      camera_ = node->GetComponent<engine::Camera>();
+  }
+
+  bool CheckVariables() {
+    engine::graph::GraphBlackboard* store = game_->graph().Blackboard();
+    if (!store) return Fail("the ride's graph has no store");
+    const nlohmann::json variables = script_.value("variables", nlohmann::json::object());
+    for (const auto& [name, value] : variables.items()) {
+      if (store->GetValue<bool>(name) != value.get<bool>()) return Fail("the variable \"" + name + "\" is not " + value.dump());
+    }
+    return true;
+  }
+
+  template <class Done>
+  bool StepUntil(Done done) {
+    for (int i = 0; i < WAIT_FRAMES && !done(); ++i) game_->w.Step();
+    return done();
+  }
+  bool Heard(const std::string& name) const { return std::find(heard_.begin(), heard_.end(), name) != heard_.end(); }
+  bool Expected(const std::string& name) const {
+    for (const auto& e : script_["events"])
+      if (e == name) return true;
+    return false;
+  }
+  bool Saved(const std::string& record) const {
+    std::ifstream file(record);
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    return text.find(puzzle_ + ".Done") != std::string::npos;
+  }
+  bool Fail(const std::string& why) const {
+    std::cerr << "[puzzles_play] " << puzzle_ << (resume_ ? " (resume)" : "") << ": " << why << "\n";
+    return false;
+  }
+
+  std::string puzzle_, dataDir_;
+  bool resume_;
+  nlohmann::json script_;
+  std::unique_ptr<GameProcess> game_;
+  engine::Camera* camera_ = nullptr;
+  std::vector<std::string> heard_;
+};
+
+}  // namespace
+}  // namespace Roadmoor::testing
+
+int main(int argc, char** argv) {
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.size() < 2 || args.size() > 3 || (args.size() == 3 && args[2] != "--resume")) {
+    std::cerr << "usage: puzzles_play <puzzle> <data folder> [--resume]\n";
+    return 2;
+  }
+  Roadmoor::testing::Play play(args[0], args[1], args.size() == 3);
+  return play.Run() ? 0 : 1;
+}
