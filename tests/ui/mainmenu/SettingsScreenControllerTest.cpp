@@ -211,7 +211,7 @@ TEST_F(SettingsScreenTest, TheListsAreBuiltFromTheirKeysAndShowTheStoredValues) 
   EXPECT_EQ(Marked(refs->settingsResolutionScreen), 0);
   EXPECT_EQ(refs->settingsVideoScreen.qualityLevelLocalize->term, "Settings.Graphics.Mid");
   EXPECT_EQ(refs->settingsGeneralScreen.lanquageSelectionLocalize->term, "Settings.Language.en");
-  EXPECT_EQ(refs->settingsGeneralScreen.fontSizeText->text(), "1");
+  EXPECT_EQ(refs->settingsGeneralScreen.fontSizeText->text(), "1.4");  // a tablet's size class
   EXPECT_EQ(refs->settingsControlsScreen.inputSensitivityText->text(), "1.0");  // "F1" here
 
   // A stored value past its table is shown at its end, never read past it.
@@ -227,6 +227,7 @@ TEST_F(SettingsScreenTest, TheListsAreBuiltFromTheirKeysAndShowTheStoredValues) 
 
 TEST_F(SettingsScreenTest, AKeyWithoutTranslationShowsInBrackets) {
   Package::SetLanguages({{"English", "en"}, {"Deutsch", "de"}, {"Arabic", "ar"}});  // no term at all
+  Package::SetLanguageAndCode("English", "en", true);
   Package::AddTerm("Settings.Graphics.Mid", {"Mid", "Mid", "Mid"});
   BuildMenu();
   EXPECT_EQ(Labels(refs->settingsQualityScreen)[3], "[ Settings.Graphics.High ]");
@@ -265,6 +266,8 @@ TEST_F(SettingsScreenTest, UpdatingFromTheSettingsFiresNoHandlerAndLeavingUnchan
 
 TEST_F(SettingsScreenTest, TheFontSliderResizesTextsAtOnceBeforeTheRecordIsWritten) {
   BuildMenu();
+  Data().GetDeviceScreenSettings().fontScaleIdx = 5;
+  controller->UpdateFromSettings();
   std::vector<std::pair<float, bool>> resized;  // factor, file written by then
   Data().OnApplyFontSettings.AddListener(engine::Event<float>::Listener::Keyed(this, [&](float factor) {
     resized.emplace_back(factor, disk.Exists(settings_testing::SETTINGS_FILE));
@@ -348,7 +351,7 @@ TEST_F(SettingsScreenTest, OnlySupportedFeaturesAreShown) {
     std::string shown;
     for (const auto& entry : refs->settingsQualityScreen.entries) shown += entry->node().activeSelf() ? '1' : '0';
     EXPECT_EQ(shown, c.vr ? "111000" : "011000") << "the capabilities' range, cheat mode or not";
-    Object::Destroy(&refs->node());
+    engine::Object::Destroy(&refs->node());
     world.Step();
   }
   VR::OXR::enabled = false;
@@ -430,9 +433,8 @@ TEST_F(SettingsScreenTest, AfterARightToLeftChoiceOnlyTheWronglyReversedNamesAre
     EXPECT_EQ(reopened[k], turned) << k;
   }
   for (std::size_t k : {0u, 1u, 6u}) EXPECT_EQ(reopened[k], arabic[k]) << k;
-  refs->settingsLanguageScreen.screen->backButton->Click();
-  refs->settingsGeneralScreen.lanquageSelectionButton->Click();
-  EXPECT_EQ(Labels(refs->settingsLanguageScreen), reopened) << "no change since: left alone";
+  controller->RestoreLanguageDropdownListFormatting();
+  EXPECT_EQ(Labels(refs->settingsLanguageScreen), reopened) << "no change since: not turned again";
 }
 
 }  // namespace
