@@ -409,7 +409,8 @@ void SettingsScreenController::OnInputSensitivityChanged(float value) {
 }
 
 void SettingsScreenController::OnLanguageSelected(int k) {
-  const std::string& code = _languageCodes[static_cast<std::size_t>(k)];
+  if (static_cast<std::size_t>(k) >= _languageCodes.size()) return;
+  const std::string code = _languageCodes[static_cast<std::size_t>(k)];
   if (auto* s = Settings()) s->languageSettings.languageCode = code;
   if (auto* loc = _localizationService.Get()) loc->SetLanguageCode(code);
   AfterListSelection();

@@ -20,6 +20,7 @@
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "ui/mainmenu/SettingsScreenController.h"
+#include "ui/mainmenu/UILanguageSelection.h"
 #include "ui/pause/ModalWindowController.h"
 #include "vr/OXR.h"
 
@@ -435,6 +436,35 @@ TEST_F(SettingsScreenTest, AfterARightToLeftChoiceOnlyTheWronglyReversedNamesAre
   for (std::size_t k : {0u, 1u, 6u}) EXPECT_EQ(reopened[k], arabic[k]) << k;
   controller->RestoreLanguageDropdownListFormatting();
   EXPECT_EQ(Labels(refs->settingsLanguageScreen), reopened) << "no change since: not turned again";
+}
+
+TEST_F(SettingsScreenTest, ThePlainLanguageListHasOneWidgetPerLanguageAndOneOn) {
+  engine::Node& root = world.CreateNode("Root");
+  root.SetActive(false);
+  root.AddComponent<engine::RectTransform>();
+  engine::Node& first = world.CreateNode("First", &root);
+  first.AddComponent<engine::RectTransform>().SetSizeDelta({200, 30});
+  auto& widget = first.AddComponent<UIToggleWidget>();
+  engine::Node& holder = world.CreateNode("Languages");
+  holder.SetActive(false);
+  auto& list = holder.AddComponent<UILanguageSelection>();
+  list.widgetRoot = &root;
+  list.firstWidget = &widget;
+  root.SetActive(true);
+  list.node().SetActive(true);
+  world.Step();
+  ASSERT_EQ(list.selectableItems.size(), 3u);
+  EXPECT_EQ(list.lastActiveToggle.Get(), &widget);  // English, the current language
+  EXPECT_FLOAT_EQ(list.rootRect->rect().height, 90);
+  list.selectableItems[2]->SetToggle(true);
+  EXPECT_FALSE(widget.IsToggleOn());
+  EXPECT_EQ(list.lastActiveToggle.Get(), list.selectableItems[2].Get());
+  EXPECT_EQ(Package::CurrentLanguageCode(), "en") << "choosing here changes no setting";
+
+  auto& empty = world.CreateWith<UILanguageSelection>("Empty");
+  world.Step();
+  EXPECT_TRUE(world.log().Contains("List can not be empty!"));
+  EXPECT_TRUE(empty.selectableItems.empty());
 }
 
 }  // namespace
