@@ -4,6 +4,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "flow/scenes/SceneManagementService.h"
@@ -21,6 +22,7 @@ TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
   // The main menu's screens and its initialiser.
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
