@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/data/SceneManager.h"
 #include "engine/loc/CultureInfo.h"
@@ -57,13 +59,9 @@ std::size_t Clamped(int index, std::size_t count) {
   return static_cast<std::size_t>(std::clamp(index, 0, static_cast<int>(count) - 1));
 }
 
-// The float's default text form with the current culture's decimal mark.
-std::string CultureFloat(float value) {
-  std::string text;
-  Tarnwick::AppendFloat(value, text);
-  const std::string sample = engine::loc::CultureInfo::CurrentCulture().FormatNumber(0.5, 1);
-  if (const auto point = text.find('.'); point != std::string::npos && sample.size() == 3)
-    text.replace(point, 1, 1, sample[1]);
+// A number's text with the given decimal mark in place of the point.
+std::string WithMark(std::string text, char mark) {
+  if (const auto point = text.find('.'); point != std::string::npos) text[point] = mark;
   return text;
 }
 
@@ -188,6 +186,23 @@ void SettingsScreenController::FillDropdownList(Refs::SettingsDropdownListScreen
       label->SetText((*texts)[k]);
     }
   }
+}
+
+char SettingsScreenController::DecimalMark() {
+  const engine::loc::CultureInfo& culture = engine::loc::CultureInfo::CurrentCulture();
+  // Asking the culture formats a number through ICU: once per culture is enough.
+  if (culture.Name() != _decimalMarkCulture || _decimalMark == 0) {
+    const std::string sample = culture.FormatNumber(0.5, 1);
+    _decimalMark = sample.size() == 3 ? sample[1] : '.';
+    _decimalMarkCulture = culture.Name();
+  }
+  return _decimalMark;
+}
+
+std::string SettingsScreenController::CultureFloat(float value) {
+  std::string text;
+  Tarnwick::AppendFloat(value, text);
+  return WithMark(std::move(text), DecimalMark());
 }
 
 void SettingsScreenController::SetKeyedLabel(engine::loc::Localize* localize, engine::text::TextMesh* label,
@@ -497,7 +512,7 @@ void SettingsScreenController::UpdateFromSettings() {
   const float sensitivity = s->gameplaySettings.inputSensitivity;
   slider(r.settingsControlsScreen.inputSensitivitySlider.Get(), sensitivity);
   if (auto* text = r.settingsControlsScreen.inputSensitivityText.Get())
-    text->SetText(engine::loc::CultureInfo::CurrentCulture().FormatNumber(sensitivity, 1));
+    text->SetText(WithMark(fmt::format("{:.1f}", sensitivity), DecimalMark()));
   toggle(r.settingsControlsScreen.invertVerticalToggle.Get(), s->gameplaySettings.invertYAxis);
 
   const auto mark = [&toggle](const Refs::SettingsDropdownListScreen& list, auto isCurrent) {
@@ -555,7 +570,7 @@ std::string SettingsScreenController::BuildResolutionString(const engine::Resolu
   const auto& screen = s->GetDeviceScreenSettings();
   if (screen.height != 0 && screen.width / screen.height >= 2 && resolution.height != 0) {
     const float aspect = static_cast<float>(resolution.width) / static_cast<float>(resolution.height);
-    std::string number = engine::loc::CultureInfo::CurrentCulture().FormatNumber(aspect, 2);
+    std::string number = WithMark(fmt::format("{:.2f}", aspect), DecimalMark());
     // "#.00": no leading zero before the mark.
     if (number.size() > 1 && number[0] == '0') number.erase(0, 1);
     text += "  (" + number + ")";

@@ -122,8 +122,14 @@ class SettingsScreenController : public engine::Component {
   void OnFontScaleChanged(float value);
   void OnInputSensitivityChanged(float value);
   void PushList(MainMenuReferences::SettingsDropdownListScreen* list);
+  // The current culture's decimal mark, and a float's default text form with it.
+  char DecimalMark();
+  std::string CultureFloat(float value);
   // A term component's term, or "[ key ]" on its label when the key has no translation.
   void SetKeyedLabel(engine::loc::Localize* localize, engine::text::TextMesh* label, const std::string& key) const;
+
+  std::string _decimalMarkCulture;
+  char _decimalMark = 0;
 };
 
 }  // namespace Roadmoor
