@@ -2,6 +2,8 @@
 
 #include "engine/data/Reflection.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/quality/GrassSystemQuality.h"
+#include "framework/quality/QualityConfig.h"
 #include "framework/references/ReflectHierarchyReference.h"
 #include "framework/references/ResourceAsset.h"
 #include "framework/references/ResourceSprite.h"
@@ -64,7 +66,47 @@ void RegisterFrameworkTypes() {
   using Persistence::SettingsService;
   engine::Reflect<SettingsService>("Tarnwick.Persistence.SettingsService")
       .Field("stdPersister", &SettingsService::stdPersister)
-      .Field("settingsPersistenceKey", &SettingsService::settingsPersistenceKey, std::string("settings"));
+      .Field("settingsPersistenceKey", &SettingsService::settingsPersistenceKey, std::string("settings"))
+      .Field("qualityConfigs", &SettingsService::qualityConfigs);
+
+  engine::Reflect<GrassSystemQuality>("Tarnwick.GrassSystemQuality")
+      .Field("particleGrassDensityPerChunk", &GrassSystemQuality::particleGrassDensityPerChunk, 1.0f)
+      .Field("fadeStart", &GrassSystemQuality::fadeStart, 0.0f)
+      .Field("faseLength", &GrassSystemQuality::faseLength, 0.0f);
+  using Persistence::QualityConfig;
+  engine::Reflect<QualityConfig>("Tarnwick.Persistence.QualityConfig")
+      .Field("farClipPlane", &QualityConfig::farClipPlane, 350.0f)
+      .Field("detailObjectDensity", &QualityConfig::detailObjectDensity, 0.5f)
+      .Field("detailObjectDistance", &QualityConfig::detailObjectDistance, 200.0f)
+      .Field("drawInstanced", &QualityConfig::drawInstanced, false)
+      .Field("castShadows", &QualityConfig::castShadows, true)
+      .Field("heightmapPixelError", &QualityConfig::heightmapPixelError, 50)
+      .Field("heightmapMaximumLOD", &QualityConfig::heightmapMaximumLOD, 1)
+      .Field("basemapDistance", &QualityConfig::basemapDistance, 150)
+      .Field("treeDistance", &QualityConfig::treeDistance, 650.0f)
+      .Field("treeBillboardDistance", &QualityConfig::treeBillboardDistance, 75.0f)
+      .Field("treeCrossFadeLength", &QualityConfig::treeCrossFadeLength, 25.0f)
+      .Field("treeMaximumFullLODCount", &QualityConfig::treeMaximumFullLODCount, 20)
+      .Field("grassQualityR1", &QualityConfig::grassQualityR1)
+      .Field("grassQualityR2", &QualityConfig::grassQualityR2)
+      .Field("usePostProcessing", &QualityConfig::usePostProcessing, true)
+      .Field("allowColorGrading", &QualityConfig::allowColorGrading, true)
+      .Field("allowDepthOfField", &QualityConfig::allowDepthOfField, true)
+      .Field("allowBloom", &QualityConfig::allowBloom, false)
+      .Field("allowGrain", &QualityConfig::allowGrain, false)
+      .Field("allowLensDistortion", &QualityConfig::allowLensDistortion, false)
+      .Field("allowAmbientOcclusion", &QualityConfig::allowAmbientOcclusion, false)
+      .Field("allowAutoExposure", &QualityConfig::allowAutoExposure, false)
+      .Field("allowChromaticAbberation", &QualityConfig::allowChromaticAbberation, false)
+      .Field("allowMotionBlur", &QualityConfig::allowMotionBlur, false)
+      .Field("allowVignette", &QualityConfig::allowVignette, false)
+      .Field("allowScreenSpaceReflections", &QualityConfig::allowScreenSpaceReflections, false)
+      .Field("allowScreenSpaceAmbientOcclusion", &QualityConfig::allowScreenSpaceAmbientOcclusion, true)
+      .Field("allowLegacyBloom", &QualityConfig::allowLegacyBloom, true)
+      .Field("antiAliasingMode", &QualityConfig::antiAliasingMode, engine::PostProcessAntialiasing::None)
+      .Field("FXAASettings", &QualityConfig::FXAASettings)
+      .Field("SMAASettings", &QualityConfig::SMAASettings)
+      .Field("TAASettings", &QualityConfig::TAASettings);
 }
 
 }  // namespace Tarnwick

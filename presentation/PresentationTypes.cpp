@@ -28,6 +28,8 @@
 #include "presentation/face/EyeContactTarget.h"
 #include "presentation/motion/MotionTypes.h"
 #include "presentation/quality/AutoDetectGraphicalQuality.h"
+#include "presentation/quality/ShadowDistance.h"
+#include "presentation/quality/ViewDistanceQuality.h"
 #include "presentation/video/VideoClipResource.h"
 #include "presentation/video/VideoPlayerSettings.h"
 #include "presentation/video/VideoPlayerWrapper.h"
@@ -95,7 +97,15 @@ void RegisterPresentationTypes() {
   engine::Reflect<SubtitleClip>("Roadmoor.SubtitleClip").Base<engine::PlayableAsset>();
   engine::Reflect<SubtitleTrack>("Roadmoor.SubtitleTrack").Base<engine::TrackAsset>();
   engine::Reflect<AutoDetectGraphicalQuality>("Roadmoor.AutoDetectGraphicalQuality")
-      .Field("screenGO", &AutoDetectGraphicalQuality::screenGO);
+      .Field("scenes", &AutoDetectGraphicalQuality::scenes)
+      .Field("screenGO", &AutoDetectGraphicalQuality::screenGO)
+      .Field("fpsTarget", &AutoDetectGraphicalQuality::fpsTarget, 30)
+      .Field("fpsTargetVR", &AutoDetectGraphicalQuality::fpsTargetVR, 90);
+  engine::Reflect<ViewDistanceQuality>("Roadmoor.ViewDistanceQuality")
+      .Field("cameraReferences", &ViewDistanceQuality::cameraReferences)
+      .Field("farClipPlaneFactor", &ViewDistanceQuality::farClipPlaneFactor, 1.0f);
+  engine::Reflect<ShadowDistance>("Roadmoor.ShadowDistance")
+      .Field("shadowDistance", &ShadowDistance::shadowDistance, 2000.0f);
   engine::Reflect<SoundServiceSoftPauser>("Roadmoor.SoundServiceSoftPauser");
   engine::Reflect<SoundServiceHardPauser>("Roadmoor.SoundServiceHardPauser");
   engine::Reflect<SoundService_EmitterConfig>("Roadmoor.SoundService_EmitterConfig");

@@ -33,7 +33,9 @@
 #include "ui/mainmenu/LoadingScreenController.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "ui/mainmenu/ReplayRideLock.h"
+#include "ui/mainmenu/SettingsDropdownListEntry.h"
 #include "ui/mainmenu/SettingsScreenController.h"
+#include "ui/mainmenu/UILanguageSelection.h"
 #include "ui/screenflow/CanvasScreen.h"
 #include "ui/screenflow/CanvasScreenGroup.h"
 #include "ui/screenflow/CanvasScreenHistory.h"
@@ -66,6 +68,79 @@ namespace Roadmoor::UI {
 
 namespace {
 
+// The settings screen's records: each names its base's fields as its own.
+void RegisterSettingsRecords() {
+  using Refs = MainMenuReferences;
+  using Screen = engine::Ref<MainMenuScreen>;
+  using S = Refs::SettingsScreen;
+  engine::Reflect<S>("Roadmoor.MainMenuReferences.SettingsScreen")
+      .Field("screen", static_cast<Screen S::*>(&S::screen))
+      .Field("videoScreenTabButtonThing", &S::videoScreenTabButtonThing)
+      .Field("SpacerOfVideoScreenTabButtonThing", &S::SpacerOfVideoScreenTabButtonThing)
+      .Field("tabToggleGroup", &S::tabToggleGroup)
+      .Field("achievementsButton", &S::achievementsButton)
+      .Field("achievementsButtonSpacer", &S::achievementsButtonSpacer)
+      .Field("creditsButton", &S::creditsButton)
+      .Field("supportButton", &S::supportButton)
+      .Field("privacyButton", &S::privacyButton)
+      .Field("websiteButton", &S::websiteButton)
+      .Field("facebookButton", &S::facebookButton)
+      .Field("twitterButton", &S::twitterButton);
+  const auto page = []<class P>(engine::TypeBuilder<P>& t) -> engine::TypeBuilder<P>& {
+    using Tab = engine::Ref<engine::Toggle>;
+    return t.Field("screen", static_cast<Screen P::*>(&P::screen)).Field("tabToggle", static_cast<Tab P::*>(&P::tabToggle));
+  };
+  using G = Refs::SettingsGeneralScreen;
+  page(engine::Reflect<G>("Roadmoor.MainMenuReferences.SettingsGeneralScreen"))
+      .Field("lanquageSelectionButton", &G::lanquageSelectionButton)
+      .Field("lanquageSelectionLocalize", &G::lanquageSelectionLocalize)
+      .Field("subtitlesToggle", &G::subtitlesToggle)
+      .Field("fontScaleSlider", &G::fontScaleSlider)
+      .Field("fontSizeText", &G::fontSizeText)
+      .Field("deleteSavegameButton", &G::deleteSavegameButton);
+  using V = Refs::SettingsVideoScreen;
+  page(engine::Reflect<V>("Roadmoor.MainMenuReferences.SettingsVideoScreen"))
+      .Field("qualityLevelButton", &V::qualityLevelButton)
+      .Field("qualityLevelLocalize", &V::qualityLevelLocalize)
+      .Field("displayButton", &V::displayButton)
+      .Field("displayText", &V::displayText)
+      .Field("resolutionButton", &V::resolutionButton)
+      .Field("resolutionText", &V::resolutionText)
+      .Field("renderResolutionButton", &V::renderResolutionButton)
+      .Field("renderResolutionLocalize", &V::renderResolutionLocalize)
+      .Field("fullscreenModeGroup", &V::fullscreenModeGroup)
+      .Field("fullscreenModeToggle", &V::fullscreenModeToggle)
+      .Field("gammaSlider", &V::gammaSlider)
+      .Field("showFramerateGroup", &V::showFramerateGroup)
+      .Field("showFramerateToggle", &V::showFramerateToggle)
+      .Field("autoDetectButton", &V::autoDetectButton);
+  using A = Refs::SettingsAudioScreen;
+  page(engine::Reflect<A>("Roadmoor.MainMenuReferences.SettingsAudioScreen"))
+      .Field("masterVolumeSlider", &A::masterVolumeSlider)
+      .Field("musicVolumeSlider", &A::musicVolumeSlider)
+      .Field("soundVolumeSlider", &A::soundVolumeSlider)
+      .Field("voiceVolumeSlider", &A::voiceVolumeSlider);
+  using C = Refs::SettingsControlsScreen;
+  page(engine::Reflect<C>("Roadmoor.MainMenuReferences.SettingsControlsScreen"))
+      .Field("inputSensitivityGroup", &C::inputSensitivityGroup)
+      .Field("inputSensitivitySlider", &C::inputSensitivitySlider)
+      .Field("inputSensitivityText", &C::inputSensitivityText)
+      .Field("invertVerticalGroup", &C::invertVerticalGroup)
+      .Field("invertVerticalToggle", &C::invertVerticalToggle);
+  const auto list = []<class L>(engine::TypeBuilder<L>& t) {
+    using D = Refs::SettingsDropdownListScreen;
+    t.Field("screen", static_cast<Screen L::*>(&L::screen))
+        .Field("toggleGroup", static_cast<engine::Ref<engine::ToggleGroup> L::*>(&D::toggleGroup))
+        .Field("toggleTemplate", static_cast<std::shared_ptr<engine::NodeTemplate> L::*>(&D::toggleTemplate));
+  };
+  list(engine::Reflect<Refs::SettingsLanguageScreen>("Roadmoor.MainMenuReferences.SettingsLanguageScreen"));
+  list(engine::Reflect<Refs::SettingsQualityScreen>("Roadmoor.MainMenuReferences.SettingsQualityScreen"));
+  list(engine::Reflect<Refs::SettingsResolutionScreen>("Roadmoor.MainMenuReferences.SettingsResolutionScreen"));
+  list(engine::Reflect<Refs::SettingsRenderResolutionScreen>(
+      "Roadmoor.MainMenuReferences.SettingsRenderResolutionScreen"));
+  list(engine::Reflect<Refs::SettingsDisplayScreen>("Roadmoor.MainMenuReferences.SettingsDisplayScreen"));
+}
+
 // The main menu's screens and the least of its controllers.
 void RegisterMainMenuTypes() {
   using Refs = MainMenuReferences;
@@ -76,7 +151,6 @@ void RegisterMainMenuTypes() {
   engine::Reflect<Refs::BaseScreen>("Roadmoor.MainMenuReferences.BaseScreen").Field("screen", &Refs::BaseScreen::screen);
   using MainScreen = Refs::MainScreen;
   using ReplayScreen = Refs::ReplayScreen;
-  using SettingsGeneralScreen = Refs::SettingsGeneralScreen;
   using Screen = engine::Ref<MainMenuScreen>;
   engine::Reflect<MainScreen>("Roadmoor.MainMenuReferences.MainScreen")
       .Field("screen", static_cast<Screen MainScreen::*>(&MainScreen::screen))
@@ -91,9 +165,7 @@ void RegisterMainMenuTypes() {
       .Field("screen", static_cast<Screen ReplayScreen::*>(&ReplayScreen::screen))
       .Field("rideButtons", &ReplayScreen::rideButtons)
       .Method("FadeScreen", &ReplayScreen::FadeScreen);
-  engine::Reflect<SettingsGeneralScreen>("Roadmoor.MainMenuReferences.SettingsGeneralScreen")
-      .Field("screen", static_cast<Screen SettingsGeneralScreen::*>(&SettingsGeneralScreen::screen))
-      .Field("tabToggle", &SettingsGeneralScreen::tabToggle);
+  RegisterSettingsRecords();
   engine::Reflect<Refs>("Roadmoor.MainMenuReferences")
       .Field("mainScreenController", &Refs::mainScreenController)
       .Field("settingsScreenController", &Refs::settingsScreenController)
@@ -139,7 +211,16 @@ void RegisterMainMenuTypes() {
       .Field("lockedColor", &ReplayRideLock::lockedColor)
       .Field("onLock", &ReplayRideLock::onLock)
       .Field("onUnlock", &ReplayRideLock::onUnlock);
-  engine::Reflect<SettingsScreenController>("Roadmoor.SettingsScreenController");
+  engine::Reflect<SettingsScreenController>("Roadmoor.SettingsScreenController")
+      .Field("_mainMenuReferences", &SettingsScreenController::_mainMenuReferences)
+      .Method("ToggleCheat", &SettingsScreenController::ToggleCheat);
+  engine::Reflect<SettingsDropdownListEntry>("Roadmoor.SettingsDropdownListEntry")
+      .Field("toggle", &SettingsDropdownListEntry::toggle)
+      .Field("text", &SettingsDropdownListEntry::text)
+      .Field("localize", &SettingsDropdownListEntry::localize);
+  engine::Reflect<UILanguageSelection>("Roadmoor.UILanguageSelection")
+      .Field("widgetRoot", &UILanguageSelection::widgetRoot)
+      .Field("firstWidget", &UILanguageSelection::firstWidget);
   engine::Reflect<CreditsController>("Roadmoor.CreditsController");
 }
 

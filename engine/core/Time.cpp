@@ -11,6 +11,7 @@ float Time::deltaTime() {
   const auto& t = T();
   return static_cast<float>(t.inFixedStep ? t.fixedDeltaTime : t.deltaTime);
 }
+float Time::smoothDeltaTime() { return static_cast<float>(T().smoothDeltaTime); }
 float Time::unscaledDeltaTime() { return static_cast<float>(T().unscaledDeltaTime); }
 float Time::timeScale() { return static_cast<float>(T().timeScale); }
 void Time::SetTimeScale(float scale) { T().timeScale = scale < 0.0f ? 0.0f : scale; }

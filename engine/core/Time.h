@@ -9,6 +9,9 @@ namespace engine {
 class Time {
  public:
   static float deltaTime();
+  // deltaTime smoothed over recent frames: each frame moves it a fifth of the way towards
+  // that frame's deltaTime (the first frame starts at it), so a constant step reads exactly.
+  static float smoothDeltaTime();
   static float unscaledDeltaTime();
   static float timeScale();
   static void SetTimeScale(float scale);
@@ -28,6 +31,7 @@ class Time {
 // The numbers behind Time, owned by the world.
 struct TimeState {
   double deltaTime = 0.0;
+  double smoothDeltaTime = 0.0;
   double unscaledDeltaTime = 0.0;
   double timeScale = 1.0;
   double time = 0.0;

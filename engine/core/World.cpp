@@ -98,6 +98,7 @@ void World::AdvanceTime() {
   ++t.frameCount;
   t.unscaledDeltaTime = unscaled;
   t.deltaTime = std::min(unscaled, t.maximumDeltaTime) * t.timeScale;
+  t.smoothDeltaTime = t.frameCount == 1 ? t.deltaTime : t.smoothDeltaTime + (t.deltaTime - t.smoothDeltaTime) * 0.2;
   t.time += t.deltaTime;
   t.unscaledTime += unscaled;
   t.realtime = settings_.realtime ? std::chrono::duration<double>(std::chrono::steady_clock::now() - startClock_).count()

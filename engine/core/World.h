@@ -55,6 +55,10 @@ class World {
 
   [[nodiscard]] TimeState& time() { return time_; }
   [[nodiscard]] const WorldSettings& settings() const { return settings_; }
+  // The headless frame time from the next frame on (a test faking a slower or faster device).
+  void SetHeadlessStep(double step) {
+    if (step > 0.0) settings_.headlessStep = step;
+  }
   [[nodiscard]] Random& random() { return random_; }
 
   // --- scenes ---

@@ -1,9 +1,13 @@
 #pragma once
-// Display: the main display and the resolution the game's window is set to. Headless the
-// display is the device the application was configured with (engine::Screen); setting a
-// resolution is remembered and read back, nothing else changes (Screen keeps the device's
+// Display: the displays attached to the device, in order, and the resolution the game's
+// window is set to. Headless there is one display, the device the application was
+// configured with (engine::Screen), and it is active; SetDisplays stands in for another
+// machine's set (the first is the main one and active). Setting a resolution or activating
+// a display is remembered and read back, nothing else changes (Screen keeps the device's
 // size). Main thread only.
 #include <optional>
+#include <span>
+#include <vector>
 
 namespace engine {
 
@@ -17,18 +21,32 @@ struct Resolution {
 
 class Display {
  public:
-  // The display's own size, and the size it renders at.
-  [[nodiscard]] static int systemWidth();
-  [[nodiscard]] static int systemHeight();
-  [[nodiscard]] static int renderingWidth();
-  [[nodiscard]] static int renderingHeight();
+  Display(int systemWidth, int systemHeight, bool active)
+      : systemWidth_(systemWidth), systemHeight_(systemHeight), active_(active) {}
+
+  // The displays in order; never empty.
+  [[nodiscard]] static std::span<Display> displays();
+  [[nodiscard]] static Display& main() { return displays().front(); }
+  // Replaces the set by displays of these sizes, the first active; empty goes back to the
+  // device's screen.
+  static void SetDisplays(const std::vector<Resolution>& systemSizes);
+
+  // The display's own size, and the size it renders at (the window's resolution on the
+  // main display, the activated one on another).
+  [[nodiscard]] int systemWidth() const { return systemWidth_; }
+  [[nodiscard]] int systemHeight() const { return systemHeight_; }
+  [[nodiscard]] int renderingWidth() const;
+  [[nodiscard]] int renderingHeight() const;
+  [[nodiscard]] bool active() const { return active_; }
+  // Switches the display on at this resolution; an active display stays as it is.
+  void Activate(int width, int height, int refreshRate);
 
   // The window's resolution: the device's screen until SetResolution.
   [[nodiscard]] static Resolution currentResolution();
   [[nodiscard]] static bool fullScreen();
   static void SetResolution(int width, int height, bool fullscreen);
 
-  // Back to the device's screen.
+  // Back to the device's screen, one display.
   static void ResetToDefaults();
 
  private:
@@ -36,7 +54,17 @@ class Display {
     Resolution resolution;
     bool fullScreen = true;
   };
+  struct Set {
+    std::vector<Display> list;
+    bool custom = false;
+  };
   static std::optional<Chosen>& chosen();
+  static Set& set();
+
+  int systemWidth_ = 0;
+  int systemHeight_ = 0;
+  bool active_ = false;
+  std::optional<Resolution> activated_;
 };
 
 }  // namespace engine

@@ -12,6 +12,7 @@ struct State {
   int level = 5;
   int vSyncCount = 1;
   int asyncUploadTimeSlice = 2;
+  float shadowDistance = 150.0f;
 };
 
 State& state() {
@@ -42,6 +43,9 @@ int QualitySettings::asyncUploadTimeSlice() { return state().asyncUploadTimeSlic
 void QualitySettings::SetAsyncUploadTimeSlice(int milliseconds) {
   state().asyncUploadTimeSlice = std::clamp(milliseconds, 1, 33);
 }
+
+float QualitySettings::shadowDistance() { return state().shadowDistance; }
+void QualitySettings::SetShadowDistance(float distance) { state().shadowDistance = std::max(0.0f, distance); }
 
 void QualitySettings::ResetToDefaults() { state() = State{}; }
 

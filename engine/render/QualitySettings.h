@@ -1,7 +1,7 @@
 #pragma once
 // QualitySettings: the project's quality levels (names in order, the current one) and the
-// frame settings that go with them: vertical synchronisation and the time slice for
-// uploading textures in the background. Headless nothing is drawn, so the values are only
+// frame settings that go with them: vertical synchronisation, the time slice for
+// uploading textures in the background and the shadow distance. Headless nothing is drawn, so the values are only
 // kept for whoever reads them. Main thread only; set at any time, read in any frame step.
 #include <string>
 #include <vector>
@@ -28,6 +28,10 @@ class QualitySettings {
   // Milliseconds per frame for background texture uploads (default 2).
   [[nodiscard]] static int asyncUploadTimeSlice();
   static void SetAsyncUploadTimeSlice(int milliseconds);
+
+  // How far from the camera shadows are drawn, in metres (default 150; never below 0).
+  [[nodiscard]] static float shadowDistance();
+  static void SetShadowDistance(float distance);
 
   // The project's values again, as at the start of a run.
   static void ResetToDefaults();

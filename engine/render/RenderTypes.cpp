@@ -12,6 +12,7 @@
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ParticleSystemRenderer.h"
 #include "engine/render/PostProcessLayer.h"
+#include "engine/render/PostProcessing.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Skybox.h"
 #include "engine/render/Terrain.h"
@@ -53,6 +54,25 @@ void RegisterRenderTypes() {
       .Field("clearFlags", &Camera::clearFlags, CameraClearFlags::Skybox);
   Reflect<Skybox>("engine.Skybox").Field("material", &Skybox::material);
   Reflect<PostProcessLayer>("engine.PostProcessLayer");
+  RegisterEnum<PostProcessAntialiasing>(
+      "engine.PostProcessAntialiasing",
+      {{"None", PostProcessAntialiasing::None},
+       {"FastApproximateAntialiasing", PostProcessAntialiasing::FastApproximateAntialiasing},
+       {"SubpixelMorphologicalAntialiasing", PostProcessAntialiasing::SubpixelMorphologicalAntialiasing},
+       {"TemporalAntialiasing", PostProcessAntialiasing::TemporalAntialiasing}});
+  Reflect<FastApproximateAntialiasing>("engine.FastApproximateAntialiasing")
+      .Field("fastMode", &FastApproximateAntialiasing::fastMode, false)
+      .Field("keepAlpha", &FastApproximateAntialiasing::keepAlpha, false);
+  using SMAAQuality = SubpixelMorphologicalAntialiasing::Quality;
+  RegisterEnum<SMAAQuality>("engine.SubpixelMorphologicalAntialiasing.Quality",
+                            {{"Low", SMAAQuality::Low}, {"Medium", SMAAQuality::Medium}, {"High", SMAAQuality::High}});
+  Reflect<SubpixelMorphologicalAntialiasing>("engine.SubpixelMorphologicalAntialiasing")
+      .Field("quality", &SubpixelMorphologicalAntialiasing::quality, SMAAQuality::High);
+  Reflect<TemporalAntialiasing>("engine.TemporalAntialiasing")
+      .Field("jitterSpread", &TemporalAntialiasing::jitterSpread, 0.75f)
+      .Field("sharpness", &TemporalAntialiasing::sharpness, 0.25f)
+      .Field("stationaryBlending", &TemporalAntialiasing::stationaryBlending, 0.95f)
+      .Field("motionBlending", &TemporalAntialiasing::motionBlending, 0.85f);
   Reflect<Cubemap>("engine.Cubemap");
   Reflect<Light>("engine.Light")
       .Field("intensity", &Light::intensity, 1.0f)

@@ -12,6 +12,7 @@
 #include "input/InputService.h"
 #include "platform/GameCenterUtility.h"
 #include "ui/mainmenu/MainScreenController.h"
+#include "ui/mainmenu/SettingsScreenController.h"
 #include "vr/OXR.h"
 #include "vr/OXR_Rig.h"
 

@@ -16,10 +16,10 @@ std::string DeviceCapabilities::ToString() const {
   const engine::Resolution current = engine::Display::currentResolution();
   std::string report;
   const auto line = [&report](std::string text) { report += std::move(text) + "\n"; };
-  line(FormatComposite("System/Native resolution: {0} x {1}", engine::Display::systemWidth(),
-                       engine::Display::systemHeight()));
-  line(FormatComposite("Rendering resolution: {0} x {1}", engine::Display::renderingWidth(),
-                       engine::Display::renderingHeight()));
+  line(FormatComposite("System/Native resolution: {0} x {1}", engine::Display::main().systemWidth(),
+                       engine::Display::main().systemHeight()));
+  line(FormatComposite("Rendering resolution: {0} x {1}", engine::Display::main().renderingWidth(),
+                       engine::Display::main().renderingHeight()));
   line(FormatComposite("Current resolution: {0} x {1}", current.width, current.height));
   for (std::size_t i = 0; i < supportsResolutions.size(); ++i) {
     const engine::Resolution& r = supportsResolutions[i];

@@ -2,14 +2,20 @@
 // QualityConfig: the values of one quality level, one configuration per level (asset menu
 // "RoadmoorGame/QualityConfig", new file "DefaultQualityConfig"), handed out by the settings
 // service for the level in force. Shared and read-only once loaded; read by the view
-// distance, terrain, lighting and camera code when the quality is applied.
+// distance, terrain, lighting and camera code when the quality is applied. A copy is a new,
+// unnamed asset with the same values.
+#include "engine/data/ConfigAsset.h"
 #include "engine/render/PostProcessing.h"
 #include "framework/quality/GrassSystemQuality.h"
 
 namespace Tarnwick::Persistence {
 
-class QualityConfig {
+class QualityConfig : public engine::ConfigAsset {
  public:
+  QualityConfig() = default;
+  QualityConfig(const QualityConfig& other);
+  QualityConfig& operator=(const QualityConfig& other);
+
   // View distance: the camera's far plane, times a per-camera factor.
   float farClipPlane = 350;
 
@@ -43,6 +49,9 @@ class QualityConfig {
   bool allowMotionBlur = false;
   bool allowVignette = false;
   bool allowScreenSpaceReflections = false;
+  // For another set of occlusion and bloom effects; nothing reads them.
+  bool allowScreenSpaceAmbientOcclusion = true;
+  bool allowLegacyBloom = true;
 
   // Anti-aliasing, copied into the camera's post-processing layer.
   engine::PostProcessAntialiasing antiAliasingMode = engine::PostProcessAntialiasing::None;

@@ -9,6 +9,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "flow/pause/PauseManager.h"
@@ -84,6 +85,7 @@ void SceneLoaderFinishedAndIdle() {
   // The main menu's screens and its initialiser.
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();

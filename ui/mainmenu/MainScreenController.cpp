@@ -12,6 +12,7 @@
 #include "input/InputService.h"
 #include "platform/GameCenterUtility.h"
 #include "ui/mainmenu/MainMenuScreen.h"
+#include "ui/mainmenu/SettingsScreenController.h"
 
 namespace Roadmoor {
 namespace {

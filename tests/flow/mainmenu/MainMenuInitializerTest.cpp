@@ -13,6 +13,7 @@
 #include "input/CursorUtil.h"
 #include "input/InputService.h"
 #include "ui/mainmenu/MainScreenController.h"
+#include "ui/mainmenu/SettingsScreenController.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXR_Rig.h"

@@ -17,6 +17,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "engine/video/VideoPlayer.h"
@@ -81,8 +82,10 @@ inline void RegisterAllTypes() {
   engine::splines::RegisterSplineTypes();
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   engine::RegisterVideoTypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   Tarnwick::Services::RegisterSceneTypes();
   RegisterInteractionTypes();
   RegisterNarrativeTypes();
@@ -94,6 +97,7 @@ inline void RegisterAllTypes() {
   // The main menu the ride leaves for.
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
   RegisterPuzzleTypes();

@@ -5,6 +5,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/loc/LocTypes.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
 #include "flow/scenes/SceneManagementService.h"
@@ -23,6 +24,7 @@ TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
   engine::RegisterEngineTypes();
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
