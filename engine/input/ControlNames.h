@@ -11,5 +11,7 @@ namespace engine {
 
 // nullopt when the kind has no control of that name.
 [[nodiscard]] std::optional<Control> ControlNamed(Control::Kind kind, std::string_view name);
+// The name content writes for the control ("Press" for the touchscreen's).
+[[nodiscard]] std::string_view ControlName(Control control);
 
 }  // namespace engine
