@@ -30,6 +30,7 @@ bool InputFilePlayer::Play(long frame, const KeySink& keys, const UseSink& use) 
         SchedulePress(frame + 2L * (step.choice - 1), choiceKeys_.confirm);
         break;
       case Kind::Use:
+        Flush(frame, keys);
         if (use) use(step);
         break;
       case Kind::Quit:
@@ -38,12 +39,16 @@ bool InputFilePlayer::Play(long frame, const KeySink& keys, const UseSink& use) 
     }
     if (quit_) break;
   }
+  Flush(frame, keys);
+  return !quit_;
+}
+
+void InputFilePlayer::Flush(long frame, const KeySink& keys) {
   std::size_t due = 0;
   while (due < pending_.size() && pending_[due].frame <= frame) ++due;
   for (std::size_t i = 0; i < due; ++i)
     if (keys) keys(pending_[i].key, pending_[i].down);
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(due));
-  return !quit_;
 }
 
 }  // namespace engine

@@ -39,6 +39,8 @@ class InputFilePlayer {
     bool down;
   };
   void Schedule(long frame, KeyCode key, bool down);
+  // Gives out the keys due by that frame.
+  void Flush(long frame, const KeySink& keys);
   void SchedulePress(long frame, KeyCode key) {
     Schedule(frame, key, true);
     Schedule(frame + 1, key, false);

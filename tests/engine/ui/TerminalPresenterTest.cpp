@@ -21,17 +21,45 @@
 #include "engine/ui/TerminalPresenter.h"
 #include "engine/ui/Text.h"
 
-// Counts the allocations of this test program, so a frame can be shown to make none.
+// Counts the allocations of this test program, so a frame can be shown to make none. Every
+// replaceable form is replaced, so none is counted by one allocator and freed by another.
 namespace {
 std::atomic<std::size_t> allocations{0};
-}
-void* operator new(std::size_t size) {
+void* Allocate(std::size_t size, std::size_t alignment = 0) noexcept {
   allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* p = std::malloc(size ? size : 1)) return p;
+  if (size == 0) size = 1;
+  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
+  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
+}
+void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0) {
+  if (void* p = Allocate(size, alignment)) return p;
   throw std::bad_alloc();
 }
+}  // namespace
+void* operator new(std::size_t size) { return AllocateOrThrow(size); }
+void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
+void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<std::size_t>(a)); }
+void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<std::size_t>(a)); }
+void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
+void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return Allocate(size, static_cast<std::size_t>(a));
+}
+void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
+  return Allocate(size, static_cast<std::size_t>(a));
+}
 void operator delete(void* p) noexcept { std::free(p); }
+void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
+void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
+void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -84,7 +112,7 @@ TEST_F(TerminalPresenterTest, ShowsTheCanvasesAndDrawsAgainOnlyWhenSomethingChan
   subtitle->SetText("Long way to anywhere.");
   presenter.SetLegend("Return: choose");
   EXPECT_TRUE(presenter.Present());
-  EXPECT_THAT(presenter.lines(), ElementsAre("== PauseMenu ==", "Paused", "> Settings", "  Main menu",
+  EXPECT_THAT(presenter.lines(), ElementsAre("== PauseMenu ==", "Paused", "  Settings", "> Main menu",
                                              "== Subtitles ==", "Long way to anywhere.", "[#####...............] 25%"));
   EXPECT_EQ(presenter.drawings(), 2u);
   subtitle->SetText("Long way to anywhere.");
