@@ -13,6 +13,7 @@
 #include "app/GameTypes.h"
 #include "app/Legend.h"
 #include "app/Transcript.h"
+#include "app/WatchedFileSystem.h"
 #include "engine/app/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -32,6 +33,8 @@ namespace {
 constexpr long MAX_UNATTENDED_FRAMES = 3000;  // the demo quits by itself long before
 constexpr double REALTIME_STEP = 1.0 / 72.0;
 const char* const DEMO_SCRIPT = "Scripts/Demo.script";
+// The bindings of the moment (the legend, the keys a choice presses) are looked up this often.
+constexpr long BINDINGS_LOOK_FRAMES = 18;
 
 struct FileCloser {
   void operator()(std::FILE* f) const {
@@ -124,7 +127,11 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   const bool attended = !script && terminal;
   const bool realtime = options.realtime || attended;
 
+  Transcript transcript(transcriptFile.get());
+  // Each save record written is something the player sees the game do.
+  WatchedFileSystem files([&](const engine::Path& written) { transcript.NoteSaved(written); });
   engine::ApplicationConfig config;
+  config.fileSystem = &files;
   config.commandLine = args;
   config.contentPath = options.contentDir;
   // Only a person at the terminal watching in real time gets the system's browser.
@@ -151,7 +158,6 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   // The screen is drawn for a person only; the transcript is what a file can compare.
   std::optional<engine::TerminalPresenter> presenter;
   if (isatty(STDOUT_FILENO) != 0) presenter.emplace(STDOUT_FILENO);
-  Transcript transcript(transcriptFile.get());
 
   long frame = 0;
   engine::KeyCode pendingUp = engine::KeyCode::None;  // a use's key, up the frame after
@@ -186,15 +192,16 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   while ((budget < 0 || frame < budget) && !world.quitRequested()) {
     if (pendingUp != engine::KeyCode::None) feed(std::exchange(pendingUp, engine::KeyCode::None), false);
     if (keyboard.isOpen()) keyboard.Poll(feed);
+    const bool lookAgain = frame % BINDINGS_LOOK_FRAMES == 0;
     if (script) {
-      script->SetChoiceKeys(ChoiceKeys());
+      if (lookAgain) script->SetChoiceKeys(ChoiceKeys());
       if (!script->Play(frame, feed, use)) world.RequestQuit();
     }
     transcript.BeginFrame(frame);
     world.Frame();
     transcript.Observe(frame);
     if (presenter) {
-      presenter->SetLegend(Legend());
+      if (lookAgain) presenter->SetLegend(Legend());
       presenter->Present();
     }
     ++frame;

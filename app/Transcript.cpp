@@ -11,7 +11,6 @@
 #include "puzzles/RegisteredPuzzleSystem.h"
 #include "ui/UIManager.h"
 #include "ui/UIPlayerChoicesController.h"
-#include "ui/hud/SaveIndicatorController.h"
 #include "ui/hud/UIHintTextController.h"
 #include "ui/hud/UIScreenTextController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
@@ -68,13 +67,13 @@ void Transcript::Note(long frame, const std::string& line) {
 }
 
 void Transcript::Observe(long frame) {
+  if (!out_) return;
   frame_ = frame;
   ObserveRide(frame);
   ObserveScreen(frame);
   ObserveSubtitle(frame);
   ObserveChoices(frame);
   ObserveHint(frame);
-  ObserveSave(frame);
 }
 
 // The main menu's screen history, else the ride's menu stack; nothing on top is no screen.
@@ -155,17 +154,15 @@ void Transcript::ObserveHint(long frame) {
   if (!hint.empty()) Note(frame, "hint: " + hint);
 }
 
-void Transcript::ObserveSave(long frame) {
+void Transcript::NoteSaved(const std::filesystem::path& written) {
+  if (!out_) return;
   PlayerService* players = Players();
-  auto* icon = players ? dynamic_cast<Roadmoor::UI::SaveIndicatorController*>(players->saveIndicator.Get()) : nullptr;
-  const bool saving = icon && icon->isActiveAndEnabled() && icon->IsVisible();
-  if (saving == saving_) return;
-  saving_ = saving;
-  if (!saving) return;
-  const auto* persister = players->stdPersister.Get();
-  Note(frame, "save: " + (persister ? persister->relativePath : std::string()) +
-                  players->GetRideKey(std::max(1, players->CurrentRide())) +
-                  (persister ? persister->fileEnding : std::string()));
+  const auto* persister = players ? players->stdPersister.Get() : nullptr;
+  if (!persister) return;
+  const std::filesystem::path folder = std::filesystem::path(persister->BasePath()) / persister->relativePath;
+  const std::filesystem::path relative = written.lexically_relative(folder);
+  if (relative.empty() || *relative.begin() == "..") return;
+  Note(frame_, "save: " + (std::filesystem::path(persister->relativePath) / relative).generic_string());
 }
 
 void Transcript::WatchPuzzles() {

@@ -9,11 +9,12 @@
 //   <frame> checkpoint: <name>
 //   <frame> ride: start <n> / ride: end <n>
 //   <frame> puzzle: start <name> / puzzle: solved <name>
-//   <frame> save: <file>                  the save game was written (the ride's record)
+//   <frame> save: <file>                  a save record was written (its path in the data folder)
 // What it reads is what the game's user interface holds and the events the game raises;
 // it changes nothing. Observe runs after each frame.
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,8 @@ class Transcript {
   void Observe(long frame);
   void NoteUse(long frame, const std::string& target) { Note(frame, "use: " + target); }
   void Note(long frame, const std::string& line);
+  // A file written in the frame under way; only save records are noted.
+  void NoteSaved(const std::filesystem::path& written);
 
  private:
   void ObserveScreen(long frame);
@@ -44,7 +47,6 @@ class Transcript {
   void ObserveSubtitle(long frame);
   void ObserveChoices(long frame);
   void ObserveHint(long frame);
-  void ObserveSave(long frame);
   void WatchPuzzles();
   void OnPuzzle(Roadmoor::RegisteredPuzzleSystem* puzzle, const char* what);
 
@@ -57,7 +59,6 @@ class Transcript {
   bool choicesShown_ = false;
   std::string hint_;
   std::string checkpoint_;
-  bool saving_ = false;
   std::vector<engine::Ref<Roadmoor::RegisteredPuzzleSystem>> puzzles_;
 };
 

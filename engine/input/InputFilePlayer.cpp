@@ -5,6 +5,7 @@
 namespace engine {
 
 void InputFilePlayer::Schedule(long frame, KeyCode key, bool down) {
+  if (key == KeyCode::None) return;  // the game's keys are not known yet
   const auto at = std::upper_bound(pending_.begin(), pending_.end(), frame,
                                    [](long f, const Pending& p) { return f < p.frame; });
   pending_.insert(at, {frame, key, down});
