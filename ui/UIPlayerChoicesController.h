@@ -121,6 +121,10 @@ class UIPlayerChoicesController : public RectTransformBehaviour, public IPausabl
   // The late-update step; public so the hub can hold it.
   void ManagedLateTick();
 
+ protected:
+  // A panel still open when its ride goes leaves the hub's late update.
+  void OnDestroy() override { Unsubscribe(); }
+
  private:
   static constexpr int SLOT_COUNT = 4;
 

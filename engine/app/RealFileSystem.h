@@ -1,10 +1,11 @@
 #pragma once
 // RealFileSystem: the disk, through POSIX calls, so that fsync and rename mean what they say.
+// A front end may derive from it to watch what is written.
 #include "engine/app/FileSystem.h"
 
 namespace engine {
 
-class RealFileSystem final : public FileSystem {
+class RealFileSystem : public FileSystem {
  public:
   // The one the process uses unless told otherwise.
   static RealFileSystem& Shared();

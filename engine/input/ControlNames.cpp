@@ -69,4 +69,22 @@ std::optional<Control> ControlNamed(Control::Kind kind, std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view ControlName(Control control) {
+  auto pick = [&](const auto& names) {
+    return control.code >= 0 && control.code < static_cast<int>(std::size(names)) ? names[control.code]
+                                                                                  : std::string_view();
+  };
+  switch (control.kind) {
+    case Control::Kind::Key:
+      return pick(kKeyNames);
+    case Control::Kind::Mouse:
+      return pick(kMouseNames);
+    case Control::Kind::Gamepad:
+      return pick(kGamepadNames);
+    case Control::Kind::Touch:
+      return "Press";
+  }
+  return {};
+}
+
 }  // namespace engine

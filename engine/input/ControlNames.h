@@ -13,5 +13,7 @@ namespace engine {
 [[nodiscard]] std::optional<Control> ControlNamed(Control::Kind kind, std::string_view name);
 // The key's name ("None" for KeyCode::None).
 [[nodiscard]] std::string_view KeyName(KeyCode key);
+// The name content writes for the control ("Press" for the touchscreen's).
+[[nodiscard]] std::string_view ControlName(Control control);
 
 }  // namespace engine

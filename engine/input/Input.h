@@ -1,6 +1,7 @@
 #pragma once
 // Input: the keys as the game reads them, once per frame after frame step 2. Headless, the
-// only device is the script (InputScript); the front end reads no keyboard yet.
+// only device is the scripted one: tests drive it through InputScript, the front end from an
+// input file or the terminal's keyboard.
 #include <string>
 #include <string_view>
 

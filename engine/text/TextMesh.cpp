@@ -4,6 +4,21 @@
 
 namespace engine::text {
 
+void TextMesh::AppendShownText(std::string& line) const {
+  if (!isRightToLeftText) {
+    line += text_;
+    return;
+  }
+  // Code point by code point from the end; a continuation byte belongs to the lead before it.
+  std::size_t end = text_.size();
+  while (end > 0) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && (static_cast<unsigned char>(text_[begin]) & 0xC0) == 0x80) --begin;
+    line.append(text_, begin, end - begin);
+    end = begin;
+  }
+}
+
 float TextMesh::preferredWidth() const { return TextMetrics::PreferredSize(text_, fontSize).x; }
 float TextMesh::preferredHeight() const { return TextMetrics::PreferredSize(text_, fontSize).y; }
 

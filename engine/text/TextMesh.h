@@ -12,13 +12,21 @@
 #include "engine/text/FontAsset.h"
 #include "engine/text/TextAlignment.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ShownText.h"
+#include "engine/ui/UIChanges.h"
 
 namespace engine::text {
 
-class TextMesh : public Component, public ILayoutElement {
+class TextMesh : public Component, public ILayoutElement, public IShownText {
  public:
   [[nodiscard]] const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    UIChanges::Mark();
+  }
+  // A right-to-left text reads from its last character on the left to its first on the right.
+  void AppendShownText(std::string& line) const override;
 
   std::shared_ptr<FontAsset> font;
   TextAlignmentOptions alignment = TextAlignmentOptions::TopLeft;
@@ -32,6 +40,10 @@ class TextMesh : public Component, public ILayoutElement {
   [[nodiscard]] float preferredHeight() const override;
 
   static void Describe(TypeBuilder<TextMesh>& t);
+
+ protected:
+  void OnEnable() override { UIChanges::Mark(); }
+  void OnDisable() override { UIChanges::Mark(); }
 
  private:
   std::string text_;

@@ -5,6 +5,7 @@
 // What this stand-in cannot do: draw, sort, render modes, scaling by dpi.
 #include "engine/core/Component.h"
 #include "engine/data/Reflection.h"
+#include "engine/ui/UIChanges.h"
 
 namespace engine {
 
@@ -18,6 +19,8 @@ class Canvas : public Component {
 
  protected:
   void Awake() override;
+  void OnEnable() override { UIChanges::Mark(); }
+  void OnDisable() override { UIChanges::Mark(); }
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/SelectHandlers.h"
+#include "engine/ui/UIChanges.h"
 
 namespace engine {
 
@@ -34,6 +35,7 @@ void EventSystem::SetSelectedGameObject(Node* selected) {
   if (Node* previous = selected_.Get())
     for (IDeselectHandler* h : previous->GetComponents<IDeselectHandler>()) h->OnDeselect();
   selected_ = selected;
+  UIChanges::Mark();
   if (selected)
     for (ISelectHandler* h : selected->GetComponents<ISelectHandler>()) h->OnSelect();
   alreadySelecting_ = false;

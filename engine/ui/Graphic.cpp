@@ -3,8 +3,13 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/ui/UIChanges.h"
 
 namespace engine {
+
+void Graphic::OnEnable() { UIChanges::Mark(); }
+
+void Graphic::OnDisable() { UIChanges::Mark(); }
 
 void Graphic::CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha) {
   Color target = targetColor;

@@ -23,6 +23,10 @@ class Graphic : public Component {
   void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
+ protected:
+  void OnEnable() override;
+  void OnDisable() override;
+
  private:
   void StartTween(const Color& target, float duration, bool ignoreTimeScale);
   Routine Tween(Color from, Color to, float duration, bool ignoreTimeScale);

@@ -16,6 +16,7 @@
 #include "engine/ui/Navigation.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/SelectHandlers.h"
+#include "engine/ui/UIChanges.h"
 
 namespace engine {
 
@@ -73,7 +74,11 @@ class Selectable : public Component,
   }
 
  protected:
-  void OnEnable() override { DoStateTransition(currentSelectionState(), true); }
+  void OnEnable() override {
+    UIChanges::Mark();
+    DoStateTransition(currentSelectionState(), true);
+  }
+  void OnDisable() override { UIChanges::Mark(); }
   // Shows a state change; the base tints the target graphic (colour-tint transition only,
   // only while the node is active in the hierarchy).
   virtual void DoStateTransition(SelectionState state, bool instant);

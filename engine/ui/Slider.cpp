@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/ui/UIChanges.h"
+
 namespace engine {
 
 float Slider::ClampValue(float value) const {
@@ -14,6 +16,7 @@ void Slider::Set(float value, bool notify) {
   const float next = ClampValue(value);
   if (next == value_) return;
   value_ = next;
+  UIChanges::Mark();
   if (notify) onValueChanged.Invoke(value_);
 }
 

@@ -10,15 +10,22 @@
 #include "engine/data/Reflection.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/ILayoutElement.h"
+#include "engine/ui/ShownText.h"
+#include "engine/ui/UIChanges.h"
 
 namespace engine {
 
-class Text : public Graphic, public ILayoutElement {
+class Text : public Graphic, public ILayoutElement, public IShownText {
  public:
   Text() { color = Color{0.196f, 0.196f, 0.196f, 1.0f}; }
 
   [[nodiscard]] const std::string& text() const { return text_; }
-  void SetText(std::string text) { text_ = std::move(text); }
+  void SetText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    UIChanges::Mark();
+  }
+  void AppendShownText(std::string& line) const override { line += text_; }
 
   int fontSize = 14;
   bool resizeTextForBestFit = false;

@@ -66,24 +66,25 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   int noReply = 0;
   root().NarrativeSystemManager()->eventSystem.RegisterAction(
       "Demo.NoReply", EventCallback([&noReply](const std::string&) { ++noReply; }));
-  w.StepSeconds(2.0);
-  EXPECT_EQ(farm, 1);
-  // The driver greets the passenger after half a second; a second in, the passenger is
-  // offered two answers for two seconds.
-  EXPECT_EQ(root().UIManager()->screenTextController->Key(), "Ride01/Greeting");
-  EXPECT_EQ(root().UIManager()->playerChoicesController->ShownChoices().size(), 2u);
-  EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
-  EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
-
-  // The driver's cue opens the window through its invoker; the glass slides down when the
-  // hub hears the window open, and the window's clip ends after a second.
   engine::Node* glass = engine::SceneManager::Find("WindowGlass");
   ASSERT_TRUE(glass);
   const float closed = glass->position().y;
   int ended = 0;
   root().NarrativeSystemManager()->eventSystem.RegisterAction(
       "Window.Open.AnimationEnded", EventCallback([&ended](const std::string&) { ++ended; }));
-  root().NarrativeSystemManager()->eventSystem.SendEvent("Driver.TooWarm");
+  w.StepSeconds(2.0);
+  EXPECT_EQ(farm, 1);
+  // The driver greets the passenger after half a second; the graph turns the radio on at
+  // 0.8 s, whose line follows; a second in, the passenger is offered two answers for six
+  // seconds.
+  EXPECT_EQ(root().UIManager()->screenTextController->Key(), "Ride01/Directions");
+  EXPECT_EQ(root().UIManager()->playerChoicesController->ShownChoices().size(), 2u);
+  EXPECT_EQ(car->SplineController()->FrontSpline()->node().name(), "FarmTrack");
+  EXPECT_EQ(car->SplineController()->RearSpline()->node().name(), "FarmTrack");
+
+  // The driver's cue, sent by the graph at 0.4 s, opens the window through its invoker; the
+  // glass slides down when the hub hears the window open, and the window's clip ends after
+  // a second.
   w.StepSeconds(2.0);
   EXPECT_NEAR(glass->position().y, closed - 0.45f, 1e-4f);
   EXPECT_EQ(GameManager::FindInteractable("Window")->Interaction()->name, "Open");
@@ -94,6 +95,7 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   EXPECT_TRUE(fuseBox->IsPuzzleSolved());
   EXPECT_FALSE(root().UIManager()->HasOpenMenu());
   // Nobody answered: the choice timed out and the selector sent the silence on.
+  w.StepSeconds(3.5);
   EXPECT_FALSE(root().UIManager()->playerChoicesController->IsPlayerChoiceVisible());
   EXPECT_EQ(noReply, 1);
 

@@ -1,0 +1,182 @@
+#include "app/Transcript.h"
+
+#include "engine/core/Node.h"
+#include "engine/data/SceneManager.h"
+#include "engine/text/TextMesh.h"
+#include "flow/GameManager.h"
+#include "framework/persistence/EachKeyOneFilePersister.h"
+#include "framework/savegame/PlayerService.h"
+#include "framework/services/ServiceLocator.h"
+#include "narrative/nodes/DriverSpeechNarrativeNode.h"
+#include "puzzles/RegisteredPuzzleSystem.h"
+#include "ui/UIManager.h"
+#include "ui/UIPlayerChoicesController.h"
+#include "ui/hud/UIHintTextController.h"
+#include "ui/hud/UIScreenTextController.h"
+#include "ui/mainmenu/MainMenuReferences.h"
+#include "ui/mainmenu/MainMenuScreen.h"
+
+namespace roadmoor::app {
+namespace {
+
+using Tarnwick::Persistence::PlayerService;
+
+PlayerService* Players() {
+  using Tarnwick::Services::ServiceLocator;
+  ServiceLocator* locator = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance() : nullptr;
+  return locator ? locator->GetService<PlayerService>() : nullptr;
+}
+
+Roadmoor::UIManager* RideUI() {
+  return Roadmoor::GameManager::IsInstantiated() ? Roadmoor::GameManager::Instance()->UIManager() : nullptr;
+}
+
+std::string Shown(const engine::text::TextMesh* text) {
+  std::string line;
+  if (text) text->AppendShownText(line);
+  return line;
+}
+
+const char* SpeakerName(Roadmoor::DriverSpeechNarrativeNode::SpeechType type) {
+  using Type = Roadmoor::DriverSpeechNarrativeNode::SpeechType;
+  switch (type) {
+    case Type::Driver:
+      return "Driver";
+    case Type::Radio:
+      return "Radio";
+    case Type::Waitress:
+      return "Waitress";
+  }
+  return "";
+}
+
+}  // namespace
+
+Transcript::~Transcript() {
+  for (auto& puzzle : puzzles_)
+    if (auto* p = puzzle.Get()) {
+      p->onPuzzleStarted.RemoveListener(engine::Delegate<void()>::Keyed(this, [] {}));
+      p->onPuzzleSolved.RemoveListener(engine::Delegate<void()>::Keyed(&puzzles_, [] {}));
+    }
+}
+
+void Transcript::Note(long frame, const std::string& line) {
+  if (!out_) return;
+  std::fprintf(out_, "%ld %s\n", frame, line.c_str());
+  std::fflush(out_);
+}
+
+void Transcript::Observe(long frame) {
+  if (!out_) return;
+  frame_ = frame;
+  ObserveRide(frame);
+  ObserveScreen(frame);
+  ObserveSubtitle(frame);
+  ObserveChoices(frame);
+  ObserveHint(frame);
+}
+
+// The main menu's screen history, else the ride's menu stack; nothing on top is no screen.
+void Transcript::ObserveScreen(long frame) {
+  std::string top;
+  if (Roadmoor::UIManager* ui = RideUI()) {
+    if (Roadmoor::MenuOverlayBase* menu = ui->TopMenu()) top = menu->node().name();
+  } else if (auto* menu = engine::SceneManager::FindObjectOfType<Roadmoor::MainMenuReferences>()) {
+    if (Roadmoor::MainMenuScreen* screen = menu->MainMenuHistory.TopScreen()) top = screen->node().name();
+  }
+  if (top == screen_) return;
+  screen_ = top;
+  if (!top.empty()) Note(frame, "screen: " + top);
+}
+
+void Transcript::ObserveRide(long frame) {
+  const bool inRide = Roadmoor::GameManager::IsInstantiated();
+  PlayerService* players = Players();
+  if (inRide != inRide_) {
+    inRide_ = inRide;
+    if (inRide) {
+      ride_ = players ? players->CurrentRide() : 0;
+      Note(frame, "ride: start " + std::to_string(ride_));
+      WatchPuzzles();
+    } else {
+      Note(frame, "ride: end " + std::to_string(ride_));
+      subtitles_ = 0;
+      choicesShown_ = false;
+      hint_.clear();
+    }
+  }
+  const auto* record = players ? players->CurrentPlayerData.get() : nullptr;
+  const std::string checkpoint = record && record->checkpointName ? *record->checkpointName : std::string();
+  if (checkpoint != checkpoint_) {
+    checkpoint_ = checkpoint;
+    if (!checkpoint.empty()) Note(frame, "checkpoint: " + checkpoint);
+  }
+}
+
+void Transcript::ObserveSubtitle(long frame) {
+  Roadmoor::UIManager* ui = RideUI();
+  auto* subtitles = ui ? ui->screenTextController.Get() : nullptr;
+  if (!subtitles || subtitles->Count() == subtitles_) return;
+  subtitles_ = subtitles->Count();
+  auto* screen = subtitles->screenTextController2D.Get();
+  const std::string text = Shown(screen ? screen->textMesh.Get() : nullptr);
+  if (text.empty()) return;
+  const auto* speech = Roadmoor::DriverSpeechNarrativeNode::LastEnteredNode;
+  Note(frame, "line: " + std::string(speech ? SpeakerName(speech->speechType()) : "") + ": " + text);
+}
+
+void Transcript::ObserveChoices(long frame) {
+  Roadmoor::UIManager* ui = RideUI();
+  auto* choices = ui ? ui->playerChoicesController.Get() : nullptr;
+  const bool shown = choices && choices->IsPlayerChoiceVisible();
+  if (shown == choicesShown_) return;
+  choicesShown_ = shown;
+  if (shown) {
+    int n = 0;
+    for (const auto& choice : choices->ShownChoices()) Note(frame, "option: " + std::to_string(++n) + ": " + choice.text);
+    return;
+  }
+  if (!choices || choices->LastSelectedIndex() < 0) return;
+  int n = 0;
+  for (const auto& choice : choices->ShownChoices()) {
+    ++n;
+    if (choice.position == choices->LastSelectedIndex()) Note(frame, "select: " + std::to_string(n));
+  }
+}
+
+void Transcript::ObserveHint(long frame) {
+  Roadmoor::UIManager* ui = RideUI();
+  auto* hints = ui ? ui->hintTextController.Get() : nullptr;
+  const std::string hint =
+      hints && hints->node().activeInHierarchy() ? Shown(hints->primaryHintText.Get()) : std::string();
+  if (hint == hint_) return;
+  hint_ = hint;
+  if (!hint.empty()) Note(frame, "hint: " + hint);
+}
+
+void Transcript::NoteSaved(const std::filesystem::path& written) {
+  if (!out_) return;
+  PlayerService* players = Players();
+  const auto* persister = players ? players->stdPersister.Get() : nullptr;
+  if (!persister) return;
+  const std::filesystem::path folder = std::filesystem::path(persister->BasePath()) / persister->relativePath;
+  const std::filesystem::path relative = written.lexically_relative(folder);
+  if (relative.empty() || *relative.begin() == "..") return;
+  Note(frame_, "save: " + (std::filesystem::path(persister->relativePath) / relative).generic_string());
+}
+
+void Transcript::WatchPuzzles() {
+  for (auto* puzzle : engine::SceneManager::FindObjectsOfType<Roadmoor::RegisteredPuzzleSystem>(true)) {
+    puzzles_.emplace_back(puzzle);
+    puzzle->onPuzzleStarted.AddListener(
+        engine::Delegate<void()>::Keyed(this, [this, puzzle] { OnPuzzle(puzzle, "start"); }));
+    puzzle->onPuzzleSolved.AddListener(
+        engine::Delegate<void()>::Keyed(&puzzles_, [this, puzzle] { OnPuzzle(puzzle, "solved"); }));
+  }
+}
+
+void Transcript::OnPuzzle(Roadmoor::RegisteredPuzzleSystem* puzzle, const char* what) {
+  Note(frame_, std::string("puzzle: ") + what + " " + puzzle->node().name());
+}
+
+}  // namespace roadmoor::app

@@ -1,0 +1,67 @@
+#!/bin/sh
+# Scripted play of the game, checked from the outside.
+#   play-checks.sh ROADMOOR ROOT WORKDIR CHECK
+# CHECK is one of:
+#   demo_transcript   the demo's transcript is the checked-in one, and the same on a second run
+#   record_replay     a recording of the scripted demo, played back, gives the same transcript
+#   script_errors     each bad script is one error line naming the file and line, exit code 2
+#   unknown_option    an unknown option is one error line, exit code 2
+set -u
+roadmoor=$1 root=$2 work=$3 check=$4
+demo="$root/content/Scripts/Demo.script"
+rm -rf "$work" && mkdir -p "$work" || exit 1
+
+# Each run starts from a first start: the demo leaves its ride after the checkpoint.
+play() {
+  name=$1; shift
+  rm -rf "$work/data-$name"
+  "$roadmoor" --data-dir "$work/data-$name" "$@" noVR </dev/null >"$work/$name.out" 2>"$work/$name.err"
+}
+
+fail() { echo "FAIL: $*"; exit 1; }
+
+case $check in
+  demo_transcript)
+    play first --script "$demo" --transcript "$work/first.transcript" || fail "the demo ended with $?"
+    diff -u "$root/tests/app/demo.transcript" "$work/first.transcript" || fail "the demo's transcript changed"
+    play second --script "$demo" --transcript "$work/second.transcript" || fail "the second run ended with $?"
+    cmp "$work/first.transcript" "$work/second.transcript" || fail "two runs gave different transcripts"
+    ;;
+  record_replay)
+    play recorded --script "$demo" --record "$work/run.script" --transcript "$work/recorded.transcript" ||
+      fail "the recorded run ended with $?"
+    grep -qv ' down \| up ' "$work/run.script" && fail "a recording holds only key changes"
+    play replayed --script "$work/run.script" --transcript "$work/replayed.transcript" ||
+      fail "the replay ended with $?"
+    diff -u "$work/recorded.transcript" "$work/replayed.transcript" || fail "the replay played another run"
+    ;;
+  script_errors)
+    printf '0 press Return\n12 press Enter\n' >"$work/unknown-key.script"
+    printf '40 press Return\n# later\n39 press Escape\n' >"$work/backwards.script"
+    printf '10 choose 0\n' >"$work/bad-number.script"
+    printf '# nothing to play\n\n' >"$work/empty.script"
+    while IFS='|' read -r name expected; do
+      "$roadmoor" --data-dir "$work/data-errors" --script "$work/$name" noVR </dev/null >/dev/null 2>"$work/$name.err"
+      code=$?
+      [ $code -eq 2 ] || fail "$name: exit code $code, not 2"
+      [ "$(wc -l <"$work/$name.err")" -eq 1 ] || fail "$name: not one line: $(cat "$work/$name.err")"
+      grep -qF "$expected" "$work/$name.err" || fail "$name: '$(cat "$work/$name.err")' does not say '$expected'"
+    done <<LIST
+unknown-key.script|$work/unknown-key.script:2: unknown key 'Enter'
+backwards.script|$work/backwards.script:3: frame 39 comes after frame 40
+bad-number.script|$work/bad-number.script:1: '0' is not an answer number
+missing.script|$work/missing.script: cannot be read
+empty.script|$work/empty.script: no input in the file
+LIST
+    ;;
+  unknown_option)
+    "$roadmoor" --data-dir "$work/data" --frame 3 noVR </dev/null >/dev/null 2>"$work/err"
+    code=$?
+    [ $code -eq 2 ] || fail "exit code $code, not 2"
+    [ "$(cat "$work/err")" = "roadmoor: unknown option '--frame'" ] || fail "said '$(cat "$work/err")'"
+    ;;
+  *)
+    fail "no check '$check'"
+    ;;
+esac
+echo "ok: $check"
