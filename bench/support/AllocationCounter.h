@@ -1,7 +1,7 @@
 #pragma once
-// Counts heap allocations made by the benchmark binary (every replaceable form of global
-// operator new is replaced in AllocationCounter.cpp), so a benchmark can report allocations
-// per iteration.
+// Counts heap allocations made by the program it is linked into (every replaceable form of global
+// operator new is replaced in AllocationCounter.cpp), so a benchmark can report allocations per
+// iteration and a test can show a step makes none.
 #include <benchmark/benchmark.h>
 
 #include <cstddef>

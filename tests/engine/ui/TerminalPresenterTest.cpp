@@ -6,11 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 
+#include "bench/support/AllocationCounter.h"
 #include "engine/core/Node.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/text/TextMesh.h"
@@ -20,46 +18,6 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/TerminalPresenter.h"
 #include "engine/ui/Text.h"
-
-// Counts the allocations of this test program, so a frame can be shown to make none. Every
-// replaceable form is replaced, so none is counted by one allocator and freed by another.
-namespace {
-std::atomic<std::size_t> allocations{0};
-void* Allocate(std::size_t size, std::size_t alignment = 0) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (size == 0) size = 1;
-  if (alignment <= alignof(std::max_align_t)) return std::malloc(size);
-  return std::aligned_alloc(alignment, (size + alignment - 1) / alignment * alignment);
-}
-void* AllocateOrThrow(std::size_t size, std::size_t alignment = 0) {
-  if (void* p = Allocate(size, alignment)) return p;
-  throw std::bad_alloc();
-}
-}  // namespace
-void* operator new(std::size_t size) { return AllocateOrThrow(size); }
-void* operator new[](std::size_t size) { return AllocateOrThrow(size); }
-void* operator new(std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new[](std::size_t size, std::align_val_t a) { return AllocateOrThrow(size, static_cast<std::size_t>(a)); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new[](std::size_t size, const std::nothrow_t&) noexcept { return Allocate(size); }
-void* operator new(std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(size, static_cast<std::size_t>(a));
-}
-void* operator new[](std::size_t size, std::align_val_t a, const std::nothrow_t&) noexcept {
-  return Allocate(size, static_cast<std::size_t>(a));
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t, std::align_val_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete(void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, std::align_val_t, const std::nothrow_t&) noexcept { std::free(p); }
 
 namespace {
 
@@ -101,9 +59,9 @@ TEST_F(TerminalPresenterTest, ShowsTheCanvasesAndDrawsAgainOnlyWhenSomethingChan
   // Nothing changed: no drawing and no allocation, frame after frame.
   w.Step();
   presenter.Present();
-  const std::size_t before = allocations.load();
+  const std::size_t before = bench::AllocationCount();
   for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(presenter.Present());
-  EXPECT_EQ(allocations.load(), before);
+  EXPECT_EQ(bench::AllocationCount(), before);
   EXPECT_EQ(presenter.drawings(), 1u);
 
   // The selection moves, a button goes, the line changes, the legend is set: each is drawn.
