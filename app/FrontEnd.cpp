@@ -150,6 +150,7 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
                  options.contentDir.c_str());
     return 2;
   }
+  content.PreloadAssets();
   engine::SceneManager::LoadScene(0);
 
   engine::ScriptedDevice& device = engine::ScriptedDevice::ForCurrentWorld();

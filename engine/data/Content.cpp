@@ -144,6 +144,10 @@ void Content::ReadBuildList() {
     auto at = context.At(std::string_view("scenes"));
     FieldCodec<std::vector<std::string>>::Read(*scenes, buildScenes_, context);
   }
+  if (auto preloaded = file.find("preloadedAssets"); preloaded != file.end()) {
+    auto at = context.At(std::string_view("preloadedAssets"));
+    FieldCodec<std::vector<std::string>>::Read(*preloaded, preloadedPaths_, context);
+  }
   if (auto layers = file.find("layers"); layers != file.end()) {
     auto at = context.At(std::string_view("layers"));
     if (!layers->is_object()) {
@@ -161,6 +165,18 @@ void Content::ReadBuildList() {
       LayerMask::Define(layer, name);
     }
   }
+}
+
+void Content::PreloadAssets() {
+  for (const std::string& path : preloadedPaths_) {
+    // A file that is there but cannot be read has had its own line from the reader.
+    if (!Resolve(path) || !ReadFile(path)) {
+      Log::Error("build.json: the preloaded asset '" + path + "' is missing");
+      continue;
+    }
+    if (auto asset = LoadAsset(path, AssetKind::Config)) preloaded_.push_back(std::move(asset));
+  }
+  preloadedPaths_.clear();
 }
 
 int Content::BuildIndexOf(std::string_view nameOrPath) const {

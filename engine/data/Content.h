@@ -54,6 +54,10 @@ class Content {
   // The build index of a scene given by name ("Main") or path ("Scenes/Main.json"); -1 when
   // it is not in the build list.
   [[nodiscard]] int BuildIndexOf(std::string_view nameOrPath) const;
+  // Loads the configuration assets the build list preloads ("preloadedAssets") and holds them
+  // while this content lives, so they are enabled before any scene refers to them. Called by
+  // the game once its types are registered.
+  void PreloadAssets();
 
   // --- assets ---
   // The asset at a path below the root, with its ending; loaded once and shared.
@@ -97,6 +101,8 @@ class Content {
   World& world_;
   std::filesystem::path root_;
   std::vector<std::string> buildScenes_;
+  std::vector<std::string> preloadedPaths_;
+  std::vector<std::shared_ptr<Asset>> preloaded_;
   std::map<std::string, std::shared_ptr<Asset>> assets_;  // by path and kind
   std::vector<std::unique_ptr<SceneLoad>> loads_;
   std::vector<std::unique_ptr<SceneUnload>> unloads_;

@@ -83,5 +83,31 @@ TEST(ContentFiles, ANumberPastItsRangeGivesOneErrorAndTheRestIsRead) {
   }
 }
 
+// The build list's preloaded assets are enabled before any scene asks for them and stay loaded;
+// a missing one is one error naming it.
+TEST(ContentFiles, PreloadedAssetsAreEnabledAndKept) {
+  RegisterTypes();
+  engine::testing::TempFolder folder;
+  auto files = GoodContent();
+  files["build.json"] = R"({"scenes": ["Scenes/Probe.json"], "preloadedAssets": ["Config/Town.json", "Config/Gone.json"]})";
+  for (const auto& [path, text] : files) {
+    std::filesystem::create_directories((folder.path() / path).parent_path());
+    std::ofstream(folder.path() / path) << text;
+  }
+  engine::testing::HeadlessWorld world;
+  engine::Content content(world.world(), folder.path());
+  Events().clear();
+  content.PreloadAssets();
+  EXPECT_THAT(Events(), ::testing::Contains(HasSubstr("OnEnable")));
+  ASSERT_EQ(world.log().Count(engine::LogLevel::Error), 1);
+  EXPECT_THAT(world.log().entries.back().message, HasSubstr("'Config/Gone.json' is missing"));
+
+  content.UnloadUnusedAssets();
+  EXPECT_THAT(Events(), ::testing::Not(::testing::Contains(HasSubstr("OnDisable"))));
+  const auto town = std::dynamic_pointer_cast<TownConfig>(content.LoadAsset("Config/Town.json", engine::AssetKind::Config));
+  ASSERT_TRUE(town);
+  EXPECT_EQ(town->population, 3);
+}
+
 }  // namespace
 }  // namespace scenetest

@@ -6,6 +6,7 @@
 
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
+#include "engine/loc/LocTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
@@ -122,6 +123,7 @@ TEST_F(CreditsTest, ScrollsUpUnlessPausedAndRestartsAtEachEnabling) {
 TEST(CreditsContent, TheMenuShowsTheGamesTableWithEveryRowType) {
   engine::RegisterUITypes();
   engine::text::RegisterTextTypes();
+  engine::loc::RegisterLocTypes();
   UI::RegisterUITypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
