@@ -11,14 +11,6 @@
 #include "narrative/RideRoot.h"
 
 namespace Roadmoor {
-namespace {
-
-template <class A>
-bool Pressed(const A& action) {
-  return action && action->WasPressed();
-}
-
-}  // namespace
 
 InputDeviceClass ChangeInputDisplay::CurrentDeviceClass() const {
   auto* actions = _playerActions.Get();
@@ -110,7 +102,8 @@ void ChangeInputDisplay::Update() {
   }
   if (_autoDisableOnIngameControlsUsed) {
     if (const auto* actions = _playerActions.Get();
-        (actions && (Pressed(actions->cameraLook) || Pressed(actions->interaction))) ||
+        (actions && ((actions->cameraLook && actions->cameraLook->WasPressed()) ||
+                     (actions->interaction && actions->interaction->WasPressed()))) ||
         WasExtraTurialActionPressed)
       _ingameControlsUsed = true;
     if (_ingameControlsUsed && !retired && engine::Time::time() - _enabledTime >= _autoDisableMinDisplayTime)

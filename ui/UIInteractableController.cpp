@@ -26,7 +26,7 @@ using Tarnwick::Services::ServiceLocator;
 namespace {
 const std::type_index INTERACTABLE = typeid(RegisteredInteractable);
 
-UIManager* Interface() { return GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr; }
+UIManager* CurrentInterface() { return GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr; }
 
 void DestroyChildren(const engine::Ref<engine::Node>& container) {
   if (!container) return;
@@ -60,7 +60,7 @@ void UIInteractableController::DelayedInit() {
   uiInteractables_.clear();
   closestTuple_.reset();
   missingTemplateLogged_ = false;
-  if (UIManager* ui = Interface()) {
+  if (UIManager* ui = CurrentInterface()) {
     DestroyChildren(ui->markerContainer);
     DestroyChildren(ui->OXR_markerContainer);
   }
@@ -100,7 +100,7 @@ std::shared_ptr<UIInteractable> UIInteractableController::Create(RegisteredInter
     missingTemplateLogged_ = true;
     return record;
   }
-  UIManager* ui = Interface();
+  UIManager* ui = CurrentInterface();
   engine::Node* container = ui ? (vr ? ui->OXR_markerContainer : ui->markerContainer).Get() : nullptr;
   engine::Node* instance = engine::SceneManager::Instantiate(*original, container);
   if (!instance) return record;
@@ -176,7 +176,7 @@ void UIInteractableController::Update() {
   if (!interaction || !interaction->IsPressed()) util.HandleSelection(uiInteractables_);
   // 5. the click on release
   if (GameManager::pauseManager() && GameManager::pauseManager()->IsPaused()) return;
-  const UIManager* ui = Interface();
+  const UIManager* ui = CurrentInterface();
   if (!ui || !ui->CanUseInteractionWasReleased || !interaction || !interaction->WasReleased()) return;
   const RegisteredInteractable* pressed = lastPressed_ ? lastPressed_->interactable.Get() : nullptr;
   RegisteredInteractable* closest = closestTuple_ ? closestTuple_->interactable.Get() : nullptr;

@@ -7,7 +7,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct QualityState {
   std::vector<std::string> names{"Very Low", "Low", "Medium", "High", "Very High", "Ultra"};
   int level = 5;
   int vSyncCount = 1;
@@ -15,38 +15,38 @@ struct State {
   float shadowDistance = 150.0f;
 };
 
-State& state() {
-  static State s;
+QualityState& qualityState() {
+  static QualityState s;
   return s;
 }
 
 }  // namespace
 
-const std::vector<std::string>& QualitySettings::names() { return state().names; }
+const std::vector<std::string>& QualitySettings::names() { return qualityState().names; }
 
 void QualitySettings::SetNames(std::vector<std::string> levelNames) {
-  State& s = state();
+  QualityState& s = qualityState();
   s.names = std::move(levelNames);
   if (s.level >= count()) s.level = std::max(0, count() - 1);
 }
 
-int QualitySettings::GetQualityLevel() { return state().level; }
+int QualitySettings::GetQualityLevel() { return qualityState().level; }
 
 void QualitySettings::SetQualityLevel(int index, bool /*applyExpensiveChanges*/) {
-  if (index >= 0 && index < count()) state().level = index;
+  if (index >= 0 && index < count()) qualityState().level = index;
 }
 
-int QualitySettings::vSyncCount() { return state().vSyncCount; }
-void QualitySettings::SetVSyncCount(int value) { state().vSyncCount = std::clamp(value, 0, 4); }
+int QualitySettings::vSyncCount() { return qualityState().vSyncCount; }
+void QualitySettings::SetVSyncCount(int value) { qualityState().vSyncCount = std::clamp(value, 0, 4); }
 
-int QualitySettings::asyncUploadTimeSlice() { return state().asyncUploadTimeSlice; }
+int QualitySettings::asyncUploadTimeSlice() { return qualityState().asyncUploadTimeSlice; }
 void QualitySettings::SetAsyncUploadTimeSlice(int milliseconds) {
-  state().asyncUploadTimeSlice = std::clamp(milliseconds, 1, 33);
+  qualityState().asyncUploadTimeSlice = std::clamp(milliseconds, 1, 33);
 }
 
-float QualitySettings::shadowDistance() { return state().shadowDistance; }
-void QualitySettings::SetShadowDistance(float distance) { state().shadowDistance = std::max(0.0f, distance); }
+float QualitySettings::shadowDistance() { return qualityState().shadowDistance; }
+void QualitySettings::SetShadowDistance(float distance) { qualityState().shadowDistance = std::max(0.0f, distance); }
 
-void QualitySettings::ResetToDefaults() { state() = State{}; }
+void QualitySettings::ResetToDefaults() { qualityState() = QualityState{}; }
 
 }  // namespace engine

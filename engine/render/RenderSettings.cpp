@@ -4,7 +4,7 @@ namespace engine {
 
 namespace {
 
-struct State {
+struct RenderState {
   std::shared_ptr<Material> skybox;
   Ref<Light> sun;
   AmbientMode ambientMode = AmbientMode::Skybox;
@@ -25,8 +25,8 @@ struct State {
   int environmentUpdates = 0;
 };
 
-State& state() {
-  static State s;
+RenderState& renderState() {
+  static RenderState s;
   return s;
 }
 
@@ -40,53 +40,53 @@ void Write(T& field, T value, std::string_view name) {
 
 std::function<void(std::string_view)> RenderSettings::onWrite;
 
-void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { Write(state().skybox, std::move(material), "skybox"); }
-const std::shared_ptr<Material>& RenderSettings::skybox() { return state().skybox; }
-void RenderSettings::SetSun(Light* light) { Write(state().sun, Ref<Light>(light), "sun"); }
-Light* RenderSettings::sun() { return state().sun.Get(); }
-void RenderSettings::SetAmbientMode(AmbientMode mode) { Write(state().ambientMode, mode, "ambientMode"); }
-AmbientMode RenderSettings::ambientMode() { return state().ambientMode; }
-void RenderSettings::SetAmbientSkyColor(Color color) { Write(state().skyColor, color, "ambientSkyColor"); }
-void RenderSettings::SetAmbientEquatorColor(Color color) { Write(state().equatorColor, color, "ambientEquatorColor"); }
-void RenderSettings::SetAmbientGroundColor(Color color) { Write(state().groundColor, color, "ambientGroundColor"); }
-Color RenderSettings::ambientSkyColor() { return state().skyColor; }
-Color RenderSettings::ambientEquatorColor() { return state().equatorColor; }
-Color RenderSettings::ambientGroundColor() { return state().groundColor; }
-void RenderSettings::SetAmbientIntensity(float intensity) { Write(state().ambientIntensity, intensity, "ambientIntensity"); }
-float RenderSettings::ambientIntensity() { return state().ambientIntensity; }
-void RenderSettings::SetAmbientProbe(const SphericalHarmonicsL2& probe) { Write(state().probe, probe, "ambientProbe"); }
-const SphericalHarmonicsL2& RenderSettings::ambientProbe() { return state().probe; }
+void RenderSettings::SetSkybox(std::shared_ptr<Material> material) { Write(renderState().skybox, std::move(material), "skybox"); }
+const std::shared_ptr<Material>& RenderSettings::skybox() { return renderState().skybox; }
+void RenderSettings::SetSun(Light* light) { Write(renderState().sun, Ref<Light>(light), "sun"); }
+Light* RenderSettings::sun() { return renderState().sun.Get(); }
+void RenderSettings::SetAmbientMode(AmbientMode mode) { Write(renderState().ambientMode, mode, "ambientMode"); }
+AmbientMode RenderSettings::ambientMode() { return renderState().ambientMode; }
+void RenderSettings::SetAmbientSkyColor(Color color) { Write(renderState().skyColor, color, "ambientSkyColor"); }
+void RenderSettings::SetAmbientEquatorColor(Color color) { Write(renderState().equatorColor, color, "ambientEquatorColor"); }
+void RenderSettings::SetAmbientGroundColor(Color color) { Write(renderState().groundColor, color, "ambientGroundColor"); }
+Color RenderSettings::ambientSkyColor() { return renderState().skyColor; }
+Color RenderSettings::ambientEquatorColor() { return renderState().equatorColor; }
+Color RenderSettings::ambientGroundColor() { return renderState().groundColor; }
+void RenderSettings::SetAmbientIntensity(float intensity) { Write(renderState().ambientIntensity, intensity, "ambientIntensity"); }
+float RenderSettings::ambientIntensity() { return renderState().ambientIntensity; }
+void RenderSettings::SetAmbientProbe(const SphericalHarmonicsL2& probe) { Write(renderState().probe, probe, "ambientProbe"); }
+const SphericalHarmonicsL2& RenderSettings::ambientProbe() { return renderState().probe; }
 void RenderSettings::SetDefaultReflectionMode(DefaultReflectionMode mode) {
-  Write(state().reflectionMode, mode, "defaultReflectionMode");
+  Write(renderState().reflectionMode, mode, "defaultReflectionMode");
 }
-DefaultReflectionMode RenderSettings::defaultReflectionMode() { return state().reflectionMode; }
+DefaultReflectionMode RenderSettings::defaultReflectionMode() { return renderState().reflectionMode; }
 void RenderSettings::SetCustomReflection(std::shared_ptr<Cubemap> cubemap) {
-  Write(state().customReflection, std::move(cubemap), "customReflection");
+  Write(renderState().customReflection, std::move(cubemap), "customReflection");
 }
-const std::shared_ptr<Cubemap>& RenderSettings::customReflection() { return state().customReflection; }
+const std::shared_ptr<Cubemap>& RenderSettings::customReflection() { return renderState().customReflection; }
 void RenderSettings::SetReflectionIntensity(float intensity) {
-  Write(state().reflectionIntensity, intensity, "reflectionIntensity");
+  Write(renderState().reflectionIntensity, intensity, "reflectionIntensity");
 }
-float RenderSettings::reflectionIntensity() { return state().reflectionIntensity; }
-void RenderSettings::SetFog(bool enabled) { Write(state().fog, enabled, "fog"); }
-bool RenderSettings::fog() { return state().fog; }
-void RenderSettings::SetFogColor(Color color) { Write(state().fogColor, color, "fogColor"); }
-Color RenderSettings::fogColor() { return state().fogColor; }
-void RenderSettings::SetFogMode(FogMode mode) { Write(state().fogMode, mode, "fogMode"); }
-FogMode RenderSettings::fogMode() { return state().fogMode; }
-void RenderSettings::SetFogStartDistance(float distance) { Write(state().fogStart, distance, "fogStartDistance"); }
-float RenderSettings::fogStartDistance() { return state().fogStart; }
-void RenderSettings::SetFogEndDistance(float distance) { Write(state().fogEnd, distance, "fogEndDistance"); }
-float RenderSettings::fogEndDistance() { return state().fogEnd; }
-void RenderSettings::SetFogDensity(float density) { Write(state().fogDensity, density, "fogDensity"); }
-float RenderSettings::fogDensity() { return state().fogDensity; }
+float RenderSettings::reflectionIntensity() { return renderState().reflectionIntensity; }
+void RenderSettings::SetFog(bool enabled) { Write(renderState().fog, enabled, "fog"); }
+bool RenderSettings::fog() { return renderState().fog; }
+void RenderSettings::SetFogColor(Color color) { Write(renderState().fogColor, color, "fogColor"); }
+Color RenderSettings::fogColor() { return renderState().fogColor; }
+void RenderSettings::SetFogMode(FogMode mode) { Write(renderState().fogMode, mode, "fogMode"); }
+FogMode RenderSettings::fogMode() { return renderState().fogMode; }
+void RenderSettings::SetFogStartDistance(float distance) { Write(renderState().fogStart, distance, "fogStartDistance"); }
+float RenderSettings::fogStartDistance() { return renderState().fogStart; }
+void RenderSettings::SetFogEndDistance(float distance) { Write(renderState().fogEnd, distance, "fogEndDistance"); }
+float RenderSettings::fogEndDistance() { return renderState().fogEnd; }
+void RenderSettings::SetFogDensity(float density) { Write(renderState().fogDensity, density, "fogDensity"); }
+float RenderSettings::fogDensity() { return renderState().fogDensity; }
 
 void RenderSettings::UpdateEnvironment() {
-  ++state().environmentUpdates;
+  ++renderState().environmentUpdates;
   if (onWrite) onWrite("UpdateEnvironment");
 }
-int RenderSettings::environmentUpdates() { return state().environmentUpdates; }
+int RenderSettings::environmentUpdates() { return renderState().environmentUpdates; }
 
-void RenderSettings::Reset() { state() = State{}; }
+void RenderSettings::Reset() { renderState() = RenderState{}; }
 
 }  // namespace engine

@@ -23,7 +23,7 @@ T* FindBelowOrOn(const engine::Node& node) {
   return node.GetComponent<T>();
 }
 
-constexpr const char* kForeignSet = "InputMiddleware_Devices: not a set of the devices back-end";
+constexpr const char* kForeignDevicesSet = "InputMiddleware_Devices: not a set of the devices back-end";
 
 }  // namespace
 
@@ -163,7 +163,7 @@ void InputMiddleware_Devices::SetTouchProcessing(bool on) {
 }
 
 void InputMiddleware_Devices::AddPlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignSet);
+  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignDevicesSet);
   if (!AddOnce(playerActionSets, set)) return;
   if (set->wrappedPlayerActionSet)
     set->wrappedPlayerActionSet->onLastInputTypeChanged +=
@@ -172,7 +172,7 @@ void InputMiddleware_Devices::AddPlayerActionSet(const std::shared_ptr<IPlayerAc
 
 void InputMiddleware_Devices::RemovePlayerActionSet(
     const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignSet);
+  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignDevicesSet);
   if (!RemoveOnce(playerActionSets, set)) return;
   if (set->wrappedPlayerActionSet)
     set->wrappedPlayerActionSet->onLastInputTypeChanged -=
@@ -181,7 +181,7 @@ void InputMiddleware_Devices::RemovePlayerActionSet(
 
 void InputMiddleware_Devices::EnablePlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet,
                                                     bool state) {
-  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignSet);
+  auto set = OwnSet<PlayerActionSet_Devices>(playerActionSet, kForeignDevicesSet);
   if (set->wrappedPlayerActionSet) set->wrappedPlayerActionSet->SetEnabled(state);
 }
 

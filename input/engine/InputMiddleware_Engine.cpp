@@ -64,7 +64,7 @@ constexpr Row kRows[] = {
     {{"<XRHMD>", "<OpenVRHMD>", "<XRSimulatedHMD>"}, C::XRController, S::Unknown, true, false, true, false},
 };
 
-constexpr const char* kForeignSet = "InputMiddleware_Engine: not a set of the engine back-end";
+constexpr const char* kForeignEngineSet = "InputMiddleware_Engine: not a set of the engine back-end";
 
 }  // namespace
 
@@ -190,7 +190,7 @@ void InputMiddleware_Engine::UpdateInputModules() {
 }
 
 void InputMiddleware_Engine::AddPlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignSet);
+  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignEngineSet);
   if (!AddOnce(playerActionSets, set)) return;
   if (set->wrappedActionMap) {
     set->wrappedActionMap->actionTriggered +=
@@ -205,7 +205,7 @@ void InputMiddleware_Engine::AddPlayerActionSet(const std::shared_ptr<IPlayerAct
 }
 
 void InputMiddleware_Engine::RemovePlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet) {
-  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignSet);
+  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignEngineSet);
   if (!RemoveOnce(playerActionSets, set)) return;
   if (set->wrappedActionMap) {
     set->wrappedActionMap->actionTriggered -=
@@ -216,7 +216,7 @@ void InputMiddleware_Engine::RemovePlayerActionSet(const std::shared_ptr<IPlayer
 
 void InputMiddleware_Engine::EnablePlayerActionSet(const std::shared_ptr<IPlayerActionSet>& playerActionSet,
                                                    bool state) {
-  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignSet);
+  auto set = OwnSet<PlayerActionSet_Engine>(playerActionSet, kForeignEngineSet);
   if (!set->wrappedActionMap) return;
   if (state)
     set->wrappedActionMap->Enable();

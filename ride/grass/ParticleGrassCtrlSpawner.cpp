@@ -11,6 +11,7 @@
 #include "framework/logging/Dbg.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
+#include "ride/grass/GrassChunks.h"
 #include "ride/grass/GrassPositionEvaluator.h"
 
 namespace Roadmoor {
@@ -20,11 +21,6 @@ using Tarnwick::Persistence::QualityConfig;
 
 constexpr float BAKE_RAY_HEIGHT = 100.0f;
 constexpr float BAKE_RAY_LENGTH = 500.0f;
-
-int NearestChunk(float offset, int chunkSize) {
-  const double n = std::nearbyint(static_cast<double>(offset) / chunkSize);
-  return std::isnan(n) ? 0 : static_cast<int>(std::clamp(n, -1e8, 1e8));
-}
 
 }  // namespace
 

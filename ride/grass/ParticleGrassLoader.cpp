@@ -8,20 +8,13 @@
 #include "flow/GameManager.h"
 #include "framework/logging/Dbg.h"
 #include "framework/services/ServiceLocator.h"
+#include "ride/grass/GrassChunks.h"
 
 namespace Roadmoor {
 namespace {
 
 using Tarnwick::Dbg;
 using Tarnwick::Persistence::QualityConfig;
-
-// Chunk index of a world coordinate: to the nearest integer, halves to even, held within
-// the int range (the caller clamps it to the grid).
-int NearestChunk(float offset, int chunkSize) {
-  const double n = std::nearbyint(static_cast<double>(offset) / chunkSize);
-  if (std::isnan(n)) return 0;
-  return static_cast<int>(std::clamp(n, -1e8, 1e8));
-}
 
 int CeilDiv(float distance, int chunkSize) {
   return static_cast<int>(std::clamp(std::ceil(distance / chunkSize), -1e8f, 1e8f));

@@ -10,8 +10,6 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-constexpr engine::WorldSettings QUARTER_SECOND_FRAMES{.headlessStep = 0.25};
-
 // One wait for "Radio.On" and "Door.Open", each output and "Timeout" leading to a probe.
 struct WaitGraph {
   explicit WaitGraph(TestRide& ride, float timeout = 0, bool rememberEvent = true)

@@ -26,8 +26,6 @@ using engine::graph::NodeStatus;
 using engine::graph::NodeTypes;
 using Names = std::vector<std::string>;
 
-constexpr engine::WorldSettings QUARTER_SECOND_FRAMES{.headlessStep = 0.25};
-
 template <class Ports>
 Names Ids(const Ports& ports) {
   Names ids;

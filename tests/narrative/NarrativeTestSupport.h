@@ -18,6 +18,9 @@
 
 namespace Roadmoor::testing {
 
+// Frames of a quarter second, so timeouts and waits land on whole frames.
+inline constexpr engine::WorldSettings QUARTER_SECOND_FRAMES{.headlessStep = 0.25};
+
 using Trace = std::vector<std::string>;
 
 struct TestRide {

@@ -15,8 +15,6 @@ using engine::graph::NodeStatus;
 using engine::loc::LocalizationPackage;
 using Names = std::vector<std::string>;
 
-constexpr engine::WorldSettings QUARTER_SECOND_FRAMES{.headlessStep = 0.25};
-
 // The positions and texts on the panel.
 std::vector<std::pair<int, std::string>> Shown(const UIManager& ui) {
   std::vector<std::pair<int, std::string>> shown;

@@ -138,7 +138,7 @@ TEST(OXR_Init, OutcomeFollowsTheDisplayStateAndTheCommandLine) {
         "XR loaded: False  XR device:  | OXR.enabled = False"}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "display on " << c.displayOn << ", noVR " << c.noVR);
+    SCOPED_TRACE(::testing::Message() << "display on " << c.displayOn << ", noVR " << c.noVR);
     std::vector<std::string> args{"roadmoor"};
     if (c.noVR) args.emplace_back("noVR");
     Startup process(args, {.headsetPresent = true, .xrRunningAtStart = c.displayOn});

@@ -15,6 +15,7 @@
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/xr/TrackedPoseDriver.h"
 #include "engine/xr/XRManagement.h"
+#include "tests/vr/XRLayers.h"
 #include "vr/OXR.h"
 #include "vr/OXR_CameraOffsetTransform.h"
 #include "vr/OXR_RIgMover.h"
@@ -31,8 +32,6 @@ namespace {
 
 using engine::Vector3;
 using engine::testing::HeadlessWorld;
-
-constexpr int LAYER_2D = 11, LAYER_3D = 12;
 
 // A rig in VR as the start-up scene holds it: static and UI cameras, a rig root, two hands,
 // the black box.

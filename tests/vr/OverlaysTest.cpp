@@ -17,6 +17,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameManager.h"
+#include "tests/vr/XRLayers.h"
 #include "ui/UIManager.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
@@ -33,8 +34,6 @@ using engine::Vector3;
 using engine::testing::HeadlessWorld;
 
 constexpr int FPS = 72;  // the headless step
-constexpr int LAYER_2D = 11, LAYER_3D = 12;
-
 // ---- the screen fader ----
 
 class FaderTest : public ::testing::Test {

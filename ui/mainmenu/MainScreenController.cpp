@@ -11,6 +11,7 @@
 #include "framework/settings/SettingsService.h"
 #include "input/InputService.h"
 #include "platform/GameCenterUtility.h"
+#include "ui/mainmenu/ButtonWiring.h"
 #include "ui/mainmenu/MainMenuScreen.h"
 #include "ui/mainmenu/SettingsScreenController.h"
 
@@ -20,13 +21,6 @@ namespace {
 using Tarnwick::Services::FindService;
 
 using Click = engine::Delegate<void()>;
-
-// Its listeners are replaced, so a second Init leaves each button with one call.
-void Wire(engine::Button* button, Click click) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::move(click));
-}
 
 void Show(engine::Button* button, bool shown) {
   if (button) button->node().SetActive(shown);

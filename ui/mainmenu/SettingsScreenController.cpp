@@ -20,6 +20,7 @@
 #include "presentation/audio/SoundService.h"
 #include "ui/localization/LocalizationService.h"
 #include "ui/localization/TranslationUtils.h"
+#include "ui/mainmenu/ButtonWiring.h"
 #include "ui/mainmenu/MainScreenController.h"
 #include "vr/OXR.h"
 
@@ -34,12 +35,6 @@ using Refs = MainMenuReferences;
 
 constexpr const char* QUALITY_NAMES[] = {"VeryLow", "Low", "Mid", "High", "VeryHigh", "Ultra"};
 constexpr const char* RENDER_RESOLUTION_NAMES[] = {"Full", "Full", "Full", "Full", "Half"};
-
-void Wire(engine::Button* button, engine::Delegate<void()> click) {
-  if (!button) return;
-  button->onClick.RemoveAllListeners();
-  button->onClick.AddListener(std::move(click));
-}
 
 // The controller's listeners are keyed by it: a second Init replaces them.
 template <class E, class D>

@@ -12,19 +12,19 @@ namespace {
 
 class Host : public Component {};
 
-struct Probe {
+struct RoutineProbe {
   int resumedAtFrame = -1;
   double resumedAtRealtime = -1;
   bool finished = false;
 };
 
-Routine WaitFrames(Probe& p, int frames) {
+Routine WaitFrames(RoutineProbe& p, int frames) {
   co_await Frames(frames);
   p.resumedAtFrame = Time::frameCount();
   p.finished = true;
 }
 
-Routine WaitReal(Probe& p, double seconds) {
+Routine WaitReal(RoutineProbe& p, double seconds) {
   co_await WaitRealtime(seconds);
   p.resumedAtRealtime = Time::realtimeSinceStartupAsDouble();
   p.finished = true;
@@ -34,7 +34,7 @@ TEST(Routine, SixteenFrameWaitResumesOnTheSixteenthFollowingFrame) {
   HeadlessWorld w;
   auto& host = w.CreateWith<Host>("h");
   w.Step(3);
-  Probe p;
+  RoutineProbe p;
   host.StartRoutine(WaitFrames(p, 16));
   w.Step(15);
   EXPECT_FALSE(p.finished);
@@ -46,9 +46,9 @@ TEST(Routine, RealtimeWaitEndsAfterUnscaledSecondsWhileTimeIsFrozen) {
   HeadlessWorld w;
   auto& host = w.CreateWith<Host>("h");
   Time::SetTimeScale(0.0f);
-  Probe real, scaled;
+  RoutineProbe real, scaled;
   host.StartRoutine(WaitReal(real, 3.0));
-  host.StartRoutine([](Probe& p) -> Routine {
+  host.StartRoutine([](RoutineProbe& p) -> Routine {
     co_await WaitSeconds(0.5);
     p.finished = true;
   }(scaled));
@@ -119,7 +119,7 @@ TEST(Routine, DeactivatingTheNodeStopsItsRoutinesAndDestroysTheirFrames) {
 TEST(Routine, DisablingTheComponentKeepsItsRoutinesRunning) {
   HeadlessWorld w;
   auto& host = w.CreateWith<Host>("h");
-  Probe p;
+  RoutineProbe p;
   host.StartRoutine(WaitFrames(p, 2));
   host.SetEnabled(false);
   w.Step(2);
@@ -179,7 +179,7 @@ TEST(Routine, WaitObjectsAndPredicatesAreCheckedOncePerFrame) {
 TEST(Routine, ExceptionInAStepIsLoggedAndEndsOnlyThatRoutine) {
   HeadlessWorld w;
   auto& host = w.CreateWith<Host>("h");
-  Probe p;
+  RoutineProbe p;
   auto failing = host.StartRoutine([]() -> Routine {
     co_await NextFrame();
     throw std::runtime_error("boom");
@@ -196,7 +196,7 @@ TEST(Routine, CannotStartOnAnInactiveNode) {
   HeadlessWorld w;
   auto& host = w.CreateWith<Host>("h");
   host.node().SetActive(false);
-  Probe p;
+  RoutineProbe p;
   EXPECT_FALSE(host.StartRoutine(WaitFrames(p, 1)).IsRunning());
   EXPECT_EQ(w.log().Count(LogLevel::Error), 1);
 }

@@ -3,6 +3,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/splines/Spline.h"
+#include "engine/testing/IsLoaded.h"
 #include "ride/RegisteredCarController.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
@@ -18,10 +19,7 @@
 namespace Roadmoor::testing {
 namespace {
 
-bool IsLoaded(const char* path) {
-  const engine::Scene* scene = engine::SceneManager::GetSceneByPath(path);
-  return scene && scene->isLoaded();
-}
+using engine::testing::IsLoaded;
 
 // The demo content: the first ride loads behind its loading screen, starts, and is left for
 // the main menu.

@@ -3,6 +3,7 @@
 
 #include "engine/data/SceneManager.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/testing/IsLoaded.h"
 #include "engine/timeline/PlayableDirector.h"
 #include "interaction/RegisteredAnimateable.h"
 #include "interaction/RegisteredDirector.h"
@@ -14,10 +15,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-bool IsLoaded(const char* path) {
-  const engine::Scene* scene = engine::SceneManager::GetSceneByPath(path);
-  return scene && scene->isLoaded();
-}
+using engine::testing::IsLoaded;
 
 class RideRootTest : public RideFixture {
  protected:

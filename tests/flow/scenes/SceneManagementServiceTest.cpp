@@ -8,6 +8,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/testing/IsLoaded.h"
 #include "flow/scenes/SceneManagementService.h"
 #include "flow/scenes/SceneTypes.h"
 #include "flow/scenes/WaitBeforeSceneActivation.h"
@@ -49,10 +50,7 @@ class LateProbe : public engine::Component {
   }
 };
 
-bool IsLoaded(const char* path) {
-  const engine::Scene* scene = engine::SceneManager::GetSceneByPath(path);
-  return scene && scene->isLoaded();
-}
+using engine::testing::IsLoaded;
 
 std::shared_ptr<SceneSet> SetOf(std::vector<std::string> paths, int activeSceneIndex = 0) {
   auto set = std::make_shared<SceneSet>();

@@ -36,7 +36,7 @@ using Roadmoor::UIInventoryItem;
 const engine::Color NORMAL{0.5f, 0.5f, 0.5f, 1};
 const engine::Color ACTIVE{1, 1, 0, 1};
 
-std::shared_ptr<InventoryItem> Item(std::string itemKey, std::string saveGameKey = "") {
+std::shared_ptr<InventoryItem> ItemWithSprite(std::string itemKey, std::string saveGameKey = "") {
   auto item = std::make_shared<InventoryItem>();
   item->sprite = std::make_shared<engine::Sprite>();
   item->sprite->name = itemKey + "Sprite";
@@ -64,7 +64,7 @@ class InventoryTest : public ::testing::Test {
     inventory = &screen.AddComponent<InventoryUIController>();
     inventory->availableItems = std::make_shared<Roadmoor::InventoryItemCollection>();
     auto& items = inventory->availableItems->items;
-    for (int i = 0; i < 10; ++i) items.push_back(Item("I" + std::to_string(i)));
+    for (int i = 0; i < 10; ++i) items.push_back(ItemWithSprite("I" + std::to_string(i)));
     items.push_back(nullptr);
     items.push_back(map);
     for (int i = 0; i < 3; ++i) {
@@ -125,7 +125,7 @@ class InventoryTest : public ::testing::Test {
   Roadmoor::UIManager& ui = world.CreateWith<Roadmoor::UIManager>("UI");
   engine::CurvedUISettings& curved = world.CreateWith<engine::CurvedUISettings>("Canvas");
   engine::Node& screen = world.CreateNode("Inventory", &curved.node());
-  std::shared_ptr<InventoryItem> map = Item("Map", "OldMap");
+  std::shared_ptr<InventoryItem> map = ItemWithSprite("Map", "OldMap");
   InventoryUIController* inventory = nullptr;
   engine::CaptureSink log;
 };
@@ -259,7 +259,7 @@ TEST_F(InventoryTest, TheContentIsReadAtEveryOpeningAndAnEditedContentDrawsEvery
 }
 
 TEST_F(InventoryTest, ItemsStandUnderBothKeysAndALaterItemWinsAKey) {
-  inventory->availableItems->items.push_back(Item("I0"));
+  inventory->availableItems->items.push_back(ItemWithSprite("I0"));
   inventory->Init();
   EXPECT_EQ(inventory->items.size(), 12u) << "ten items, the map under two keys; the empty entry skipped";
   EXPECT_EQ(inventory->items.at("OldMap"), map);

@@ -14,6 +14,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/settings/SettingsService.h"
@@ -33,15 +34,7 @@ using engine::Node;
 using engine::Vector2;
 using engine::Vector3;
 
-// Adds the component on an inactive node so `setup` runs before its creation hook.
-template <class T, class Setup>
-T& AddBeforeWaking(Node& node, Setup&& setup) {
-  node.SetActive(false);
-  T& component = node.AddComponent<T>();
-  setup(component);
-  node.SetActive(true);
-  return component;
-}
+using engine::testing::AddBeforeWaking;
 
 class EffectsTest : public ::testing::Test {
  protected:
