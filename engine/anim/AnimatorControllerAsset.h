@@ -1,7 +1,8 @@
 #pragma once
 // AnimatorControllerAsset: an animator controller written as content, a configuration asset
-// of type "engine.AnimatorController" with its layers of states. An Animator whose
-// `controller` field names one installs it when it wakes, unless code installed another.
+// of type "engine.AnimatorController" with its parameters and its layers of states and
+// transitions. An Animator whose `controller` field names one installs it when it wakes,
+// unless code installed another.
 #include "engine/anim/AnimatorController.h"
 #include "engine/data/ConfigAsset.h"
 
