@@ -61,7 +61,8 @@ void RegisterEngineTypes() {
       .Field("loop", &AnimatorState::loop, false)
       .Field("speed", &AnimatorState::speed, 1.0f)
       .Field("transitions", &AnimatorState::transitions)
-      .Field("clip", &AnimatorState::clip);
+      .Field("clip", &AnimatorState::clip)
+      .Field("behaviours", &AnimatorState::behaviours);
   Reflect<AnimatorControllerLayer>("engine.AnimatorControllerLayer")
       .Field("name", &AnimatorControllerLayer::name)
       .Field("states", &AnimatorControllerLayer::states)

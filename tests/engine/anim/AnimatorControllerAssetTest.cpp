@@ -61,18 +61,33 @@ TEST(AnimatorControllerAsset, AnAnimatorInstallsTheControllerItsFieldNamesWhenIt
   EXPECT_EQ(coded.layerCount(), 2);
 }
 
+// Counts the entries into the state it sits on, in every animator's copy.
+struct EnterCount final : StateMachineBehaviour {
+  static inline int entered = 0;
+  std::string stateName;
+  [[nodiscard]] std::unique_ptr<StateMachineBehaviour> Clone() const override {
+    return std::make_unique<EnterCount>(*this);
+  }
+  void OnStateEnter(Animator&, const AnimatorStateInfo& info, int) override {
+    if (info.IsName(stateName)) ++entered;
+  }
+};
+
 // A rig's controller and its override controller as content: a trigger takes any state to
 // the wave, which returns to the idle when it ends.
 class OverrideContent : public ::testing::Test {
  protected:
   OverrideContent() {
     RegisterEngineTypes();
+    Reflect<EnterCount>("Test.EnterCount").Base<StateMachineBehaviour>().Field("stateName", &EnterCount::stateName);
+    EnterCount::entered = 0;
     files = {
         {"build.json", R"({"scenes": []})"},
         {"Animations/Rig.json", R"({"type": "engine.AnimatorController", "fields": {
             "parameters": [{"name": "Go", "type": "Trigger"}],
             "layers": [{"name": "Body", "states": [
-                {"name": "Idle", "loop": true, "clip": "IdleDefault"},
+                {"name": "Idle", "loop": true, "clip": "IdleDefault",
+                 "behaviours": [{"type": "Test.EnterCount", "fields": {"stateName": "Idle"}}]},
                 {"name": "Wave", "clip": "WaveDefault",
                  "transitions": [{"destinationState": "Idle", "hasExitTime": true}]}],
               "anyStateTransitions": [{"destinationState": "Wave", "conditions": [{"parameter": "Go"}]}],
@@ -128,6 +143,7 @@ TEST_F(OverrideContent, TheOverrideFillsItsSlotsAndTheControllerRunsItsTransitio
   EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Wave"));
   world.StepSeconds(1.5);
   EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "back at the clip's end";
+  EXPECT_EQ(EnterCount::entered, 2) << "the idle's behaviour heard both entries";
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
 }
 

@@ -13,6 +13,7 @@
 #include "interaction/RegisteredTweenable.h"
 #include "interaction/inventory/InventoryUIController.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
+#include "presentation/animation/StateEnterCallback.h"
 #include "puzzles/RegisteredPuzzleSystem.h"
 #include "tests/flow/ride/RideFixture.h"
 
@@ -80,6 +81,7 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   ASSERT_TRUE(driver);
   ASSERT_TRUE(driver->animator());
   EXPECT_EQ(driver->overrideController(), driver->animatorOverrideController);
+  EXPECT_EQ(driver->animator()->GetBehaviours<StateEnterCallback>().size(), 4u) << "one on each idle state";
   const auto clip = [&](int layer) {
     const engine::AnimationClipPtr playing = driver->animator()->GetCurrentAnimatorClip(layer);
     return playing ? playing->name : std::string();

@@ -14,6 +14,7 @@
 #include "input/InputTypes.h"
 #include "platform/SetActiveOnPlatform.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
+#include "presentation/animation/StateEnterCallback.h"
 #include "presentation/motion/CopyTransform.h"
 #include "ride/scenery/CrowSystem.h"
 #include "ride/tools/CarInWorldCenter_Setup.h"
@@ -65,6 +66,11 @@ TEST(DesignerFields, ASceneFileSetsEveryDesignerField) {
   EXPECT_EQ(overrides->overridesCount(), 2);
   EXPECT_EQ(overrides->Get("BodyIdle1Default"), rig->_bodyIdleAnimations[0].animationClip);
   EXPECT_FALSE(overrides->Get("BodyTriggeredDefault"));
+  const auto& idle = controller->layers.at(0).states.at(0);
+  ASSERT_EQ(idle.behaviours.size(), 1U);
+  const auto* callback = dynamic_cast<const StateEnterCallback*>(idle.behaviours[0].get());
+  ASSERT_TRUE(callback);
+  EXPECT_EQ(callback->stateName, "BodyIdle1");
 
   EXPECT_EQ(driver.GetComponent<engine::Animation>()->clip, rig->_bodyIdleAnimations[0].animationClip);
   const auto* director = driver.GetComponent<engine::PlayableDirector>();
