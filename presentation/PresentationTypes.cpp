@@ -5,6 +5,7 @@
 #include "presentation/animation/AnimationEventCaller.h"
 #include "presentation/animation/CharacterAnimationFoleySounds.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
+#include "presentation/animation/StateEnterCallback.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
@@ -119,6 +120,9 @@ void RegisterPresentationTypes() {
       .Field("animationClip", &Idle::animationClip)
       .Field("probability", &Idle::probability, 0.1f);
   engine::Reflect<RegisteredCharacterAnimationController>("Roadmoor.RegisteredCharacterAnimationController");
+  engine::Reflect<StateEnterCallback>("Roadmoor.StateEnterCallback")
+      .Base<engine::StateMachineBehaviour>()
+      .Field("stateName", &StateEnterCallback::stateName);
   using Foley = CharacterAnimationFoleySounds::FoleySound;
   engine::Reflect<Foley>("Roadmoor.CharacterAnimationFoleySounds.FoleySound")
       .Field("soundEvent", &Foley::soundEvent)

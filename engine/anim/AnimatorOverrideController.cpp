@@ -19,9 +19,13 @@ AnimationClipPtr AnimatorOverrideController::Get(std::string_view slot) const {
   return nullptr;
 }
 
-void AnimatorOverrideController::Set(std::string_view slot, AnimationClipPtr clip) {
-  for (auto& s : slots_)
-    if (s.first == slot) s.second = std::move(clip);
+bool AnimatorOverrideController::Set(std::string_view slot, AnimationClipPtr clip) {
+  for (auto& s : slots_) {
+    if (s.first != slot) continue;
+    s.second = std::move(clip);
+    return true;
+  }
+  return false;
 }
 
 }  // namespace engine

@@ -19,8 +19,9 @@ class AnimatorOverrideController {
   [[nodiscard]] const AnimatorControllerPtr& runtimeAnimatorController() const { return base_; }
   // The clip in the slot; null when the slot is empty or the base has no clip of that name.
   [[nodiscard]] AnimationClipPtr Get(std::string_view slot) const;
-  // Fills (or with null empties) the slot; a name that is no slot changes nothing.
-  void Set(std::string_view slot, AnimationClipPtr clip);
+  // Fills (or with null empties) the slot; a name that is no slot changes nothing and
+  // gives false.
+  bool Set(std::string_view slot, AnimationClipPtr clip);
   [[nodiscard]] int overridesCount() const { return static_cast<int>(slots_.size()); }
 
  private:

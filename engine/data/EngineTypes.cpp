@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/anim/AnimatorOverrideControllerAsset.h"
 #include "engine/core/Node.h"
 #include "engine/data/Reflection.h"
 #include "engine/render/ParticleSystem.h"
@@ -28,18 +29,57 @@ void RegisterEngineTypes() {
       .Field("wrapMode", &AnimationClip::wrapMode, WrapMode::Default)
       .Field("legacy", &AnimationClip::legacy, false)
       .Field("events", &AnimationClip::events);
+  RegisterEnum<AnimatorControllerParameterType>("engine.AnimatorControllerParameterType",
+                                                {{"Float", AnimatorControllerParameterType::Float},
+                                                 {"Int", AnimatorControllerParameterType::Int},
+                                                 {"Bool", AnimatorControllerParameterType::Bool},
+                                                 {"Trigger", AnimatorControllerParameterType::Trigger}});
+  RegisterEnum<AnimatorConditionMode>("engine.AnimatorConditionMode", {{"If", AnimatorConditionMode::If},
+                                                                       {"IfNot", AnimatorConditionMode::IfNot},
+                                                                       {"Greater", AnimatorConditionMode::Greater},
+                                                                       {"Less", AnimatorConditionMode::Less},
+                                                                       {"Equals", AnimatorConditionMode::Equals},
+                                                                       {"NotEqual", AnimatorConditionMode::NotEqual}});
+  Reflect<AnimatorControllerParameter>("engine.AnimatorControllerParameter")
+      .Field("name", &AnimatorControllerParameter::name)
+      .Field("type", &AnimatorControllerParameter::type, AnimatorControllerParameterType::Float)
+      .Field("defaultFloat", &AnimatorControllerParameter::defaultFloat, 0.0f)
+      .Field("defaultInt", &AnimatorControllerParameter::defaultInt, 0)
+      .Field("defaultBool", &AnimatorControllerParameter::defaultBool, false);
+  Reflect<AnimatorCondition>("engine.AnimatorCondition")
+      .Field("mode", &AnimatorCondition::mode, AnimatorConditionMode::If)
+      .Field("parameter", &AnimatorCondition::parameter)
+      .Field("threshold", &AnimatorCondition::threshold, 0.0f);
+  Reflect<AnimatorStateTransition>("engine.AnimatorStateTransition")
+      .Field("destinationState", &AnimatorStateTransition::destinationState)
+      .Field("conditions", &AnimatorStateTransition::conditions)
+      .Field("hasExitTime", &AnimatorStateTransition::hasExitTime, false)
+      .Field("exitTime", &AnimatorStateTransition::exitTime, 1.0f);
   Reflect<AnimatorState>("engine.AnimatorState")
       .Field("name", &AnimatorState::name)
       .Field("length", &AnimatorState::length, 1.0f)
       .Field("loop", &AnimatorState::loop, false)
       .Field("speed", &AnimatorState::speed, 1.0f)
-      .Field("clip", &AnimatorState::clip);
+      .Field("transitions", &AnimatorState::transitions)
+      .Field("clip", &AnimatorState::clip)
+      .Field("behaviours", &AnimatorState::behaviours);
   Reflect<AnimatorControllerLayer>("engine.AnimatorControllerLayer")
       .Field("name", &AnimatorControllerLayer::name)
-      .Field("states", &AnimatorControllerLayer::states);
+      .Field("states", &AnimatorControllerLayer::states)
+      .Field("anyStateTransitions", &AnimatorControllerLayer::anyStateTransitions)
+      .Field("ikPass", &AnimatorControllerLayer::ikPass, false);
+  using Parameters = std::vector<AnimatorControllerParameter> AnimatorControllerAsset::*;
   using Layers = std::vector<AnimatorControllerLayer> AnimatorControllerAsset::*;
   Reflect<AnimatorControllerAsset>("engine.AnimatorController")
+      .Field("parameters", static_cast<Parameters>(&AnimatorControllerAsset::parameters))
       .Field("layers", static_cast<Layers>(&AnimatorControllerAsset::layers));
+  using Override = AnimatorOverrideControllerAsset::Override;
+  Reflect<Override>("engine.AnimatorOverrideController.Override")
+      .Field("slot", &Override::slot)
+      .Field("clip", &Override::clip);
+  Reflect<AnimatorOverrideControllerAsset>("engine.AnimatorOverrideController")
+      .Field("controller", &AnimatorOverrideControllerAsset::controller)
+      .Field("overrides", &AnimatorOverrideControllerAsset::overrides);
   Reflect<Animator>("engine.Animator").Field("controller", &Animator::controller);
   Reflect<Animation>("engine.Animation")
       .Field("clip", &Animation::clip)

@@ -14,10 +14,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/data/ConfigAsset.h"
 #include "engine/data/FieldCodec.h"
+#include "engine/data/PolymorphicCodec.h"
 #include "engine/data/Reflection.h"
 #include "engine/timeline/Playable.h"
 
@@ -81,37 +81,6 @@ class TimelineAsset : public ConfigAsset {
 };
 
 using TimelineAssetPtr = std::shared_ptr<TimelineAsset>;
-
-template <class B>
-struct PolymorphicCodec {
-  static bool Read(const Json& json, std::shared_ptr<B>& value, ReadContext& context) {
-    if (json.is_null()) {
-      value.reset();
-      return true;
-    }
-    if (!json.is_object() || !json.contains("type") || !json["type"].is_string())
-      return context.Expected("an object naming its \"type\"", json);
-    const TypeInfo* info = TypeRegistry::Find(json["type"].get<std::string>());
-    std::unique_ptr<B> made = info ? info->Create<B>() : nullptr;
-    if (!made) {
-      // Only this part is left out: its neighbours in a list still read.
-      Log::Error(context.file() + ": \"" + json["type"].get<std::string>() +
-                 "\" is not a registered type that can be created here; it is left out");
-      value.reset();
-      return true;
-    }
-    if (json.contains("fields") && !info->ReadFields(info->Self<B>(*made), json["fields"], context))
-      return false;
-    value = std::move(made);
-    return true;
-  }
-  static Json Write(const std::shared_ptr<B>& value, WriteContext& context) {
-    if (!value) return nullptr;
-    const TypeInfo* info = TypeRegistry::Find(typeid(*value));
-    if (!info) return nullptr;
-    return Json{{"type", info->name()}, {"fields", info->WriteFields(info->Self<B>(*value), context)}};
-  }
-};
 
 template <>
 struct FieldCodec<std::shared_ptr<TrackAsset>> : PolymorphicCodec<TrackAsset> {};

@@ -402,6 +402,7 @@ void RegisteredCharacterAnimationController::Describe(
       .Field("_bodyAnimationClips", &C::_bodyAnimationClips)
       .Field("_faceAnimationClips", &C::_faceAnimationClips)
       .Field("_foleySounds", &C::_foleySounds)
+      .Field("animatorOverrideController", &C::animatorOverrideController)
       .Field("_leftHandIKTarget", &C::_leftHandIKTarget)
       .Field("_rightHandIKTarget", &C::_rightHandIKTarget)
       .Field("_leftFootIKTarget", &C::_leftFootIKTarget)

@@ -16,6 +16,7 @@
 #include "engine/anim/AnimationClip.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorOverrideController.h"
+#include "engine/anim/AnimatorOverrideControllerAsset.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
@@ -101,7 +102,7 @@ class RegisteredCharacterAnimationController
   std::vector<IdleAnimation> _bodyIdleAnimations, _faceIdleAnimations;
   std::vector<engine::AnimationClipPtr> _bodyAnimationClips, _faceAnimationClips;
   std::shared_ptr<CharacterAnimationFoleySounds> _foleySounds;
-  std::shared_ptr<engine::AnimatorOverrideController> animatorOverrideController;
+  std::shared_ptr<engine::AnimatorOverrideControllerAsset> animatorOverrideController;
   engine::Ref<engine::Node> _leftHandIKTarget, _rightHandIKTarget, _leftFootIKTarget, _rightFootIKTarget;
   engine::Ref<engine::Node> _leftHandBasePosition, _rightHandBasePosition, _leftFootBasePosition,
       _rightFootBasePosition;

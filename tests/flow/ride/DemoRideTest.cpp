@@ -13,6 +13,8 @@
 #include "interaction/RegisteredTransform.h"
 #include "interaction/RegisteredTweenable.h"
 #include "interaction/inventory/InventoryUIController.h"
+#include "presentation/animation/RegisteredCharacterAnimationController.h"
+#include "presentation/animation/StateEnterCallback.h"
 #include "puzzles/RegisteredPuzzleSystem.h"
 #include "tests/flow/ride/RideFixture.h"
 
@@ -70,7 +72,23 @@ TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   int ended = 0;
   root().NarrativeSystemManager()->eventSystem.RegisterAction(
       "Window.Open.AnimationEnded", EventCallback([&ended](const std::string&) { ++ended; }));
-  w.StepSeconds(2.0);
+  // The driver's greeting starts after half a second and plays its body and face clips
+  // through the rig's override controller.
+  RegisteredCharacterAnimationController* driver =
+      GameManager::FindAsset<RegisteredCharacterAnimationController>("Driver").Get();
+  ASSERT_TRUE(driver);
+  ASSERT_TRUE(driver->animator());
+  EXPECT_EQ(driver->overrideController(), driver->animatorOverrideController);
+  EXPECT_EQ(driver->animator()->GetBehaviours<StateEnterCallback>().size(), 4u) << "one on each idle state";
+  const auto clip = [&](int layer) {
+    const engine::AnimationClipPtr playing = driver->animator()->GetCurrentAnimatorClip(layer);
+    return playing ? playing->name : std::string();
+  };
+  EXPECT_NE(clip(0), "Ride01_Greeting_Body");
+  w.StepSeconds(1.0);
+  EXPECT_EQ(clip(0), "Ride01_Greeting_Body");
+  EXPECT_EQ(clip(1), "Ride01_Greeting_Face");
+  w.StepSeconds(1.0);
   EXPECT_EQ(farm, 1);
   // The driver greets the passenger after half a second; the graph turns the radio on at
   // 0.8 s, whose line follows; a second in, the passenger is offered two answers for six

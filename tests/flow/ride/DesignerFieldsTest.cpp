@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/Animation.h"
+#include "engine/anim/Animator.h"
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/InputTypes.h"
@@ -13,6 +14,7 @@
 #include "input/InputTypes.h"
 #include "platform/SetActiveOnPlatform.h"
 #include "presentation/animation/RegisteredCharacterAnimationController.h"
+#include "presentation/animation/StateEnterCallback.h"
 #include "presentation/motion/CopyTransform.h"
 #include "ride/scenery/CrowSystem.h"
 #include "ride/tools/CarInWorldCenter_Setup.h"
@@ -55,6 +57,20 @@ TEST(DesignerFields, ASceneFileSetsEveryDesignerField) {
   EXPECT_EQ(foley.soundEmitterName, "Hands");
   ASSERT_EQ(foley.animations.size(), 1U);
   EXPECT_EQ(foley.animations[0], rig->_bodyAnimationClips[0]) << "one clip asset, shared";
+  // Its override controller, over the controller its animator names.
+  const auto& overrides = rig->animatorOverrideController;
+  ASSERT_TRUE(overrides);
+  const auto& controller = driver.GetComponent<engine::Animator>()->controller;
+  ASSERT_TRUE(controller);
+  EXPECT_EQ(overrides->controller, controller);
+  EXPECT_EQ(overrides->overridesCount(), 2);
+  EXPECT_EQ(overrides->Get("BodyIdle1Default"), rig->_bodyIdleAnimations[0].animationClip);
+  EXPECT_FALSE(overrides->Get("BodyTriggeredDefault"));
+  const auto& idle = controller->layers.at(0).states.at(0);
+  ASSERT_EQ(idle.behaviours.size(), 1U);
+  const auto* callback = dynamic_cast<const StateEnterCallback*>(idle.behaviours[0].get());
+  ASSERT_TRUE(callback);
+  EXPECT_EQ(callback->stateName, "BodyIdle1");
 
   EXPECT_EQ(driver.GetComponent<engine::Animation>()->clip, rig->_bodyIdleAnimations[0].animationClip);
   const auto* director = driver.GetComponent<engine::PlayableDirector>();

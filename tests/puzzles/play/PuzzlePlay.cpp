@@ -5,7 +5,8 @@
 // The puzzle's script (scripts/<puzzle>.json) names the camera the pieces are seen through,
 // the narrative events the ride must tell in order, the graph variables it must leave, and
 // the steps: {"click": node, "times": n} moves the mouse onto the node and clicks it n times,
-// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames.
+// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames,
+// {"playing": node, "state": name} checks that the node's animator is in that state.
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/anim/Animator.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputTypes.h"
@@ -99,6 +101,13 @@ class Play {
     if (step.contains("waitFor")) {
       const std::string name = step["waitFor"];
       return StepUntil([&] { return Heard(name); }) || Fail("never told \"" + name + "\"");
+    }
+    if (step.contains("playing")) {
+      const std::string name = step["playing"], state = step.value("state", "");
+      const engine::Node* node = engine::SceneManager::Find(name);
+      const engine::Animator* animator = node ? node->GetComponent<engine::Animator>() : nullptr;
+      if (!animator) return Fail("no animator on '" + name + "'");
+      return animator->GetCurrentAnimatorStateInfo(0).IsName(state) || Fail("'" + name + "' is not in " + state);
     }
     if (step.contains("click")) {
       const std::string name = step["click"];
