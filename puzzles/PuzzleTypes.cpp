@@ -5,9 +5,22 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "ui/MenuOverlayBase.h"
 #include "puzzles/PlaceholderPuzzleSystem.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
 #include "puzzles/PuzzleSystemController.h"
+#include "puzzles/cablebox/CableEndView.h"
+#include "puzzles/cablebox/CableNode.h"
+#include "puzzles/cablebox/CableStartView.h"
+#include "puzzles/cablebox/CableTypeTables.h"
+#include "puzzles/cablebox/CableView.h"
+#include "puzzles/cablebox/DesiredCableDataView.h"
+#include "puzzles/cablebox/TrunkEscapePuzzle.h"
 #include "puzzles/lockedbox/Bar.h"
 #include "puzzles/lockedbox/Drum.h"
 #include "puzzles/lockedbox/LockedBoxPuzzleEffect.h"
@@ -110,11 +123,99 @@ void RegisterLockedBox() {
       .Field("targetPuzzleTransform", &LockedBoxPuzzleEffect::targetPuzzleTransform);
 }
 
+void RegisterCableBox() {
+  engine::RegisterEnum<SymbolType>("Roadmoor.SymbolType", {{"None", SymbolType::None},
+                                                          {"Cross", SymbolType::Cross},
+                                                          {"Line", SymbolType::Line},
+                                                          {"Circle", SymbolType::Circle}});
+  engine::RegisterEnum<ColorType>("Roadmoor.ColorType", {{"None", ColorType::None},
+                                                        {"Pink", ColorType::Pink},
+                                                        {"Green", ColorType::Green},
+                                                        {"Blue", ColorType::Blue}});
+  engine::Reflect<CableData>("Roadmoor.CableData")
+      .Field("colorType", &CableData::colorType, ColorType::None)
+      .Field("symbolType", &CableData::symbolType, SymbolType::None);
+  engine::Reflect<DesiredCableData>("Roadmoor.DesiredCableData")
+      .Field("isUndesired", &DesiredCableData::isUndesired, false)
+      .Field("symbolTypes", &DesiredCableData::symbolTypes)
+      .Field("colorTypes", &DesiredCableData::colorTypes);
+  engine::Reflect<CableStart>("Roadmoor.CableStart").Field("cableData", &CableStart::cableData);
+  engine::Reflect<CableEnd>("Roadmoor.CableEnd").Field("desiredCableData", &CableEnd::desiredCableData);
+  engine::Reflect<SymbolTypeDataTable::Entry>("Roadmoor.SymbolTypeDataTable.Entry")
+      .Field("key", &SymbolTypeDataTable::Entry::key, SymbolType::None)
+      .Field("value", &SymbolTypeDataTable::Entry::value);
+  engine::Reflect<SymbolTypeDataTable>("Roadmoor.SymbolTypeDataTable")
+      .Field("_symbolTypeData", &SymbolTypeDataTable::_symbolTypeData);
+  engine::Reflect<ColorTypeDataTable::Entry>("Roadmoor.ColorTypeDataTable.Entry")
+      .Field("key", &ColorTypeDataTable::Entry::key, ColorType::None)
+      .Field("value", &ColorTypeDataTable::Entry::value);
+  engine::Reflect<ColorTypeDataTable>("Roadmoor.ColorTypeDataTable")
+      .Field("_colorTypeData", &ColorTypeDataTable::_colorTypeData);
+  engine::Reflect<SymbolTypeElementView>("Roadmoor.SymbolTypeElementView")
+      .Field("image", &SymbolTypeElementView::image)
+      .Field("symbolTable", &SymbolTypeElementView::symbolTable)
+      .Field("model", &SymbolTypeElementView::_model, SymbolType::None);
+  engine::Reflect<ColorTypeElementView>("Roadmoor.ColorTypeElementView")
+      .Field("renderer", &ColorTypeElementView::renderer)
+      .Field("colorTable", &ColorTypeElementView::colorTable)
+      .Field("model", &ColorTypeElementView::_model, ColorType::None);
+  engine::Reflect<CableStartView>("Roadmoor.CableStartView")
+      .Field("button", &CableStartView::button)
+      .Field("selectionFrame", &CableStartView::selectionFrame)
+      .Field("symbolTypeViews", &CableStartView::symbolTypeViews)
+      .Field("colorTypeViews", &CableStartView::colorTypeViews);
+  engine::Reflect<DesiredCableDataView::ElementReferences>("Roadmoor.DesiredCableDataView.ElementReferences")
+      .Field("container", &DesiredCableDataView::ElementReferences::container)
+      .Field("mainImage", &DesiredCableDataView::ElementReferences::mainImage)
+      .Field("isUndesiredImage", &DesiredCableDataView::ElementReferences::isUndesiredImage);
+  engine::Reflect<DesiredCableDataView>("Roadmoor.DesiredCableDataView")
+      .Field("colorReferences", &DesiredCableDataView::colorReferences)
+      .Field("symbolReferences", &DesiredCableDataView::symbolReferences)
+      .Field("symbolTable", &DesiredCableDataView::symbolTable)
+      .Field("colorTable", &DesiredCableDataView::colorTable);
+  engine::Reflect<CableEndView>("Roadmoor.CableEndView")
+      .Field("button", &CableEndView::button)
+      .Field("neutralMaterial", &CableEndView::neutralMaterial)
+      .Field("successMaterial", &CableEndView::successMaterial)
+      .Field("failureMaterial", &CableEndView::failureMaterial)
+      .Field("lightBulb", &CableEndView::lightBulb)
+      .Field("attachTransform", &CableEndView::attachTransform)
+      .Field("desiredCableDataUI", &CableEndView::desiredCableDataUI);
+  engine::Reflect<CableView>("Roadmoor.CableView")
+      .Field("lineRenderer", &CableView::lineRenderer)
+      .Field("cableCapTransform", &CableView::cableCapTransform);
+  using Puzzle = TrunkEscapePuzzle;
+  engine::Reflect<Puzzle::CableStartViewModel>("Roadmoor.TrunkEscapePuzzle.CableStartViewModel")
+      .Field("cable", &Puzzle::CableStartViewModel::cable)
+      .Field("cableView", &Puzzle::CableStartViewModel::cableView);
+  engine::Reflect<Puzzle::CableEndViewModel>("Roadmoor.TrunkEscapePuzzle.CableEndViewModel")
+      .Field("cable", &Puzzle::CableEndViewModel::cable)
+      .Field("cableView", &Puzzle::CableEndViewModel::cableView);
+  engine::Reflect<Puzzle>("Roadmoor.TrunkEscapePuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("startModelViews", &Puzzle::startModelViews)
+      .Field("endModelViews", &Puzzle::endModelViews)
+      .Field("cableViews", &Puzzle::cableViews)
+      .Field("uiCamera", &Puzzle::uiCamera)
+      .Field("cableBoxUI", &Puzzle::cableBoxUI)
+      .Field("_attachCorrectWireSoundEvent", &Puzzle::_attachCorrectWireSoundEvent)
+      .Field("_attachWrongWireSoundEvent", &Puzzle::_attachWrongWireSoundEvent)
+      .Field("_grabWireSoundEvent", &Puzzle::_grabWireSoundEvent)
+      .Field("_returnWireSoundEvent", &Puzzle::_returnWireSoundEvent)
+      .Field("_solvedSoundEvent", &Puzzle::_solvedSoundEvent)
+      .Method("AutoFillModelViewReferences", &Puzzle::AutoFillModelViewReferences)
+      .Method("PlayReturnWireSoundEvent", &Puzzle::PlayReturnWireSoundEvent)
+      .Method("OnNoMouseOrTouchPlatform", &Puzzle::OnNoMouseOrTouchPlatform);
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
   RegisterSelectionKit();
   RegisterLockedBox();
+  RegisterCableBox();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")
