@@ -22,6 +22,11 @@
 #include "puzzles/cablebox/DesiredCableDataView.h"
 #include "puzzles/cablebox/TrunkEscapePuzzle.h"
 #include "puzzles/lockedbox/Bar.h"
+#include "puzzles/magiccamera/AssembleMagicCameraPuzzleSystem3D.h"
+#include "puzzles/magiccamera/HoloObject.h"
+#include "puzzles/magiccamera/MagicCamObjectsSpawner.h"
+#include "puzzles/magiccamera/MagicCamera.h"
+#include "puzzles/magiccamera/MagicCameraPart.h"
 #include "puzzles/lockedbox/Drum.h"
 #include "puzzles/lockedbox/LockedBoxPuzzleEffect.h"
 #include "puzzles/lockedbox/OpenBoxPuzzleSystemV2.h"
@@ -210,12 +215,62 @@ void RegisterCableBox() {
       .Method("OnNoMouseOrTouchPlatform", &Puzzle::OnNoMouseOrTouchPlatform);
 }
 
+// The fields every part of the camera assembly has as a selectable with an outline.
+template <class T>
+engine::TypeBuilder<T>& MagicCameraObjectFields(engine::TypeBuilder<T>& t) {
+  return t.template Base<ZETOSelectable>().template Field<engine::Ref<engine::HighlightEffect>>(
+      "outlineHighlight", &T::outlineHighlight);
+}
+
+void RegisterCameraAssembly() {
+  using Puzzle = AssembleMagicCameraPuzzleSystem3D;
+  using Side = Puzzle::CubeSide;
+  engine::RegisterEnum<Side>("Roadmoor.AssembleMagicCameraPuzzleSystem3D.CubeSide",
+                             {{"front", Side::front}, {"top", Side::top}, {"back", Side::back},
+                              {"left", Side::left}, {"bottom", Side::bottom}, {"right", Side::right}});
+  engine::RegisterEnum<Puzzle::PuzzleType>(
+      "Roadmoor.AssembleMagicCameraPuzzleSystem3D.PuzzleType",
+      {{"onlyCorrectPlace", Puzzle::PuzzleType::onlyCorrectPlace},
+       {"allObjectsInAllPlaces", Puzzle::PuzzleType::allObjectsInAllPlaces}});
+  engine::RegisterEnum<Puzzle::SelectionType>(
+      "Roadmoor.AssembleMagicCameraPuzzleSystem3D.SelectionType",
+      {{"Direct", Puzzle::SelectionType::Direct}, {"GhostObjects", Puzzle::SelectionType::GhostObjects}});
+  engine::Reflect<Puzzle>("Roadmoor.AssembleMagicCameraPuzzleSystem3D")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("magicCamera", &Puzzle::magicCamera)
+      .Field("movementSettings", &Puzzle::movementSettings)
+      .Field("puzzleType", &Puzzle::puzzleType, Puzzle::PuzzleType::onlyCorrectPlace)
+      .Field("selectionType", &Puzzle::selectionType, Puzzle::SelectionType::GhostObjects)
+      .Field("cameraShakeSoundEvent", &Puzzle::cameraShakeSoundEvent, std::string("event:/ride_2/sd/puzzle/wrong_answer"))
+      .Field("puzzleSolvedSoundEvent", &Puzzle::puzzleSolvedSoundEvent, std::string("event:/ride_2/sd/puzzle/solved"))
+      .Field("cameraRotateSoundEvent", &Puzzle::cameraRotateSoundEvent, std::string("event:/ride_2/sd/puzzle/box_move"))
+      .Field("_soundEmitter", &Puzzle::_soundEmitter, std::string("AssembledCamera"))
+      .Field("carRig", &Puzzle::carRig);
+  MagicCameraObjectFields(engine::Reflect<MagicCamera>("Roadmoor.MagicCamera"))
+      .Field("rotationAnimator", &MagicCamera::rotationAnimator)
+      .Field("globalAnimator", &MagicCamera::globalAnimator)
+      .Method("RotateCamera", &MagicCamera::RotateCamera)
+      .Method("FloatInFrontOfFace", &MagicCamera::FloatInFrontOfFace);
+  MagicCameraObjectFields(engine::Reflect<MagicCameraPart>("Roadmoor.MagicCameraPart"))
+      .Field("objectName", &MagicCameraPart::objectName)
+      .Field("holoObject", &MagicCameraPart::holoObject)
+      .Field("onAttachedSoundEvent", &MagicCameraPart::onAttachedSoundEvent)
+      .Field("onDetachedSoundEvent", &MagicCameraPart::onDetachedSoundEvent)
+      .Field("correctSide", &MagicCameraPart::correctSide, Side::front);
+  MagicCameraObjectFields(engine::Reflect<HoloObject>("Roadmoor.HoloObject"))
+      .Field("boundCameraPart", &HoloObject::boundCameraPart);
+  engine::Reflect<MagicCamObjectsSpawner>("Roadmoor.MagicCamObjectsSpawner").Base<MovableObjectsSpawner>();
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
   RegisterSelectionKit();
   RegisterLockedBox();
   RegisterCableBox();
+  RegisterCameraAssembly();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")
