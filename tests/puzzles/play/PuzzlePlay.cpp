@@ -7,8 +7,9 @@
 // the steps: {"click": node, "times": n} moves the mouse onto the node and clicks it n times,
 // {"press": node} moves the mouse onto an interface button and clicks it, {"material": node,
 // "is": asset} checks what the node's renderer draws with, {"waitFor": event} steps until the
-// event is told, {"frames": n} steps n frames. "uiSounds" counts how often each named event
-// started on the interface emitter, "poses" where nodes stand once played and once resumed.
+// event is told, {"frames": n} steps n frames. "sounds" counts, per emitter of the audio
+// service, how often each event started on it; "poses" where nodes stand once played and once
+// resumed.
 #include <algorithm>
 #include <array>
 #include <map>
@@ -31,7 +32,6 @@
 #include "engine/render/Renderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
-#include "framework/services/ServiceLocator.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
@@ -91,12 +91,13 @@ class Play {
       if (Expected(e)) told.push_back(e);
     if (told != script_["events"].get<std::vector<std::string>>())
       return Fail("the ride told " + nlohmann::json(told).dump() + ", not " + script_["events"].dump());
-    const nlohmann::json sounds = script_.value("uiSounds", nlohmann::json::object());
-    for (const auto& [event, times] : sounds.items()) {
-      const int started = sounds_.contains(event) ? sounds_.at(event) : 0;
-      if (started != times.get<int>())
-        return Fail("the sound \"" + event + "\" started " + std::to_string(started) + " times, not " + times.dump() +
-                    " (started: " + nlohmann::json(sounds_).dump() + ")");
+    for (const auto& [emitter, events] : soundsWatched_.items()) {
+      for (const auto& [event, times] : events.items()) {
+        const int started = sounds_[emitter].contains(event) ? sounds_[emitter].at(event) : 0;
+        if (started != times.get<int>())
+          return Fail("the sound \"" + event + "\" started " + std::to_string(started) + " times on " + emitter +
+                      ", not " + times.dump() + " (started: " + nlohmann::json(sounds_[emitter]).dump() + ")");
+      }
     }
     return CheckVariables() && CheckPoses();
   }
@@ -178,13 +179,13 @@ class Play {
     return true;
   }
 
-  // The audio service as the boot scene makes it, with its interface emitter, on no banks.
+  // The audio service as the boot scene makes it: its interface emitter and the master bank.
   bool StartSound() {
     SoundService& sound = game_->sound;
     game_->w.CreateNode("UI", &sound.node()).AddComponent<engine::audio::SoundEventEmitter>();
     if (!sound._emitterConfig) sound._emitterConfig = std::make_shared<SoundService_EmitterConfig>();
     if (!sound._eventConfig) sound._eventConfig = std::make_shared<SoundService_EventConfig>();
-    sound._disableBankLoading = true;
+    sound._preloadedBanks = {"Master"};
     sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener([this](auto*, bool) { soundStarted_ = true; });
     sound.InitService();
     for (int i = 0; i < 20 && !soundStarted_; ++i) game_->w.Step();
@@ -199,14 +200,12 @@ class Play {
     }
   }
   void NoteSound() {
-    const auto* locator = Tarnwick::Services::ServiceLocator::IsInstantiated()
-                              ? Tarnwick::Services::ServiceLocator::Instance()
-                              : nullptr;
-    const SoundService* sound = locator ? locator->GetService<SoundService>() : nullptr;
-    const engine::audio::SoundEventEmitter* ui = sound ? sound->UI() : nullptr;
-    const std::string path = ui ? ui->eventPath : std::string();
-    if (path != lastSound_ && !path.empty()) ++sounds_[path];
-    lastSound_ = path;
+    for (const auto& [name, events] : soundsWatched_.items()) {
+      const engine::audio::SoundEventEmitter* emitter = game_->sound.Emitters().GetEmitter(name, true);
+      const std::string path = emitter ? emitter->eventPath : std::string();
+      if (path != lastSound_[name] && !path.empty()) ++sounds_[name][path];
+      lastSound_[name] = path;
+    }
   }
 
   bool CheckPoses() {
@@ -229,6 +228,7 @@ class Play {
     script_ = nlohmann::json::parse(file, nullptr, false);
     if (script_.is_discarded() || !script_.contains("steps") || !script_.contains("events"))
       return Fail("the script " + path + " is not a puzzle script");
+    soundsWatched_ = script_.value("sounds", nlohmann::json::object());
     return true;
   }
 
@@ -290,8 +290,9 @@ class Play {
   engine::Camera* camera_ = nullptr;
   std::vector<std::string> heard_;
   bool soundStarted_ = false;
-  std::string lastSound_;
-  std::map<std::string, int> sounds_;
+  nlohmann::json soundsWatched_;
+  std::map<std::string, std::string> lastSound_;
+  std::map<std::string, std::map<std::string, int>> sounds_;
 };
 
 }  // namespace
