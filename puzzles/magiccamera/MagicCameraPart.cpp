@@ -32,9 +32,15 @@ void MagicCameraPart::Awake() {
     puzzle->onPuzzleSolved.AddListener({this, &MagicCameraPart::InstaPlaceInTheRightSpot});
 }
 
+void MagicCameraPart::OnDestroy() {
+  if (Puzzle* puzzle = puzzleSystem.Get())
+    puzzle->onPuzzleSolved.RemoveListener({this, &MagicCameraPart::InstaPlaceInTheRightSpot});
+  MagicCameraObject::OnDestroy();
+}
+
 std::string MagicCameraPart::TargetName() const {
-  const Puzzle* puzzle = puzzleSystem.Get();
-  return PlaceName(objectName, puzzle ? puzzle->magicCamera->currentPosition() : CubeSide::front);
+  Puzzle* puzzle = puzzleSystem.Get();
+  return PlaceName(objectName, puzzle ? puzzle->ActiveSide().side : CubeSide::front);
 }
 
 engine::Node* MagicCameraPart::GetTargetTransform() const {

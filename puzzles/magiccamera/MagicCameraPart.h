@@ -46,6 +46,7 @@ class MagicCameraPart : public MagicCameraObject {
 
  protected:
   void Awake() override;
+  void OnDestroy() override;
 
  private:
   // The name of the place GetTargetTransform looks for on the glove box.

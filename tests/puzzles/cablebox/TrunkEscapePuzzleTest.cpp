@@ -18,6 +18,8 @@
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
+#include "presentation/cameras/PlayerCameraController.h"
+#include "presentation/cameras/RegisteredCamera.h"
 #include "puzzles/PuzzleTypes.h"
 #include "puzzles/cablebox/CableEndView.h"
 #include "puzzles/cablebox/CableNode.h"
@@ -182,6 +184,24 @@ TEST_F(CableBoxTest, StartingPushesTheBoxAndTintsTheButtonsForTheDevice) {
   middleware.LastInputSource = InputSource::Gamepad;
   middleware.OnLastInputSourceChanged.Invoke(InputSource::Gamepad);
   EXPECT_EQ(EndView(2).button->colors.highlightedColor, engine::Color(1, 1, 1, 1));
+}
+
+TEST_F(CableBoxTest, StartingStopsTheLookAboveTheTrunkCameraForGood) {
+  engine::Node& rig = world.CreateNode("PlayerLook");
+  auto& look = rig.AddComponent<PlayerCameraController>();
+  engine::Node& trunk = world.CreateNode("Trunk Camera", &world.CreateNode("Mount", &rig));
+  trunk.SetActive(false);
+  trunk.AddComponent<engine::Camera>();
+  trunk.AddComponent<RegisteredCamera>();
+  trunk.SetActive(true);
+  Box();
+  Run();
+  EXPECT_FALSE(look.enabled());
+  Wire(0, 0);
+  Wire(1, 1);
+  Wire(2, 2);
+  ASSERT_TRUE(puzzle->IsPuzzleSolved());
+  EXPECT_FALSE(look.enabled()) << "the solve does not give the look back";
 }
 
 TEST_F(CableBoxTest, MovingAWireToATakenEndFreesTheStartThatHeldIt) {
