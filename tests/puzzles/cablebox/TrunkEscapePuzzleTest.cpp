@@ -27,6 +27,9 @@
 #include "puzzles/cablebox/CableView.h"
 #include "puzzles/cablebox/TrunkEscapePuzzle.h"
 #include "tests/ui/UIManagerTestSupport.h"
+#include "vr/OXR.h"
+#include "vr/OXRBlackBackgroundBox.h"
+#include "vr/OXR_Rig.h"
 
 namespace Roadmoor::testing {
 namespace {
@@ -202,6 +205,37 @@ TEST_F(CableBoxTest, StartingStopsTheLookAboveTheTrunkCameraForGood) {
   Wire(2, 2);
   ASSERT_TRUE(puzzle->IsPuzzleSolved());
   EXPECT_FALSE(look.enabled()) << "the solve does not give the look back";
+}
+
+TEST_F(CableBoxTest, InVRTheBackdropHoldsTheBoxAndTakesEachBulbAgainWhenItChanges) {
+  VR::OXR::enabled = true;
+  auto& box = world.CreateWith<VR::OXRBlackBackgroundBox>("BlackBox");
+  box.Renderer = &world.CreateWith<engine::MeshRenderer>("BoxMesh");
+  auto& rig = world.CreateWith<VR::OXR_Rig>("Rig");
+  rig.blackBackgroundBox = &box;
+  VR::OXR_Rig::staticRig = &rig;
+  engine::Node& trunk = world.CreateNode("Trunk");
+  engine::Node& lid = world.CreateNode("Lid", &trunk);
+  lid.AddComponent<engine::MeshRenderer>();
+  Box();
+  overlay->node().SetParent(&trunk, true);
+  const auto held = [&] {
+    std::vector<std::string> names;
+    for (const auto& added : box.originalRenderQueues()) names.push_back(added.node ? added.node->name() : "gone");
+    return names;
+  };
+  const int locks = box.LockCounter();
+  puzzle->StartPuzzleSystem();
+  EXPECT_GT(box.LockCounter(), locks) << "shown for the box";
+  EXPECT_EQ(held(), (std::vector<std::string>{"Lid", "CableBoxUI"}));
+  world.Step(2);
+  Wire(0, 0);
+  EXPECT_EQ(held().back(), "Button") << "the bulb went out and back in with its new material";
+  Wire(1, 1);
+  Wire(2, 2);
+  ASSERT_TRUE(puzzle->IsPuzzleSolved());
+  world.Step(2);  // the overlay's pop lets the interface's own lock go too
+  EXPECT_EQ(box.LockCounter(), locks) << "hidden again at the solve";
 }
 
 TEST_F(CableBoxTest, MovingAWireToATakenEndFreesTheStartThatHeldIt) {
