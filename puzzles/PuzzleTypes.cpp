@@ -5,10 +5,28 @@
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"
 #include "engine/render/HighlightEffect.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Sprite.h"
+#include "ui/MenuOverlayBase.h"
 #include "puzzles/PlaceholderPuzzleSystem.h"
 #include "puzzles/PuzzlePlaceholderUI.h"
 #include "puzzles/PuzzleSystemController.h"
+#include "puzzles/cablebox/CableEndView.h"
+#include "puzzles/cablebox/CableNode.h"
+#include "puzzles/cablebox/CableStartView.h"
+#include "puzzles/cablebox/CableTypeTables.h"
+#include "puzzles/cablebox/CableView.h"
+#include "puzzles/cablebox/DesiredCableDataView.h"
+#include "puzzles/cablebox/TrunkEscapePuzzle.h"
 #include "puzzles/lockedbox/Bar.h"
+#include "puzzles/magiccamera/AssembleMagicCameraPuzzleSystem3D.h"
+#include "puzzles/magiccamera/HoloObject.h"
+#include "puzzles/magiccamera/MagicCamObjectsSpawner.h"
+#include "puzzles/magiccamera/MagicCamera.h"
+#include "puzzles/magiccamera/MagicCameraPart.h"
 #include "puzzles/lockedbox/Drum.h"
 #include "puzzles/lockedbox/LockedBoxPuzzleEffect.h"
 #include "puzzles/lockedbox/OpenBoxPuzzleSystemV2.h"
@@ -110,11 +128,149 @@ void RegisterLockedBox() {
       .Field("targetPuzzleTransform", &LockedBoxPuzzleEffect::targetPuzzleTransform);
 }
 
+void RegisterCableBox() {
+  engine::RegisterEnum<SymbolType>("Roadmoor.SymbolType", {{"None", SymbolType::None},
+                                                          {"Cross", SymbolType::Cross},
+                                                          {"Line", SymbolType::Line},
+                                                          {"Circle", SymbolType::Circle}});
+  engine::RegisterEnum<ColorType>("Roadmoor.ColorType", {{"None", ColorType::None},
+                                                        {"Pink", ColorType::Pink},
+                                                        {"Green", ColorType::Green},
+                                                        {"Blue", ColorType::Blue}});
+  engine::Reflect<CableData>("Roadmoor.CableData")
+      .Field("colorType", &CableData::colorType, ColorType::None)
+      .Field("symbolType", &CableData::symbolType, SymbolType::None);
+  engine::Reflect<DesiredCableData>("Roadmoor.DesiredCableData")
+      .Field("isUndesired", &DesiredCableData::isUndesired, false)
+      .Field("symbolTypes", &DesiredCableData::symbolTypes)
+      .Field("colorTypes", &DesiredCableData::colorTypes);
+  engine::Reflect<CableStart>("Roadmoor.CableStart").Field("cableData", &CableStart::cableData);
+  engine::Reflect<CableEnd>("Roadmoor.CableEnd").Field("desiredCableData", &CableEnd::desiredCableData);
+  engine::Reflect<SymbolTypeDataTable::Entry>("Roadmoor.SymbolTypeDataTable.Entry")
+      .Field("key", &SymbolTypeDataTable::Entry::key, SymbolType::None)
+      .Field("value", &SymbolTypeDataTable::Entry::value);
+  engine::Reflect<SymbolTypeDataTable>("Roadmoor.SymbolTypeDataTable")
+      .Field("_symbolTypeData", &SymbolTypeDataTable::_symbolTypeData);
+  engine::Reflect<ColorTypeDataTable::Entry>("Roadmoor.ColorTypeDataTable.Entry")
+      .Field("key", &ColorTypeDataTable::Entry::key, ColorType::None)
+      .Field("value", &ColorTypeDataTable::Entry::value);
+  engine::Reflect<ColorTypeDataTable>("Roadmoor.ColorTypeDataTable")
+      .Field("_colorTypeData", &ColorTypeDataTable::_colorTypeData);
+  engine::Reflect<SymbolTypeElementView>("Roadmoor.SymbolTypeElementView")
+      .Field("image", &SymbolTypeElementView::image)
+      .Field("symbolTable", &SymbolTypeElementView::symbolTable)
+      .Field("model", &SymbolTypeElementView::_model, SymbolType::None);
+  engine::Reflect<ColorTypeElementView>("Roadmoor.ColorTypeElementView")
+      .Field("renderer", &ColorTypeElementView::renderer)
+      .Field("colorTable", &ColorTypeElementView::colorTable)
+      .Field("model", &ColorTypeElementView::_model, ColorType::None);
+  engine::Reflect<CableStartView>("Roadmoor.CableStartView")
+      .Field("button", &CableStartView::button)
+      .Field("selectionFrame", &CableStartView::selectionFrame)
+      .Field("symbolTypeViews", &CableStartView::symbolTypeViews)
+      .Field("colorTypeViews", &CableStartView::colorTypeViews);
+  engine::Reflect<DesiredCableDataView::ElementReferences>("Roadmoor.DesiredCableDataView.ElementReferences")
+      .Field("container", &DesiredCableDataView::ElementReferences::container)
+      .Field("mainImage", &DesiredCableDataView::ElementReferences::mainImage)
+      .Field("isUndesiredImage", &DesiredCableDataView::ElementReferences::isUndesiredImage);
+  engine::Reflect<DesiredCableDataView>("Roadmoor.DesiredCableDataView")
+      .Field("colorReferences", &DesiredCableDataView::colorReferences)
+      .Field("symbolReferences", &DesiredCableDataView::symbolReferences)
+      .Field("symbolTable", &DesiredCableDataView::symbolTable)
+      .Field("colorTable", &DesiredCableDataView::colorTable);
+  engine::Reflect<CableEndView>("Roadmoor.CableEndView")
+      .Field("button", &CableEndView::button)
+      .Field("neutralMaterial", &CableEndView::neutralMaterial)
+      .Field("successMaterial", &CableEndView::successMaterial)
+      .Field("failureMaterial", &CableEndView::failureMaterial)
+      .Field("lightBulb", &CableEndView::lightBulb)
+      .Field("attachTransform", &CableEndView::attachTransform)
+      .Field("desiredCableDataUI", &CableEndView::desiredCableDataUI);
+  engine::Reflect<CableView>("Roadmoor.CableView")
+      .Field("lineRenderer", &CableView::lineRenderer)
+      .Field("cableCapTransform", &CableView::cableCapTransform);
+  using Puzzle = TrunkEscapePuzzle;
+  engine::Reflect<Puzzle::CableStartViewModel>("Roadmoor.TrunkEscapePuzzle.CableStartViewModel")
+      .Field("cable", &Puzzle::CableStartViewModel::cable)
+      .Field("cableView", &Puzzle::CableStartViewModel::cableView);
+  engine::Reflect<Puzzle::CableEndViewModel>("Roadmoor.TrunkEscapePuzzle.CableEndViewModel")
+      .Field("cable", &Puzzle::CableEndViewModel::cable)
+      .Field("cableView", &Puzzle::CableEndViewModel::cableView);
+  engine::Reflect<Puzzle>("Roadmoor.TrunkEscapePuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("startModelViews", &Puzzle::startModelViews)
+      .Field("endModelViews", &Puzzle::endModelViews)
+      .Field("cableViews", &Puzzle::cableViews)
+      .Field("uiCamera", &Puzzle::uiCamera)
+      .Field("cableBoxUI", &Puzzle::cableBoxUI)
+      .Field("_attachCorrectWireSoundEvent", &Puzzle::_attachCorrectWireSoundEvent)
+      .Field("_attachWrongWireSoundEvent", &Puzzle::_attachWrongWireSoundEvent)
+      .Field("_grabWireSoundEvent", &Puzzle::_grabWireSoundEvent)
+      .Field("_returnWireSoundEvent", &Puzzle::_returnWireSoundEvent)
+      .Field("_solvedSoundEvent", &Puzzle::_solvedSoundEvent)
+      .Method("AutoFillModelViewReferences", &Puzzle::AutoFillModelViewReferences)
+      .Method("PlayReturnWireSoundEvent", &Puzzle::PlayReturnWireSoundEvent)
+      .Method("OnNoMouseOrTouchPlatform", &Puzzle::OnNoMouseOrTouchPlatform);
+}
+
+// The fields every part of the camera assembly has as a selectable with an outline.
+template <class T>
+engine::TypeBuilder<T>& MagicCameraObjectFields(engine::TypeBuilder<T>& t) {
+  return t.template Base<ZETOSelectable>().template Field<engine::Ref<engine::HighlightEffect>>(
+      "outlineHighlight", &T::outlineHighlight);
+}
+
+void RegisterCameraAssembly() {
+  using Puzzle = AssembleMagicCameraPuzzleSystem3D;
+  using Side = Puzzle::CubeSide;
+  engine::RegisterEnum<Side>("Roadmoor.AssembleMagicCameraPuzzleSystem3D.CubeSide",
+                             {{"front", Side::front}, {"top", Side::top}, {"back", Side::back},
+                              {"left", Side::left}, {"bottom", Side::bottom}, {"right", Side::right}});
+  engine::RegisterEnum<Puzzle::PuzzleType>(
+      "Roadmoor.AssembleMagicCameraPuzzleSystem3D.PuzzleType",
+      {{"onlyCorrectPlace", Puzzle::PuzzleType::onlyCorrectPlace},
+       {"allObjectsInAllPlaces", Puzzle::PuzzleType::allObjectsInAllPlaces}});
+  engine::RegisterEnum<Puzzle::SelectionType>(
+      "Roadmoor.AssembleMagicCameraPuzzleSystem3D.SelectionType",
+      {{"Direct", Puzzle::SelectionType::Direct}, {"GhostObjects", Puzzle::SelectionType::GhostObjects}});
+  engine::Reflect<Puzzle>("Roadmoor.AssembleMagicCameraPuzzleSystem3D")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("magicCamera", &Puzzle::magicCamera)
+      .Field("movementSettings", &Puzzle::movementSettings)
+      .Field("puzzleType", &Puzzle::puzzleType, Puzzle::PuzzleType::onlyCorrectPlace)
+      .Field("selectionType", &Puzzle::selectionType, Puzzle::SelectionType::GhostObjects)
+      .Field("cameraShakeSoundEvent", &Puzzle::cameraShakeSoundEvent, std::string("event:/ride_2/sd/puzzle/wrong_answer"))
+      .Field("puzzleSolvedSoundEvent", &Puzzle::puzzleSolvedSoundEvent, std::string("event:/ride_2/sd/puzzle/solved"))
+      .Field("cameraRotateSoundEvent", &Puzzle::cameraRotateSoundEvent, std::string("event:/ride_2/sd/puzzle/box_move"))
+      .Field("_soundEmitter", &Puzzle::_soundEmitter, std::string("AssembledCamera"))
+      .Field("carRig", &Puzzle::carRig);
+  MagicCameraObjectFields(engine::Reflect<MagicCamera>("Roadmoor.MagicCamera"))
+      .Field("rotationAnimator", &MagicCamera::rotationAnimator)
+      .Field("globalAnimator", &MagicCamera::globalAnimator)
+      .Method("RotateCamera", &MagicCamera::RotateCamera)
+      .Method("FloatInFrontOfFace", &MagicCamera::FloatInFrontOfFace);
+  MagicCameraObjectFields(engine::Reflect<MagicCameraPart>("Roadmoor.MagicCameraPart"))
+      .Field("objectName", &MagicCameraPart::objectName)
+      .Field("holoObject", &MagicCameraPart::holoObject)
+      .Field("onAttachedSoundEvent", &MagicCameraPart::onAttachedSoundEvent)
+      .Field("onDetachedSoundEvent", &MagicCameraPart::onDetachedSoundEvent)
+      .Field("correctSide", &MagicCameraPart::correctSide, Side::front);
+  MagicCameraObjectFields(engine::Reflect<HoloObject>("Roadmoor.HoloObject"))
+      .Field("boundCameraPart", &HoloObject::boundCameraPart);
+  engine::Reflect<MagicCamObjectsSpawner>("Roadmoor.MagicCamObjectsSpawner").Base<MovableObjectsSpawner>();
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
   RegisterSelectionKit();
   RegisterLockedBox();
+  RegisterCableBox();
+  RegisterCameraAssembly();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")

@@ -96,6 +96,7 @@ void Animator::Play(std::string_view stateName, int layer, float normalizedTime)
     for (const auto& s : definition.states) {
       if (s.name != stateName) continue;
       LayerState& current = layers_[static_cast<std::size_t>(i)];
+      stopped_ = false;
       const bool keep = std::isinf(normalizedTime) && normalizedTime < 0.0f;
       if (keep && current.state == &s) return;
       current.state = &s;
@@ -262,6 +263,7 @@ void Animator::Awake() {
 void Animator::OnDestroy() { AnimationStep::ForCurrentWorld().Remove(*this); }
 
 void Animator::Advance(float frameTime) {
+  if (stopped_) return;
   const float dt = frameTime * speed_;
   for (std::size_t i = 0; i < layers_.size(); ++i) {
     LayerState& layer = layers_[i];

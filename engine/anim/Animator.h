@@ -91,6 +91,9 @@ class Animator : public Component {
   // negative infinity keeps the time when the state is already current, else starts at 0.
   void Play(std::string_view stateName, int layer = -1,
             float normalizedTime = -std::numeric_limits<float>::infinity());
+  // Holds every layer where it is (no time, events or transitions) until the next Play.
+  void StopPlayback() { stopped_ = true; }
+  [[nodiscard]] bool isStopped() const { return stopped_; }
   [[nodiscard]] AnimatorStateInfo GetCurrentAnimatorStateInfo(int layer) const;
   // The override clip the layer's state plays; null without one.
   [[nodiscard]] AnimationClipPtr GetCurrentAnimatorClip(int layer) const;
@@ -173,6 +176,7 @@ class Animator : public Component {
   std::vector<LayerState> layers_;
   std::vector<Parameter> parameters_;
   float speed_ = 1.0f;
+  bool stopped_ = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Cubemap.h"
 #include "engine/render/LODGroup.h"
+#include "engine/render/LineRenderer.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/render/GlowEffect.h"
@@ -42,6 +43,10 @@ void RegisterRenderTypes() {
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);
   Reflect<MeshRenderer>("engine.MeshRenderer").Base<Renderer>();
+  Reflect<LineRenderer>("engine.LineRenderer")
+      .Base<Renderer>()
+      .Field("useWorldSpace", &LineRenderer::useWorldSpace, true)
+      .Field("positions", &LineRenderer::positions_);
   Reflect<SkinnedMeshRenderer>("engine.SkinnedMeshRenderer")
       .Base<Renderer>()
       .Field("blendShapeCount", &SkinnedMeshRenderer::_blendShapeCount, 0);

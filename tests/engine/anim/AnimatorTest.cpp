@@ -99,5 +99,19 @@ TEST_F(AnimatorTest, ADisabledOrStoppedAnimatorHoldsStill) {
   EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.0f);
 }
 
+TEST_F(AnimatorTest, StoppedPlaybackHoldsTimeAndTransitionsUntilTheNextPlay) {
+  animator.Play("Lightning", 0, 0.5f);
+  animator.SetInteger("Flaps", 3);
+  animator.StopPlayback();
+  world.Step(4);
+  EXPECT_TRUE(In("Lightning")) << "no transition while stopped";
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.5f);
+  animator.SetInteger("Flaps", 0);
+  animator.Play("Opened", 0, 0.0f);
+  EXPECT_FALSE(animator.isStopped());
+  world.Step();
+  EXPECT_FLOAT_EQ(animator.GetCurrentAnimatorStateInfo(0).normalizedTime, 0.125f);  // 0.25 s of 2 s
+}
+
 }  // namespace
 }  // namespace engine

@@ -5,9 +5,14 @@
 // The puzzle's script (scripts/<puzzle>.json) names the camera the pieces are seen through,
 // the narrative events the ride must tell in order, the graph variables it must leave, and
 // the steps: {"click": node, "times": n} moves the mouse onto the node and clicks it n times,
-// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames,
-// {"playing": node, "state": name} checks that the node's animator is in that state.
+// {"press": node} moves the mouse onto an interface button and clicks it, {"material": node,
+// "is": asset} checks what the node's renderer draws with, {"playing": node, "state": name}
+// checks that the node's animator is in that state, {"waitFor": event} steps until the event
+// is told, {"frames": n} steps n frames. "sounds" counts, per emitter of the audio service,
+// how often each event started on it; "poses" where nodes stand once played and once resumed.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -19,11 +24,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
+#include "presentation/audio/SoundService.h"
+#include "presentation/audio/SoundService_EmitterConfig.h"
+#include "presentation/audio/SoundService_EventConfig.h"
 #include "input/InputTypes.h"
 #include "puzzles/PuzzleSystemController.h"
 #include "tests/flow/savegame/GameProcess.h"
@@ -59,6 +71,7 @@ class Play {
     options.playerActionsTemplate = "Resources/Input/RoadmoorPlayerActions_Devices.json";
     game_ = std::make_unique<GameProcess>(options);
     if (!game_->configured || !game_->gameConfig) return Fail("the game does not start");
+    if (!StartSound()) return Fail("the audio service does not start");
     const int ride = RideNumber();
     if (ride < 1) return Fail("no ride for the puzzle '" + puzzle_ + "' in Config/PuzzleRides.json");
     game_->service->PlayRide(ride);
@@ -79,7 +92,15 @@ class Play {
       if (Expected(e)) told.push_back(e);
     if (told != script_["events"].get<std::vector<std::string>>())
       return Fail("the ride told " + nlohmann::json(told).dump() + ", not " + script_["events"].dump());
-    return CheckVariables();
+    for (const auto& [emitter, events] : soundsWatched_.items()) {
+      for (const auto& [event, times] : events.items()) {
+        const int started = sounds_[emitter].contains(event) ? sounds_[emitter].at(event) : 0;
+        if (started != times.get<int>())
+          return Fail("the sound \"" + event + "\" started " + std::to_string(started) + " times on " + emitter +
+                      ", not " + times.dump() + " (started: " + nlohmann::json(sounds_[emitter]).dump() + ")");
+      }
+    }
+    return CheckVariables() && CheckPoses();
   }
 
   bool Resume() {
@@ -90,12 +111,23 @@ class Play {
         PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
     if (!controller) return Fail("the ride has no puzzle controller");
     if (controller->CurrentPuzzle()) return Fail("the puzzle was started again");
-    return CheckVariables();
+    return CheckVariables() && CheckPoses();
   }
 
   bool RunStep(const nlohmann::json& step) {
     if (step.contains("frames")) {
-      game_->w.Step(step["frames"].get<int>());
+      Frames(step["frames"].get<int>());
+      return true;
+    }
+    if (step.contains("press")) return Press(step["press"]);
+    if (step.contains("material")) {
+      const std::string name = step["material"];
+      const engine::Node* node = engine::SceneManager::Find(name);
+      const engine::Renderer* renderer = node ? node->GetComponent<engine::Renderer>() : nullptr;
+      const engine::Material* drawn = renderer ? renderer->drawnMaterial(0) : nullptr;
+      const std::string is = step.value("is", "");
+      if (!drawn || drawn->path() != is)
+        return Fail("'" + name + "' draws with " + (drawn ? "'" + drawn->path() + "'" : "nothing") + ", not '" + is + "'");
       return true;
     }
     if (step.contains("waitFor")) {
@@ -120,13 +152,81 @@ class Play {
         // Moved there, as a hand moves it: the motion also makes the mouse the device in use.
         const engine::Vector3 from = engine::Input::mousePosition();
         engine::InputScript::MoveMouse({at.x - from.x, at.y - from.y});
-        game_->w.Step(3);  // the pointer hovers the piece first
+        Frames(3);  // the pointer hovers the piece first
         engine::InputScript::Press(engine::KeyCode::Mouse0);
-        game_->w.Step(CLICK_FRAMES);
+        Frames(CLICK_FRAMES);
       }
       return true;
     }
     return Fail("a step of an unknown kind: " + step.dump());
+  }
+
+  // The interface stand-in finds no node under a pointer, so the click reaches the button
+  // under it here, as the input module hands it on: pointer down and up, then the click of
+  // an active, interactable button.
+  bool Press(const std::string& name) {
+    engine::Node* node = engine::SceneManager::Find(name);
+    engine::Button* button = node ? node->GetComponent<engine::Button>() : nullptr;
+    if (!button) return Fail("no button '" + name + "' to press");
+    engine::Vector2 at(node->position());
+    if (const auto* rect = node->GetComponent<engine::RectTransform>()) {
+      std::array<engine::Vector3, 4> corners;
+      rect->GetWorldCorners(corners);
+      at = engine::Vector2((corners[0] + corners[2]) * 0.5f);
+    }
+    const engine::Vector3 from = engine::Input::mousePosition();
+    engine::InputScript::MoveMouse({at.x - from.x, at.y - from.y});
+    Frames(3);
+    engine::InputScript::Press(engine::KeyCode::Mouse0);
+    engine::ExecutePointerEvent(*node, engine::PointerEvent::Down);
+    engine::ExecutePointerEvent(*node, engine::PointerEvent::Up);
+    if (!node->activeInHierarchy() || !button->isActiveAndEnabled() || !button->IsInteractable())
+      return Fail("the button '" + name + "' cannot be pressed");
+    button->Click();
+    Frames(CLICK_FRAMES);
+    return true;
+  }
+
+  // The audio service as the boot scene makes it: its interface emitter and the master bank.
+  bool StartSound() {
+    SoundService& sound = game_->sound;
+    game_->w.CreateNode("UI", &sound.node()).AddComponent<engine::audio::SoundEventEmitter>();
+    if (!sound._emitterConfig) sound._emitterConfig = std::make_shared<SoundService_EmitterConfig>();
+    if (!sound._eventConfig) sound._eventConfig = std::make_shared<SoundService_EventConfig>();
+    sound._preloadedBanks = {"Master"};
+    sound.initFinished += Tarnwick::ServiceLoader::InitEvent::Listener([this](auto*, bool) { soundStarted_ = true; });
+    sound.InitService();
+    for (int i = 0; i < 20 && !soundStarted_; ++i) game_->w.Step();
+    return soundStarted_ && sound.UI();
+  }
+
+  // Steps frame by frame, noting each sound the interface emitter starts.
+  void Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      game_->w.Step();
+      NoteSound();
+    }
+  }
+  void NoteSound() {
+    for (const auto& [name, events] : soundsWatched_.items()) {
+      const engine::audio::SoundEventEmitter* emitter = game_->sound.Emitters().GetEmitter(name, true);
+      const std::string path = emitter ? emitter->eventPath : std::string();
+      if (path != lastSound_[name] && !path.empty()) ++sounds_[name][path];
+      lastSound_[name] = path;
+    }
+  }
+
+  bool CheckPoses() {
+    const nlohmann::json poses = script_.value("poses", nlohmann::json::object());
+    for (const auto& [name, position] : poses.items()) {
+      const engine::Node* node = engine::SceneManager::Find(name);
+      const auto want = position.get<std::array<float, 3>>();
+      if (!node) return Fail("no node '" + name + "'");
+      const engine::Vector3 at = node->position();
+      if (glm::distance(at, engine::Vector3(want[0], want[1], want[2])) > 1e-4f)
+        return Fail("'" + name + "' stands at " + nlohmann::json({at.x, at.y, at.z}).dump() + ", not " + position.dump());
+    }
+    return true;
   }
 
   bool ReadScript() {
@@ -136,6 +236,7 @@ class Play {
     script_ = nlohmann::json::parse(file, nullptr, false);
     if (script_.is_discarded() || !script_.contains("steps") || !script_.contains("events"))
       return Fail("the script " + path + " is not a puzzle script");
+    soundsWatched_ = script_.value("sounds", nlohmann::json::object());
     return true;
   }
 
@@ -171,7 +272,7 @@ class Play {
 
   template <class Done>
   bool StepUntil(Done done) {
-    for (int i = 0; i < WAIT_FRAMES && !done(); ++i) game_->w.Step();
+    for (int i = 0; i < WAIT_FRAMES && !done(); ++i) Frames(1);
     return done();
   }
   bool Heard(const std::string& name) const { return std::find(heard_.begin(), heard_.end(), name) != heard_.end(); }
@@ -196,6 +297,10 @@ class Play {
   std::unique_ptr<GameProcess> game_;
   engine::Camera* camera_ = nullptr;
   std::vector<std::string> heard_;
+  bool soundStarted_ = false;
+  nlohmann::json soundsWatched_;
+  std::map<std::string, std::string> lastSound_;
+  std::map<std::string, std::map<std::string, int>> sounds_;
 };
 
 }  // namespace
