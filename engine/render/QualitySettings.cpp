@@ -13,6 +13,7 @@ struct State {
   int vSyncCount = 1;
   int asyncUploadTimeSlice = 2;
   float shadowDistance = 150.0f;
+  int pixelLightCount = 4;
 };
 
 State& state() {
@@ -46,6 +47,9 @@ void QualitySettings::SetAsyncUploadTimeSlice(int milliseconds) {
 
 float QualitySettings::shadowDistance() { return state().shadowDistance; }
 void QualitySettings::SetShadowDistance(float distance) { state().shadowDistance = std::max(0.0f, distance); }
+
+int QualitySettings::pixelLightCount() { return state().pixelLightCount; }
+void QualitySettings::SetPixelLightCount(int count) { state().pixelLightCount = std::max(0, count); }
 
 void QualitySettings::ResetToDefaults() { state() = State{}; }
 
