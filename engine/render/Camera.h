@@ -25,6 +25,8 @@ namespace engine {
 
 // What a camera clears its target to before it draws.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+// What a camera is for.
+enum class CameraType { Game, SceneView, Preview, VR, Reflection };
 
 class Camera;
 
@@ -51,6 +53,24 @@ class Camera : public Component {
   int cullingMask = -1;
   // Renders into this texture instead of the screen; none: the screen.
   std::shared_ptr<RenderTexture> targetTexture;
+  // Kept for whoever reads them: nothing here draws by them.
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+  bool orthographic = false;
+  float orthographicSize = 5.0f;
+  bool allowDynamicResolution = false;
+  bool allowHDR = true;
+  bool allowMSAA = true;
+  bool clearStencilAfterLightingPass = false;
+  bool forceIntoRenderTexture = false;
+  bool layerCullSpherical = false;
+  bool useJitteredProjectionMatrixForTransparentRendering = true;
+  bool useOcclusionCulling = true;
+  float stereoConvergence = 10.0f;
+  float stereoSeparation = 0.022f;
+  // The layers pointer events reach through this camera.
+  int eventMask = -1;
+  int targetDisplay = 0;
+  CameraType cameraType = CameraType::Game;
   // The part of the screen drawn into, in viewport units (0, 0 at the bottom left).
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
