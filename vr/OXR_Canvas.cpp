@@ -50,17 +50,16 @@ void OXR_Canvas::Setup() {
     root->SetParent(&node(), true);
     root->SetLocalScale(scale);
   }
-  if (root) {
-    int layer = -1;
-    if (!forceLayer.empty()) {
-      layer = engine::LayerMask::NameToLayer(forceLayer);
-      if (layer < 0) engine::Log::Error("[OXR_Canvas] Setup() | forceLayer " + forceLayer + " names no layer", this);
-    }
-    root->GetComponentsInChildren<engine::Canvas>(found_, true);
-    childs.assign(found_.begin(), found_.end());
-    for (engine::Canvas* canvas : found_)
-      if (canvas->IsAlive()) Rehost(*canvas, layer);
+  if (!root) return;
+  int layer = -1;
+  if (!forceLayer.empty()) {
+    layer = engine::LayerMask::NameToLayer(forceLayer);
+    if (layer < 0) engine::Log::Error("[OXR_Canvas] Setup() | forceLayer " + forceLayer + " names no layer", this);
   }
+  root->GetComponentsInChildren<engine::Canvas>(found_, true);
+  childs.assign(found_.begin(), found_.end());
+  for (engine::Canvas* canvas : found_)
+    if (canvas->IsAlive()) Rehost(*canvas, layer);
   SetNodeActive(canvasReference, false);
 }
 

@@ -23,7 +23,7 @@ class OXR_Canvas : public OXRBehaviour {
   bool useTransformReference = false;
   engine::Ref<engine::Node> transformReference;
   engine::Ref<engine::Canvas> targetCanvas;
-  // Activated only while its layout is copied.
+  // Activated while its layout is copied; left on when Setup finds no root.
   engine::Ref<engine::Canvas> canvasReference;
   // Empty: no check.
   std::string forceLayer = "UI";

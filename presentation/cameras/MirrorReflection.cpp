@@ -12,6 +12,8 @@
 #include "engine/render/QualitySettings.h"
 #include "flow/GameManager.h"
 #include "presentation/cameras/CameraManager.h"
+#include "vr/OXR.h"
+#include "vr/OXR_Rig.h"
 
 namespace Roadmoor {
 namespace {
@@ -52,6 +54,8 @@ void MirrorReflection::Awake() {
   if (engine::Camera* mirror = MirrorCamera.Get()) scissor = mirror->GetComponent<ViewportScissor>();
   if (!PlayerCamera && GameManager::IsInstantiated())
     if (const CameraManager* cameras = GameManager::Instance()->CameraManager()) PlayerCamera = cameras->MainCamera();
+  if (!PlayerCamera && VR::OXR::enabled)
+    if (const VR::OXR_Rig* rig = VR::OXR_Rig::staticRig.Get()) PlayerCamera = rig->currentCamera();
   const char* bad = !std::isfinite(Size.x) || !std::isfinite(Size.y) ? "Size"
                     : !std::isfinite(ClipPlaneOffset)                 ? "ClipPlaneOffset"
                                                                       : nullptr;

@@ -23,7 +23,8 @@ class MirrorReflection : public engine::Component, public engine::WillRenderObje
  public:
   // Rendered by hand, never by the render step.
   engine::Ref<engine::Camera> MirrorCamera;
-  // The game's main camera at creation when not set.
+  // When not set, the camera that draws the world at creation: the game's main camera, else in
+  // VR the rig's current one.
   engine::Ref<engine::Camera> PlayerCamera;
   bool DisablePixelLights = true;
   float ClipPlaneOffset = 0.0f;
