@@ -3,13 +3,14 @@
 // Enabled cameras on active nodes decide which renderers are visible (Renderer.h), then each
 // renders in the render step (frame step 7), from the lowest depth up (equal depths in the
 // order they woke): it runs onPreRender, nothing is drawn, then it runs onPostRender.
-// While it renders, the enabled components of every renderer it sees that listen
-// (WillRenderObject.h) hear OnWillRenderObject for it; a camera may also be rendered by hand,
+// While it renders, the enabled components of every renderer it sees on a layer of its culling
+// mask that listen (WillRenderObject.h) hear OnWillRenderObject for it; a camera may also be
+// rendered by hand,
 // inside another camera's render. Each render is recorded (onRender) with the matrices,
 // rectangle and culling it used.
 // What this stand-in cannot do: draw, orthographic projection; the viewport rectangle and the
 // matrices are kept for whoever reads them (the viewport queries below follow the node and the
-// field of view), and visibility ignores the culling mask.
+// field of view), and visibility (OnBecameVisible) ignores the culling mask.
 #include <functional>
 #include <memory>
 #include <optional>

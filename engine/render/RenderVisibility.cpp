@@ -95,7 +95,9 @@ void RenderVisibility::NotifyWillRender(Camera& camera) {
     if (!renderer || !renderer->isActiveAndEnabled()) continue;
     Node& node = renderer->node();
     // The cached look-up answers the usual case (no listener) without a cast per component.
-    if (!node.GetComponent<WillRenderObject>() || !camera.Sees(renderer->boundsCenter())) continue;
+    if (!node.GetComponent<WillRenderObject>() || (camera.cullingMask & (1 << node.layer())) == 0 ||
+        !camera.Sees(renderer->boundsCenter()))
+      continue;
     for (std::size_t c = 0; c < node.components().size(); ++c) {
       Component* component = node.components()[c].get();
       auto* listener = dynamic_cast<WillRenderObject*>(component);

@@ -27,8 +27,9 @@ class RenderVisibility {
 
   // The frame step.
   void Update();
-  // Tells the listening components of each renderer camera sees that it is about to draw them
-  // (WillRenderObject.h); renderers added meanwhile wait for the next render.
+  // Tells the listening components of each renderer camera sees and draws (its culling mask)
+  // that it is about to draw them (WillRenderObject.h); renderers added meanwhile wait for the
+  // next render.
   void NotifyWillRender(Camera& camera);
 
  private:

@@ -125,6 +125,8 @@ TEST_F(CameraMatricesTest, ACameraRenderedInsideAnotherTellsTheListenersItSeesAn
   Surface("Beyond", {0, 0, 25});  // behind the inner camera
   Listener& off = Surface("Off", {0, 0, 5});
   off.SetEnabled(false);
+  Surface("Masked", {0, 0, 6}).node().SetLayer(3);
+  main.cullingMask = ~(1 << 3);
   std::vector<CameraRender> renders;
   Camera::onRender = [&](const CameraRender& r) { renders.push_back(r); };
   GL::SetInvertCulling(true);
