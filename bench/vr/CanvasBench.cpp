@@ -1,5 +1,5 @@
-// OXR_Canvas.Setup re-hosting a menu of 500 canvases (100 screens of 4 panels, every fifth
-// screen switched off) in VR: the root re-parented, every canvas put in world space on the UI
+// OXR_Canvas.Setup re-hosting a menu of 501 canvases (the root and 100 screens of 4 panels
+// each, every fifth screen switched off) in VR: the root re-parented, every canvas put in world space on the UI
 // camera, checked for its layer, sized and curved (the curve settings already there after the
 // first pass, as on every later Setup). Against a floor of a plain recursive walk over the same
 // nodes that sets the same canvas fields, in the same binary. Reported per Setup and as heap
@@ -22,7 +22,7 @@ namespace {
 using namespace Roadmoor::VR;
 
 constexpr int SCREENS = 100;
-constexpr int PANELS = 4;  // per screen: 5 canvases a screen, 500 in all
+constexpr int PANELS = 4;  // per screen: 5 canvases a screen
 constexpr int UI_LAYER = 5;
 
 struct Menu {
@@ -37,7 +37,7 @@ struct Menu {
     for (int s = 0; s < SCREENS; ++s) {
       engine::Node& screen = world.CreateNode("Screen", &root);
       screen.AddComponent<engine::Canvas>();
-      for (int p = 0; p < PANELS - 1; ++p) world.CreateNode("Panel", &screen).AddComponent<engine::Canvas>();
+      for (int p = 0; p < PANELS; ++p) world.CreateNode("Panel", &screen).AddComponent<engine::Canvas>();
       if (s % 5 == 0) screen.SetActive(false);
     }
     root.SetLayerRecursively(UI_LAYER);

@@ -133,7 +133,9 @@ TEST_F(CameraMatricesTest, ACameraRenderedInsideAnotherTellsTheListenersItSeesAn
   const int before = Camera::renders();
 
   world.Step();
-  EXPECT_EQ(trace, (std::vector<std::string>{"Mirror for Main", "Mirror for Inner", "back in Main", "Beyond for Main"}));
+  EXPECT_EQ(trace, (std::vector<std::string>{"Mirror for Main", "Mirror for Inner", "Masked for Inner", "back in Main",
+                                      "Beyond for Main"}))
+      << "the masked layer reaches only the camera that draws it";
   ASSERT_EQ(renders.size(), 2u);
   EXPECT_EQ(renders[0].camera, &main);
   EXPECT_EQ(renders[1].camera, &inner);
