@@ -63,6 +63,7 @@ bool ParseOptions(const std::vector<std::string>& args, const std::string& defau
       options.realtime = true;
       continue;
     }
+    if (a == "--headset") continue;  // the application layer's
     std::string* value = nullptr;
     const bool known = a == "--frames" || a == "--content" || a == "--script" || a == "--record" ||
                        a == "--transcript" || a == "--data-dir" || a == "--screen-width" ||

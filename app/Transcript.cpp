@@ -3,11 +3,13 @@
 #include "engine/core/Node.h"
 #include "engine/data/SceneManager.h"
 #include "engine/text/TextMesh.h"
+#include "engine/ui/Canvas.h"
 #include "flow/GameManager.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/savegame/PlayerService.h"
 #include "framework/services/ServiceLocator.h"
 #include "narrative/nodes/DriverSpeechNarrativeNode.h"
+#include "presentation/cameras/MirrorReflection.h"
 #include "puzzles/RegisteredPuzzleSystem.h"
 #include "ui/UIManager.h"
 #include "ui/UIPlayerChoicesController.h"
@@ -15,6 +17,8 @@
 #include "ui/hud/UIScreenTextController.h"
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
+#include "vr/OXR.h"
+#include "vr/OXR_Rig.h"
 
 namespace roadmoor::app {
 namespace {
@@ -48,6 +52,24 @@ const char* SpeakerName(Roadmoor::DriverSpeechNarrativeNode::SpeechType type) {
       return "Waitress";
   }
   return "";
+}
+
+// Re-hosted canvases: in world space, drawn for the rig's UI camera.
+int CanvasesFacingTheUICamera() {
+  const Roadmoor::VR::OXR_Rig* rig = Roadmoor::VR::OXR_Rig::staticRig.Get();
+  const engine::Camera* ui = rig ? rig->staticUICamera.Get() : nullptr;
+  if (!ui) return 0;
+  int count = 0;
+  for (const engine::Canvas* canvas : engine::SceneManager::FindObjectsOfType<engine::Canvas>(true))
+    if (canvas->renderMode == engine::RenderMode::WorldSpace && canvas->worldCamera.Get() == ui) ++count;
+  return count;
+}
+
+int MirrorReflections() {
+  int count = 0;
+  for (const Roadmoor::MirrorReflection* mirror : engine::SceneManager::FindObjectsOfType<Roadmoor::MirrorReflection>(true))
+    count += mirror->reflections();
+  return count;
 }
 
 }  // namespace
@@ -86,7 +108,18 @@ void Transcript::ObserveScreen(long frame) {
   }
   if (top == screen_) return;
   screen_ = top;
-  if (!top.empty()) Note(frame, "screen: " + top);
+  if (top.empty()) return;
+  Note(frame, "screen: " + top);
+  if (!Roadmoor::VR::OXR::enabled) return;
+  if (top == "MainScreen") NoteCanvases(frame);
+  if (top == "PauseMenu" && !pauseNoted_) {
+    pauseNoted_ = true;
+    Note(frame, "demo: the rear-view mirror reflected " + std::to_string(MirrorReflections()) + " times");
+  }
+}
+
+void Transcript::NoteCanvases(long frame) {
+  Note(frame, "demo: in VR, " + std::to_string(CanvasesFacingTheUICamera()) + " canvases face the UI camera");
 }
 
 void Transcript::ObserveRide(long frame) {
@@ -97,6 +130,8 @@ void Transcript::ObserveRide(long frame) {
     if (inRide) {
       ride_ = players ? players->CurrentRide() : 0;
       Note(frame, "ride: start " + std::to_string(ride_));
+      pauseNoted_ = false;
+      if (Roadmoor::VR::OXR::enabled) NoteCanvases(frame);
       WatchPuzzles();
     } else {
       Note(frame, "ride: end " + std::to_string(ride_));

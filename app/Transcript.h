@@ -10,6 +10,9 @@
 //   <frame> ride: start <n> / ride: end <n>
 //   <frame> puzzle: start <name> / puzzle: solved <name>
 //   <frame> save: <file>                  a save record was written (its path in the data folder)
+// In VR only, at each main menu and as a ride starts, how many canvases were re-hosted for the
+// headset ("demo: in VR, <n> canvases face the UI camera"), and at a ride's first pause how
+// often its mirrors reflected ("demo: the rear-view mirror reflected <n> times").
 // What it reads is what the game's user interface holds and the events the game raises;
 // it changes nothing. Observe runs after each frame.
 #include <cstdint>
@@ -47,6 +50,7 @@ class Transcript {
   void ObserveSubtitle(long frame);
   void ObserveChoices(long frame);
   void ObserveHint(long frame);
+  void NoteCanvases(long frame);
   void WatchPuzzles();
   void OnPuzzle(Roadmoor::RegisteredPuzzleSystem* puzzle, const char* what);
 
@@ -57,6 +61,7 @@ class Transcript {
   int ride_ = 0;
   int subtitles_ = 0;
   bool choicesShown_ = false;
+  bool pauseNoted_ = false;
   std::string hint_;
   std::string checkpoint_;
   std::vector<engine::Ref<Roadmoor::RegisteredPuzzleSystem>> puzzles_;

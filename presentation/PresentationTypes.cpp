@@ -12,9 +12,12 @@
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "presentation/audio/Tarnwick/SoundService.h"
 #include "presentation/cameras/CameraCopy.h"
+#include "presentation/cameras/CameraLookAtObject.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/MirrorReflection.h"
 #include "presentation/cameras/PlayerCameraConfig.h"
 #include "presentation/cameras/PlayerCameraController.h"
+#include "presentation/cameras/ViewportScissor.h"
 #include "presentation/cutscene/SubtitleClip.h"
 #include "presentation/cutscene/SubtitleTrack.h"
 #include "presentation/cutscene/VideoClip.h"
@@ -23,6 +26,7 @@
 #include "presentation/effects/CameraEffect.h"
 #include "presentation/effects/EffectControlRelay.h"
 #include "presentation/effects/EffectVR.h"
+#include "presentation/effects/LivePostProcessingChanger.h"
 #include "presentation/face/BlendShapesToBones.h"
 #include "presentation/face/EyeBlinking.h"
 #include "presentation/face/EyeContact.h"
@@ -70,7 +74,15 @@ void RegisterPresentationTypes() {
       .Field("cameraSpeedMouse", &PlayerCameraConfig::cameraSpeedMouse, 1.0f)
       .Field("cameraSpeedTouch", &PlayerCameraConfig::cameraSpeedTouch, 1.0f)
       .Field("cameraSpeedGamepad", &PlayerCameraConfig::cameraSpeedGamepad, 20.0f);
-  engine::Reflect<CameraCopy>("Roadmoor.CameraCopy").Field("reference", &CameraCopy::reference);
+  engine::Reflect<CameraCopy>("Roadmoor.CameraCopy");
+  engine::Reflect<MirrorReflection>("Roadmoor.MirrorReflection");
+  engine::Reflect<ViewportScissor>("Roadmoor.ViewportScissor");
+  engine::Reflect<CameraLookAtObject>("Roadmoor.CameraLookAtObject").Base<ObjectMover>();
+  engine::RegisterEnum<LivePostProcessingChanger::mode>(
+      "Roadmoor.LivePostProcessingChanger.mode",
+      {{"activateWithin", LivePostProcessingChanger::mode::activateWithin},
+       {"activateOutside", LivePostProcessingChanger::mode::activateOutside}});
+  engine::Reflect<LivePostProcessingChanger>("Roadmoor.LivePostProcessingChanger");
   Cindervale::Utility::ReflectHierarchyReference<CameraCopy, CameraCopyHierarchyReference>(
       "Roadmoor.CameraCopyHierarchyReference");
   Cindervale::Utility::ReflectHierarchyReference<PlayerCameraController, PlayerCameraControllerHierarchyReference>(

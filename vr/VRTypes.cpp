@@ -10,15 +10,21 @@
 #include "vr/OXRZetoSelectableElement.h"
 #include "vr/OXR_CameraAdjuster.h"
 #include "vr/OXR_CameraOffsetTransform.h"
+#include "vr/OXR_Canvas.h"
 #include "vr/OXR_CanvasTarget.h"
 #include "vr/OXR_CurvedCanvasLaserPointer.h"
 #include "vr/OXR_GhostHand.h"
 #include "vr/OXR_Init.h"
+#include "vr/OXR_Interactable.h"
 #include "vr/OXR_InteractableCanvas.h"
+#include "vr/OXR_InteractablePosition.h"
+#include "vr/OXR_RelativePositionSynchronizer.h"
 #include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
 #include "vr/OXR_SubtitlesController.h"
 #include "vr/OXR_RigOverride.h"
+#include "vr/OXR_ScreenBasedScaler.h"
+#include "vr/OXR_TransformToSpace.h"
 #include "vr/TriggerIntersector.h"
 #include "vr/VR_BackpackInventory.h"
 #include "vr/VR_BodyIK.h"
@@ -48,6 +54,12 @@ void RegisterVRTypes() {
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");
   engine::Reflect<OXR_GhostHand>("Roadmoor.VR.OXR_GhostHand");
   engine::Reflect<OXR_CanvasTarget>("Roadmoor.VR.OXR_CanvasTarget");
+  engine::Reflect<OXR_Canvas>("Roadmoor.VR.OXR_Canvas");
+  engine::Reflect<OXR_RelativePositionSynchronizer>("Roadmoor.VR.OXR_RelativePositionSynchronizer");
+  engine::Reflect<OXR_InteractablePosition>("Roadmoor.VR.OXR_InteractablePosition");
+  engine::Reflect<OXR_ScreenBasedScaler>("Roadmoor.VR.OXR_ScreenBasedScaler");
+  engine::Reflect<OXR_TransformToSpace>("Roadmoor.VR.OXR_TransformToSpace");
+  engine::Reflect<OXR_Interactable>("Roadmoor.VR.OXR_Interactable");
   engine::Reflect<OXR_CameraOffsetTransform>("Roadmoor.VR.OXR_CameraOffsetTransform")
       .Field("offsetAngle", &OXR_CameraOffsetTransform::offsetAngle, 0.0f);
   engine::Reflect<OXR_RigOverride>("Roadmoor.VR.OXR_RigOverride");

@@ -56,6 +56,10 @@ bool ReadOptions(ApplicationConfig& config, Path& dataDir, std::string& error) {
   const auto& args = config.commandLine;
   for (std::size_t i = 1; i < args.size(); ++i) {
     const std::string& option = args[i];
+    if (option == "--headset") {
+      config.device.headsetPresent = true;
+      continue;
+    }
     const bool known = option == "--data-dir" || option == "--screen-width" || option == "--screen-height" ||
                        option == "--screen-dpi";
     if (!known) continue;  // the rest belongs to the front end and the game

@@ -6,6 +6,7 @@
 // Command-line options read here, all passed on untouched in GetCommandLineArgs():
 //   --data-dir DIR                   the persistent-data folder
 //   --screen-width N, --screen-height N, --screen-dpi N   the headless device's screen
+//   --headset                        a headset is connected (DeviceSettings::headsetPresent)
 #include <map>
 #include <optional>
 #include <string>
@@ -37,7 +38,7 @@ struct ApplicationConfig {
   Path contentPath = "content";                         // the game's data folder
   FileSystem* fileSystem = nullptr;                     // the disk (RealFileSystem::Shared()) when null
   RuntimePlatform platform = RuntimePlatform::Android;  // as the game is built
-  DeviceSettings device{};                              // the --screen-* options override these
+  DeviceSettings device{};                              // the --screen-* and --headset options override these
   bool openUrlsInBrowser = false;                       // interactive: OpenURL starts the system's opener
   // Replaces the process environment for GetEnvironmentVariable (tests); unset, the real one.
   std::optional<std::map<std::string, std::string>> environment{};

@@ -5,12 +5,18 @@
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/render/GL.h"
 #include "engine/render/RenderVisibility.h"
 
 namespace engine {
 namespace {
 Camera* rendering = nullptr;
+int renderCount = 0;
+
+float Sign(float value) { return value > 0.0f ? 1.0f : value < 0.0f ? -1.0f : 0.0f; }
 }  // namespace
+
+std::function<void(const CameraRender&)> Camera::onRender;
 
 Camera::Camera()
     : aspect(Screen::height() > 0 ? static_cast<float>(Screen::width()) / static_cast<float>(Screen::height())
@@ -57,21 +63,54 @@ void Camera::GetAllCameras(std::vector<Camera*>& cameras) {
       if (camera && camera->isActiveAndEnabled()) cameras.push_back(camera);
 }
 
+Matrix4x4 Camera::worldToCameraMatrix() const {
+  if (worldToCamera_) return *worldToCamera_;
+  const Matrix4x4 pose = glm::translate(Matrix4x4(1.0f), node().position()) * glm::mat4_cast(node().rotation());
+  return glm::scale(Matrix4x4(1.0f), Vector3(1.0f, 1.0f, -1.0f)) * glm::inverse(pose);
+}
+
+void Camera::SetWorldToCameraMatrix(const Matrix4x4& matrix) { worldToCamera_ = matrix; }
+
+Matrix4x4 Camera::projectionMatrix() const {
+  if (projection_) return *projection_;
+  return glm::perspective(glm::radians(fieldOfView), aspect, nearClipPlane, farClipPlane);
+}
+
+void Camera::SetProjectionMatrix(const Matrix4x4& matrix) { projection_ = matrix; }
+
+Matrix4x4 Camera::CalculateObliqueMatrix(const Vector4& clipPlane) const {
+  // The far corner of the view opposite the plane, in clip space, stays where it is while the
+  // near plane turns onto the clip plane (the usual oblique near-plane construction).
+  Matrix4x4 m = projectionMatrix();
+  const Vector4 corner = glm::inverse(m) * Vector4(Sign(clipPlane.x), Sign(clipPlane.y), 1.0f, 1.0f);
+  const float along = glm::dot(clipPlane, corner);
+  if (along == 0.0f || !std::isfinite(along)) return m;
+  const Vector4 c = clipPlane * (2.0f / along);
+  for (int column = 0; column < 4; ++column) m[column][2] = c[column] - m[column][3];
+  return m;
+}
+
 Camera* Camera::current() { return rendering; }
 
+int Camera::renders() { return renderCount; }
+
 void Camera::Render() {
+  Camera* outer = rendering;
   rendering = this;
   try {
     onPreRender.Invoke();
   } catch (...) {
     LogCurrentException(Describe() + " OnPreRender");
   }
+  ++renderCount;
+  if (onRender) onRender({this, worldToCameraMatrix(), projectionMatrix(), rect, GL::invertCulling()});
+  if (RenderVisibility* visibility = RenderVisibility::FindForCurrentWorld()) visibility->NotifyWillRender(*this);
   try {
     onPostRender.Invoke();
   } catch (...) {
     LogCurrentException(Describe() + " OnPostRender");
   }
-  rendering = nullptr;
+  rendering = outer;
 }
 
 void Camera::Awake() { RenderVisibility::ForCurrentWorld().Add(*this); }

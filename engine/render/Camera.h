@@ -3,9 +3,17 @@
 // Enabled cameras on active nodes decide which renderers are visible (Renderer.h), then each
 // renders in the render step (frame step 7), from the lowest depth up (equal depths in the
 // order they woke): it runs onPreRender, nothing is drawn, then it runs onPostRender.
-// What this stand-in cannot do: draw, orthographic projection, viewport rectangles; the
-// culling mask is kept for whoever reads it, visibility ignores it.
+// While it renders, the enabled components of every renderer it sees on a layer of its culling
+// mask that listen (WillRenderObject.h) hear OnWillRenderObject for it; a camera may also be
+// rendered by hand,
+// inside another camera's render. Each render is recorded (onRender) with the matrices,
+// rectangle and culling it used.
+// What this stand-in cannot do: draw, orthographic projection; the viewport rectangle and the
+// matrices are kept for whoever reads them (the viewport queries below follow the node and the
+// field of view), and visibility (OnBecameVisible) ignores the culling mask.
+#include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -18,6 +26,19 @@ namespace engine {
 
 // What a camera clears its target to before it draws.
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
+// What a camera is for.
+enum class CameraType { Game, SceneView, Preview, VR, Reflection };
+
+class Camera;
+
+// One render of a camera, as it stood when its onPreRender callbacks were done.
+struct CameraRender {
+  const Camera* camera;
+  Matrix4x4 worldToCameraMatrix;
+  Matrix4x4 projectionMatrix;
+  Rect rect;
+  bool invertCulling;  // GL::invertCulling() at the time
+};
 
 class Camera : public Component {
  public:
@@ -33,13 +54,53 @@ class Camera : public Component {
   int cullingMask = -1;
   // Renders into this texture instead of the screen; none: the screen.
   std::shared_ptr<RenderTexture> targetTexture;
+  // Kept for whoever reads them: nothing here draws by them.
+  Color backgroundColor{0.19f, 0.3f, 0.47f, 0.0f};
+  bool orthographic = false;
+  float orthographicSize = 5.0f;
+  bool allowDynamicResolution = false;
+  bool allowHDR = true;
+  bool allowMSAA = true;
+  bool clearStencilAfterLightingPass = false;
+  bool forceIntoRenderTexture = false;
+  bool layerCullSpherical = false;
+  bool useJitteredProjectionMatrixForTransparentRendering = true;
+  bool useOcclusionCulling = true;
+  float stereoConvergence = 10.0f;
+  float stereoSeparation = 0.022f;
+  // The layers pointer events reach through this camera.
+  int eventMask = -1;
+  int targetDisplay = 0;
+  CameraType cameraType = CameraType::Game;
+  // The part of the screen drawn into, in viewport units (0, 0 at the bottom left).
+  Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
+
+  // World space to the camera's own space, which looks down -z as the projection expects:
+  // follows the node (its scale left out) until set, then stays until reset.
+  [[nodiscard]] Matrix4x4 worldToCameraMatrix() const;
+  void SetWorldToCameraMatrix(const Matrix4x4& matrix);
+  void ResetWorldToCameraMatrix() { worldToCamera_.reset(); }
+  // The perspective of fieldOfView, aspect and the clip planes until set, then the one set
+  // until reset.
+  [[nodiscard]] Matrix4x4 projectionMatrix() const;
+  void SetProjectionMatrix(const Matrix4x4& matrix);
+  void ResetProjectionMatrix() { projection_.reset(); }
+  // The projection with its near plane replaced by clipPlane, a plane (normal, distance) in
+  // the camera's own space: nothing on the plane's back side is drawn.
+  [[nodiscard]] Matrix4x4 CalculateObliqueMatrix(const Vector4& clipPlane) const;
 
   // Called just before this camera renders; a throwing listener is logged and ends the call.
   DelegateList<void()> onPreRender;
   // Called just after this camera rendered, under the same rule.
   DelegateList<void()> onPostRender;
-  // The camera rendering now; null outside its render.
+  // The camera rendering now; null outside its render. Within a render made inside another,
+  // the inner camera, then the outer one again.
   [[nodiscard]] static Camera* current();
+  // Renders now, whether enabled or not (the render step calls it for each enabled camera).
+  void Render();
+  // Called with every render, for tools and tests that trace a frame.
+  static std::function<void(const CameraRender&)> onRender;
+  [[nodiscard]] static int renders();
 
   // x and y run from 0 to 1 across the view (0, 0 at the bottom left); z is the distance in
   // front of the camera along its forward axis, negative behind it.
@@ -57,11 +118,12 @@ class Camera : public Component {
   static void GetAllCameras(std::vector<Camera*>& cameras);
 
  protected:
-  friend class RenderVisibility;
-  void Render();
-
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  std::optional<Matrix4x4> worldToCamera_;
+  std::optional<Matrix4x4> projection_;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 namespace engine {
 namespace {
 int clearCount = 0;
+bool invertedCulling = false;
 }  // namespace
 
 std::function<void(const GLClear&)> GL::onClear;
@@ -15,5 +16,8 @@ void GL::Clear(bool clearDepth, bool clearColor, const Color& backgroundColor) {
 }
 
 int GL::clears() { return clearCount; }
+
+bool GL::invertCulling() { return invertedCulling; }
+void GL::SetInvertCulling(bool invert) { invertedCulling = invert; }
 
 }  // namespace engine

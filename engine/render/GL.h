@@ -1,6 +1,7 @@
 #pragma once
 // GL: the immediate calls a component makes while its camera renders (Camera::onPreRender).
-// What this stand-in cannot do: draw; a clear is only recorded.
+// What this stand-in cannot do: draw; a clear is only recorded, and the culling switch is
+// kept for whoever reads it (Camera::onRender records it with each render).
 #include <functional>
 
 #include "engine/core/Math.h"
@@ -22,6 +23,10 @@ class GL {
   [[nodiscard]] static int clears();
   // Called with every clear, for tools and tests that trace a frame.
   static std::function<void(const GLClear&)> onClear;
+
+  // Back faces drawn instead of front ones (a reflection flips the winding); off by default.
+  [[nodiscard]] static bool invertCulling();
+  static void SetInvertCulling(bool invert);
 };
 
 }  // namespace engine

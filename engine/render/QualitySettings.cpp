@@ -13,6 +13,7 @@ struct QualityState {
   int vSyncCount = 1;
   int asyncUploadTimeSlice = 2;
   float shadowDistance = 150.0f;
+  int pixelLightCount = 4;
 };
 
 QualityState& qualityState() {
@@ -46,6 +47,9 @@ void QualitySettings::SetAsyncUploadTimeSlice(int milliseconds) {
 
 float QualitySettings::shadowDistance() { return qualityState().shadowDistance; }
 void QualitySettings::SetShadowDistance(float distance) { qualityState().shadowDistance = std::max(0.0f, distance); }
+
+int QualitySettings::pixelLightCount() { return qualityState().pixelLightCount; }
+void QualitySettings::SetPixelLightCount(int count) { qualityState().pixelLightCount = std::max(0, count); }
 
 void QualitySettings::ResetToDefaults() { qualityState() = QualityState{}; }
 

@@ -1,7 +1,7 @@
 #pragma once
 // QualitySettings: the project's quality levels (names in order, the current one) and the
 // frame settings that go with them: vertical synchronisation, the time slice for
-// uploading textures in the background and the shadow distance. Headless nothing is drawn, so the values are only
+// uploading textures in the background, the shadow distance and the per-pixel light count. Headless nothing is drawn, so the values are only
 // kept for whoever reads them. Main thread only; set at any time, read in any frame step.
 #include <string>
 #include <vector>
@@ -32,6 +32,10 @@ class QualitySettings {
   // How far from the camera shadows are drawn, in metres (default 150; never below 0).
   [[nodiscard]] static float shadowDistance();
   static void SetShadowDistance(float distance);
+
+  // How many lights may light an object per pixel (default 4; never below 0).
+  [[nodiscard]] static int pixelLightCount();
+  static void SetPixelLightCount(int count);
 
   // The project's values again, as at the start of a run.
   static void ResetToDefaults();

@@ -5,10 +5,12 @@
 #include <optional>
 
 #include "engine/core/Delegate.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WillRenderObject.h"
 
 namespace engine {
 namespace {
@@ -81,6 +83,31 @@ void RenderVisibility::RenderCameras() {
     Camera* camera = rendering_[i];
     if (std::find(cameras_.begin(), cameras_.end(), camera) != cameras_.end() && camera->isActiveAndEnabled())
       camera->Render();
+  }
+}
+
+void RenderVisibility::NotifyWillRender(Camera& camera) {
+  // A listener may render another camera, which walks this list again: by index, to the
+  // length it had, skipping holes.
+  const std::size_t count = renderers_.size();
+  for (std::size_t i = 0; i < count && i < renderers_.size(); ++i) {
+    Renderer* renderer = renderers_[i];
+    if (!renderer || !renderer->isActiveAndEnabled()) continue;
+    Node& node = renderer->node();
+    // The cached look-up answers the usual case (no listener) without a cast per component.
+    if (!node.GetComponent<WillRenderObject>() || (camera.cullingMask & (1 << node.layer())) == 0 ||
+        !camera.Sees(renderer->boundsCenter()))
+      continue;
+    for (std::size_t c = 0; c < node.components().size(); ++c) {
+      Component* component = node.components()[c].get();
+      auto* listener = dynamic_cast<WillRenderObject*>(component);
+      if (!listener || !component->IsAlive() || !component->isActiveAndEnabled()) continue;
+      try {
+        listener->OnWillRenderObject(camera);
+      } catch (...) {
+        LogCurrentException(component->Describe() + " OnWillRenderObject");
+      }
+    }
   }
 }
 

@@ -27,6 +27,10 @@ class RenderVisibility {
 
   // The frame step.
   void Update();
+  // Tells the listening components of each renderer camera sees and draws (its culling mask)
+  // that it is about to draw them (WillRenderObject.h); renderers added meanwhile wait for the
+  // next render.
+  void NotifyWillRender(Camera& camera);
 
  private:
   [[nodiscard]] bool SeenByACamera(const Renderer& renderer) const;

@@ -2,7 +2,9 @@
 // CurvedUISettings: the curved-canvas settings of a canvas. The images and texts below its
 // node, inactive ones included, get its curving effect when asked (AddEffectToChildren), and
 // every element below it can be marked to rebuild its curved geometry (SetAllChildrenDirty).
-// What this stand-in cannot do: bend geometry; it records what it was asked to do.
+// Rays reach it from the pointer, or only from a ray its owner feeds (controlledByCustomRay);
+// interactable and blocksRaycasts say whether it answers them at all and whether it stops them.
+// What this stand-in cannot do: bend geometry or cast; it records what it was asked to do.
 #include <cstddef>
 
 #include "engine/core/Component.h"
@@ -12,6 +14,9 @@ namespace engine {
 class CurvedUISettings : public Component {
  public:
   float angle = 90.0f;
+  bool controlledByCustomRay = false;
+  bool interactable = true;
+  bool blocksRaycasts = true;
 
   void AddEffectToChildren();
   void SetAllChildrenDirty() { ++dirtyMarks_; }

@@ -8,6 +8,7 @@
 #include "engine/ui/CurvedUISettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/GraphicRaycaster.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"
@@ -56,7 +57,15 @@ void RegisterSelectableTypes() {
 
 void RegisterUITypes() {
   Reflect<RectTransform>("engine.RectTransform");
-  Reflect<Canvas>("engine.Canvas");
+  RegisterEnum<RenderMode>("engine.RenderMode", {{"ScreenSpaceOverlay", RenderMode::ScreenSpaceOverlay},
+                                                 {"ScreenSpaceCamera", RenderMode::ScreenSpaceCamera},
+                                                 {"WorldSpace", RenderMode::WorldSpace}});
+  Reflect<Canvas>("engine.Canvas")
+      .Field("renderMode", &Canvas::renderMode, RenderMode::ScreenSpaceOverlay)
+      .Field("worldCamera", &Canvas::worldCamera)
+      .Field("sortingOrder", &Canvas::sortingOrder, 0);
+  Reflect<GraphicRaycaster>("engine.GraphicRaycaster");
+  Reflect<TrackedDeviceGraphicRaycaster>("engine.TrackedDeviceGraphicRaycaster");
   Reflect<Graphic>("engine.Graphic").Field("color", &Graphic::color, Color{1, 1, 1, 1});
   Reflect<Image>("engine.Image");
   Reflect<RawImage>("engine.RawImage");
@@ -68,7 +77,11 @@ void RegisterUITypes() {
   Reflect<Toggle>("engine.Toggle");
   Reflect<ToggleGroup>("engine.ToggleGroup");
   Reflect<Slider>("engine.Slider");
-  Reflect<CurvedUISettings>("engine.CurvedUISettings").Field("angle", &CurvedUISettings::angle, 90.0f);
+  Reflect<CurvedUISettings>("engine.CurvedUISettings")
+      .Field("angle", &CurvedUISettings::angle, 90.0f)
+      .Field("controlledByCustomRay", &CurvedUISettings::controlledByCustomRay, false)
+      .Field("interactable", &CurvedUISettings::interactable, true)
+      .Field("blocksRaycasts", &CurvedUISettings::blocksRaycasts, true);
   Reflect<ScrollRect>("engine.ScrollRect");
   Reflect<EventSystem>("engine.EventSystem");
   Reflect<Sprite>("engine.Sprite").Field("name", &Sprite::name);

@@ -21,6 +21,7 @@
 #include "framework/updates/IPausable.h"
 #include "platform/PlatformTypes.h"
 #include "ui/UITypes.h"
+#include "vr/VRTypes.h"
 
 namespace {
 
@@ -89,6 +90,7 @@ void SceneLoaderFinishedAndIdle() {
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
+  Roadmoor::VR::RegisterVRTypes();  // the screens' hosts in the headset
   HeadlessWorld world;
   engine::Content content(world.world(), ROADMOOR_CONTENT_DIR);
   auto& service = world.CreateWith<Tarnwick::Services::SceneManagementService>("Services");

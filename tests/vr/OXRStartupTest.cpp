@@ -12,6 +12,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneManager.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/xr/XRManagement.h"
 #include "engine/xr/XRTypes.h"
@@ -288,6 +289,7 @@ TEST(VRStartContent, StartsVrOnTheHeadsetAndKeepsTheRigInBuildIndexOne) {
   Tarnwick::RegisterFrameworkTypes();
   engine::xr::RegisterXRTypes();
   RegisterVRTypes();
+  engine::RegisterRenderTypes();  // the rig's cameras
   engine::Reflect<BootStandIn>("Roadmoor.Boot");
   for (const bool noVR : {false, true}) {
     SCOPED_TRACE(noVR);

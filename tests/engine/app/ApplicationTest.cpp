@@ -109,7 +109,7 @@ TEST(Application, FolderThatCannotBeCreatedIsOneClearErrorAndNothingElseIsWritte
 TEST(Application, ReadsItsOptionsAndPassesEveryArgumentOn) {
   testing::CrashingFileSystem disk;
   const std::vector<std::string> args = {"roadmoor",     "noVR",  "--screen-width", "800", "--frames", "10",
-                                         "--screen-dpi", "160.5", "--data-dir",     "/d"};
+                                         "--screen-dpi", "160.5", "--data-dir",     "/d",  "--headset"};
   std::string error;
 
   ASSERT_TRUE(Application::Configure(
@@ -120,6 +120,7 @@ TEST(Application, ReadsItsOptionsAndPassesEveryArgumentOn) {
   EXPECT_EQ(Screen::width(), 800);
   EXPECT_EQ(Screen::height(), 1080);
   EXPECT_EQ(Screen::dpi(), 160.5f);
+  EXPECT_TRUE(Application::device().headsetPresent);
   EXPECT_EQ(Application::streamingAssetsPath(), "/game/content/StreamingAssets");
   EXPECT_EQ(Application::platform(), RuntimePlatform::Android);
 }

@@ -40,6 +40,7 @@
 #include "presentation/video/VideoService.h"
 #include "ride/RideTypes.h"
 #include "ui/UITypes.h"
+#include "vr/VRTypes.h"
 
 namespace Roadmoor::testing {
 
@@ -100,6 +101,7 @@ inline void RegisterAllTypes() {
   engine::loc::RegisterLocTypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
+  VR::RegisterVRTypes();  // the canvases' hosts in the headset
   RegisterPuzzleTypes();
   RegisterNarrativeNodeTypes();
   engine::Reflect<RecordingUIManager>("Test.RecordingUIManager").Base<UIManager>();

@@ -14,6 +14,7 @@
 #include "framework/services/ServiceLocator.h"
 #include "platform/PlatformTypes.h"
 #include "ui/UITypes.h"
+#include "vr/VRTypes.h"
 
 namespace Tarnwick::Services {
 namespace {
@@ -28,6 +29,7 @@ TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
   Roadmoor::UI::RegisterUITypes();
   Roadmoor::RegisterStartUpTypes();
   Roadmoor::RegisterPlatformTypes();
+  Roadmoor::VR::RegisterVRTypes();  // the screens' hosts in the headset
   engine::testing::HeadlessWorld w;
   engine::Content content(w.world(), ROADMOOR_CONTENT_DIR);
   auto& service = w.CreateWith<SceneManagementService>("Services");

@@ -14,6 +14,7 @@
 #include "platform/PlatformTypes.h"
 #include "ui/UITypes.h"
 #include "ui/mainmenu/CSVReader.h"
+#include "vr/VRTypes.h"
 #include "ui/mainmenu/CreditsController.h"
 
 namespace Roadmoor {
@@ -127,6 +128,7 @@ TEST(CreditsContent, TheMenuShowsTheGamesTableWithEveryRowType) {
   UI::RegisterUITypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
+  VR::RegisterVRTypes();  // the screens' hosts in the headset
   engine::testing::HeadlessWorld world;
   engine::Content content(world.world(), ROADMOOR_CONTENT_DIR);
   const auto table = content.ReadFile("Resources/UI/Credits.csv");
