@@ -5,6 +5,7 @@
 // order they woke): it runs onPreRender, nothing is drawn, then it runs onPostRender.
 // What this stand-in cannot do: draw, orthographic projection, viewport rectangles; the
 // culling mask is kept for whoever reads it, visibility ignores it.
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,8 @@ class Camera : public Component {
   [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
   // The same in pixels of the screen (Screen.h); z stays the distance.
   [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
+  // A viewport point (as above) in pixels of the screen; z stays as it is.
+  [[nodiscard]] static Vector3 ViewportToScreenPoint(const Vector3& viewport);
   // The ray from the near plane through a point in pixels of the screen (z is ignored), of
   // length 1 along the view.
   [[nodiscard]] Ray ScreenPointToRay(const Vector3& position) const;
@@ -62,6 +65,13 @@ class Camera : public Component {
 
   void Awake() override;
   void OnDestroy() override;
+
+ private:
+  // tan(fieldOfView / 2), worked out again only when the field of view changes: a marker
+  // pass projects hundreds of points a frame through the same camera.
+  [[nodiscard]] float HalfViewTangent() const;
+  mutable float tangentFieldOfView_ = std::numeric_limits<float>::quiet_NaN();
+  mutable float halfViewTangent_ = 0.0f;
 };
 
 }  // namespace engine
