@@ -38,8 +38,8 @@ void InteractableControllerUtil::DisplayMarkers(const UIInteractableList& list) 
       continue;
     }
     engine::Vector2 local{0.0f};
-    if (container && camera && record->interactableTransform) {
-      const engine::Vector3 screen = camera->WorldToScreenPoint(record->interactableTransform->position());
+    if (container && camera) {
+      const engine::Vector3 screen = engine::Camera::ViewportToScreenPoint(record->viewportPoint);
       engine::RectTransformUtility::ScreenPointToLocalPointInRectangle(*container, {screen.x, screen.y}, local);
     }
     record->DisplayMarker(alpha, {local, 0.0f});

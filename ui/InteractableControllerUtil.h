@@ -22,8 +22,8 @@ class InteractableControllerUtil {
 
   virtual void Init(UIInteractableMarkerConfig& config) { markerConfig = &config; }
   // Shows the marker of every visible, interactable record with the blink alpha, hides
-  // the others: flat at the object's point in the interface root's marker container,
-  // in VR at the object itself.
+  // the others: flat at the object's viewport point from this frame's distance pass, in the
+  // interface root's marker container; in VR at the object itself.
   virtual void DisplayMarkers(const UIInteractableList& list);
 
   void SetClosestInteractable(const std::shared_ptr<UIInteractable>& newClosest);

@@ -1,7 +1,8 @@
 #pragma once
 // UIInteractable: the marker record of one registered interactable, made and dropped by the
-// UIInteractableController. The distance pass (UIInteractableListUtils) fills its visibility
-// and its distance to the centre of the view each frame. Records are shared, so a record
+// UIInteractableController. The distance pass (UIInteractableListUtils) fills its visibility,
+// its viewport point and its distance to the centre of the view each frame; the markers are
+// placed from that viewport point. Records are shared, so a record
 // dropped while the selection still names it stays readable, with its marker gone.
 #include "engine/core/Math.h"
 #include "engine/core/Node.h"
@@ -24,6 +25,7 @@ class UIInteractable {
   engine::Ref<engine::Node> interactableTransform;
   engine::Ref<UIInteractableMarkerController> markerController;
   float viewportCenterDistance;  // +infinity until the first distance pass
+  engine::Vector3 viewportPoint{0.0f};  // from the last distance pass that saw it visible
   bool isVisible = true;
   bool ForceVisible = false;  // the name panel is held open (hover)
 

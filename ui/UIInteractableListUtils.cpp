@@ -8,10 +8,15 @@
 
 namespace Roadmoor::UI {
 
+namespace {
+float CenterDistance(const engine::Vector3& viewport) {
+  return glm::length(UIInteractableListUtils::centerViewport - engine::Vector2{viewport.x, viewport.y});
+}
+}  // namespace
+
 float UIInteractableListUtils::GetViewportCenterDistance(const engine::Vector3& position,
                                                          const engine::Camera& camera) {
-  const engine::Vector3 viewport = camera.WorldToViewportPoint(position);
-  return glm::length(centerViewport - engine::Vector2{viewport.x, viewport.y});
+  return CenterDistance(camera.WorldToViewportPoint(position));
 }
 
 void UIInteractableListUtils::CalcSqrDistances(const UIInteractableList& list,
@@ -32,7 +37,8 @@ void UIInteractableListUtils::CalcSqrDistances(const UIInteractableList& list,
       interactable->SetSqrDistanceToPlayer(FAR);
       continue;
     }
-    record->viewportCenterDistance = GetViewportCenterDistance(position, camera);
+    record->viewportPoint = camera.WorldToViewportPoint(position);
+    record->viewportCenterDistance = CenterDistance(record->viewportPoint);
     if (interactable->disableIfFarAway) {
       const engine::Vector3 offset = position - eye;
       interactable->SetSqrDistanceToPlayer(glm::dot(offset, offset));

@@ -19,7 +19,7 @@ using UIInteractableList = std::vector<std::shared_ptr<UIInteractable>>;
 struct UIInteractableListUtils {
   static constexpr engine::Vector2 centerViewport{0.5f, 0.5f};
 
-  // Sets each record's visibility and centre distance; an invisible one, and its object's
+  // Sets each record's visibility and centre distance (and a visible one's viewport point); an invisible one, and its object's
   // distance to the player, read the largest float; a visible object that hides when far
   // away gets its squared distance to the camera.
   static void CalcSqrDistances(const UIInteractableList& list, const engine::Camera& camera);

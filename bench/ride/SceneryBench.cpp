@@ -102,7 +102,9 @@ struct Scenery {
       engine::Node& lamp = world.CreateNode("Lamp", &node);
       AddAwake<Roadmoor::ChangeByDistance>(node, [&](Roadmoor::ChangeByDistance& c) { c.targetSceneNodes = {&lamp}; });
     }
-    world.Step(3);
+    // Past the tumbleweeds' start delays (up to 2 s): the frames timed are the steady ones,
+    // every routine that starts them finished and gone.
+    world.StepSeconds(2.5);
   }
 
   void Crows() {

@@ -4,9 +4,12 @@
 
 namespace engine {
 
-AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : keys_(std::move(keys)) {
-  std::stable_sort(keys_.begin(), keys_.end(),
-                   [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+AnimationCurve::AnimationCurve(std::vector<Keyframe> keys) : count_(static_cast<std::uint32_t>(keys.size())) {
+  std::stable_sort(keys.begin(), keys.end(), [](const Keyframe& a, const Keyframe& b) { return a.time < b.time; });
+  if (count_ <= INLINE_KEYS)
+    std::copy(keys.begin(), keys.end(), inline_.begin());
+  else
+    heap_ = std::move(keys);
 }
 
 AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float timeEnd, float valueEnd) {
@@ -16,14 +19,15 @@ AnimationCurve AnimationCurve::Linear(float timeStart, float valueStart, float t
 }
 
 float AnimationCurve::Evaluate(float time) const {
-  if (keys_.empty()) return 0.0f;
-  if (!(time > keys_.front().time)) return keys_.front().value;  // also a NaN time
-  if (time >= keys_.back().time) return keys_.back().value;
+  const std::span<const Keyframe> keys = this->keys();
+  if (keys.empty()) return 0.0f;
+  if (!(time > keys.front().time)) return keys.front().value;  // also a NaN time
+  if (time >= keys.back().time) return keys.back().value;
   // Most curves have two or three keys: a forward scan beats a search.
   std::size_t i = 1;
-  while (keys_[i].time < time) ++i;
-  const Keyframe& a = keys_[i - 1];
-  const Keyframe& b = keys_[i];
+  while (keys[i].time < time) ++i;
+  const Keyframe& a = keys[i - 1];
+  const Keyframe& b = keys[i];
   const float span = b.time - a.time;
   const float s = (time - a.time) / span;
   const float s2 = s * s;

@@ -5,6 +5,9 @@
 // In content a curve is a list of keys, each [time, value] (flat tangents) or
 // [time, value, inTangent, outTangent]:  "positionCurve": [[0, 0, 1, 1], [1, 1, 1, 1]]
 // What this stand-in cannot do: wrap modes other than clamping, weighted tangents.
+#include <array>
+#include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/data/FieldCodec.h"
@@ -27,10 +30,17 @@ class AnimationCurve {
   static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
 
   [[nodiscard]] float Evaluate(float time) const;
-  [[nodiscard]] const std::vector<Keyframe>& keys() const { return keys_; }
+  [[nodiscard]] std::span<const Keyframe> keys() const {
+    return count_ <= INLINE_KEYS ? std::span<const Keyframe>(inline_.data(), count_) : std::span<const Keyframe>(heap_);
+  }
 
  private:
-  std::vector<Keyframe> keys_;
+  // Most curves have two or three keys: those are kept inside the curve, so a frame that
+  // evaluates hundreds of curves reads no keys from elsewhere on the heap.
+  static constexpr std::uint32_t INLINE_KEYS = 3;
+  std::uint32_t count_ = 0;
+  std::array<Keyframe, INLINE_KEYS> inline_{};
+  std::vector<Keyframe> heap_;
 };
 
 template <>

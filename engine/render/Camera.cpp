@@ -1,6 +1,8 @@
 #include "engine/render/Camera.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/app/Screen.h"
 #include "engine/core/Log.h"
@@ -26,7 +28,7 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
   const Vector3 view = glm::inverse(node().rotation()) * (position - node().position());
   // A point in the camera's own plane has no projection: it lands far outside the view.
   const float depth = std::fabs(view.z) > 1e-6f ? view.z : 1e-6f;
-  const float halfHeight = depth * std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float halfHeight = depth * HalfViewTangent();
   const float halfWidth = halfHeight * aspect;
   const float x = halfWidth != 0.0f ? view.x / halfWidth : 0.0f;
   const float y = halfHeight != 0.0f ? view.y / halfHeight : 0.0f;
@@ -34,7 +36,10 @@ Vector3 Camera::WorldToViewportPoint(const Vector3& position) const {
 }
 
 Vector3 Camera::WorldToScreenPoint(const Vector3& position) const {
-  const Vector3 viewport = WorldToViewportPoint(position);
+  return ViewportToScreenPoint(WorldToViewportPoint(position));
+}
+
+Vector3 Camera::ViewportToScreenPoint(const Vector3& viewport) {
   return {viewport.x * static_cast<float>(Screen::width()), viewport.y * static_cast<float>(Screen::height()),
           viewport.z};
 }
@@ -44,10 +49,19 @@ Ray Camera::ScreenPointToRay(const Vector3& position) const {
   const float height = static_cast<float>(Screen::height());
   const float x = width > 0.0f ? position.x / width * 2.0f - 1.0f : 0.0f;
   const float y = height > 0.0f ? position.y / height * 2.0f - 1.0f : 0.0f;
-  const float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f);
+  const float halfHeight = HalfViewTangent();
   const Vector3 view{x * halfHeight * aspect, y * halfHeight, 1.0f};
   const Quaternion rotation = node().rotation();
   return {node().position() + rotation * (view * nearClipPlane), glm::normalize(rotation * view)};
+}
+
+float Camera::HalfViewTangent() const {
+  // Compared by bits so that a field of view of NaN is not worked out on every call either.
+  if (std::bit_cast<std::uint32_t>(fieldOfView) != std::bit_cast<std::uint32_t>(tangentFieldOfView_)) {
+    tangentFieldOfView_ = fieldOfView;
+    halfViewTangent_ = std::tan(glm::radians(fieldOfView) * 0.5f);
+  }
+  return halfViewTangent_;
 }
 
 bool Camera::Sees(const Vector3& position) const {

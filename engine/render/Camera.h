@@ -5,13 +5,13 @@
 // order they woke): it runs onPreRender, nothing is drawn, then it runs onPostRender.
 // While it renders, the enabled components of every renderer it sees on a layer of its culling
 // mask that listen (WillRenderObject.h) hear OnWillRenderObject for it; a camera may also be
-// rendered by hand,
-// inside another camera's render. Each render is recorded (onRender) with the matrices,
-// rectangle and culling it used.
+// rendered by hand, inside another camera's render. Each render is recorded (onRender) with
+// the matrices, rectangle and culling it used.
 // What this stand-in cannot do: draw, orthographic projection; the viewport rectangle and the
 // matrices are kept for whoever reads them (the viewport queries below follow the node and the
 // field of view), and visibility (OnBecameVisible) ignores the culling mask.
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -107,6 +107,8 @@ class Camera : public Component {
   [[nodiscard]] Vector3 WorldToViewportPoint(const Vector3& position) const;
   // The same in pixels of the screen (Screen.h); z stays the distance.
   [[nodiscard]] Vector3 WorldToScreenPoint(const Vector3& position) const;
+  // A viewport point (as above) in pixels of the screen; z stays as it is.
+  [[nodiscard]] static Vector3 ViewportToScreenPoint(const Vector3& viewport);
   // The ray from the near plane through a point in pixels of the screen (z is ignored), of
   // length 1 along the view.
   [[nodiscard]] Ray ScreenPointToRay(const Vector3& position) const;
@@ -124,6 +126,11 @@ class Camera : public Component {
  private:
   std::optional<Matrix4x4> worldToCamera_;
   std::optional<Matrix4x4> projection_;
+  // tan(fieldOfView / 2), worked out again only when the field of view changes: a marker
+  // pass projects hundreds of points a frame through the same camera.
+  [[nodiscard]] float HalfViewTangent() const;
+  mutable float tangentFieldOfView_ = std::numeric_limits<float>::quiet_NaN();
+  mutable float halfViewTangent_ = 0.0f;
 };
 
 }  // namespace engine

@@ -1,7 +1,10 @@
 #include "engine/splines/SplineFollower.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
+#include <memory_resource>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -34,10 +37,16 @@ void SplineFollower::Advance(float distance, MovementDirection direction) {
   // Kept in double, and where the follower has stood after each point, with how far it had
   // come: standing there again closes a loop, whose whole rounds are skipped at once. Without
   // that a long way round a closed road would take a step per point and, once a gap is too
-  // small to change the distance left, never end.
+  // small to change the distance left, never end. The list lives on the stack for the few
+  // points a frame passes; only a long way reaches the heap.
   double remaining = distance;
   double travelled = 0.0;
-  std::vector<std::tuple<Spline*, float, double>> stood;
+  using Stood = std::tuple<Spline*, float, double>;
+  constexpr std::size_t STOOD_ON_STACK = 16;
+  alignas(Stood) std::array<std::byte, STOOD_ON_STACK * sizeof(Stood)> buffer;
+  std::pmr::monotonic_buffer_resource arena(buffer.data(), buffer.size());
+  std::pmr::vector<Stood> stood(&arena);
+  stood.reserve(STOOD_ON_STACK);
   while (true) {
     SplineControlPoint* next =
         forward ? spline->ControlPointAfter(_position) : spline->ControlPointBefore(_position);

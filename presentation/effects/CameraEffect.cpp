@@ -1,5 +1,7 @@
 #include "presentation/effects/CameraEffect.h"
 
+#include <algorithm>
+
 #include <glm/glm.hpp>
 
 #include "engine/app/Application.h"
@@ -16,8 +18,19 @@ void CameraEffect::Awake() {
             Tarnwick::Services::ServiceLocator::Instance()->GetService<Tarnwick::Persistence::SettingsService>())
       settings->GetCurrentQualityConfig().ApplyPostFXSettings(volume.Get());
   if (!adjustLights) return;
-  for (const auto& light : lights)
-    if (const engine::Light* l = light.Get()) originalLightIntensities[l] = l->intensity;
+  originalLightIntensities.clear();
+  for (const auto& light : lights) {
+    const engine::Light* l = light.Get();
+    originalLightIntensities.emplace_back(l, l ? l->intensity : 0.0f);
+  }
+}
+
+const float* CameraEffect::RecordedIntensity(std::size_t index, const engine::Light& light) const {
+  if (index < originalLightIntensities.size() && originalLightIntensities[index].first == &light)
+    return &originalLightIntensities[index].second;
+  // The list changed since it was recorded: the light's record wherever it is.
+  const auto recorded = std::ranges::find(originalLightIntensities, &light, &std::pair<const engine::Light*, float>::first);
+  return recorded == originalLightIntensities.end() ? nullptr : &recorded->second;
 }
 
 void CameraEffect::Evaluate(float activeCurveEvaluated) {
@@ -26,12 +39,11 @@ void CameraEffect::Evaluate(float activeCurveEvaluated) {
   if (enablePostFX)
     if (engine::PostProcessVolume* target = volume.Get()) target->weight = v;
   if (adjustLights) {
-    for (const auto& light : lights) {
-      engine::Light* l = light.Get();
-      if (!l) continue;
-      const auto recorded = originalLightIntensities.find(l);
-      if (recorded == originalLightIntensities.end()) continue;
-      l->intensity = glm::mix(recorded->second, relativeIntensity * recorded->second, v);
+    for (std::size_t i = 0; i < lights.size(); ++i) {
+      engine::Light* l = lights[i].Get();
+      const float* original = l ? RecordedIntensity(i, *l) : nullptr;
+      if (!original) continue;
+      l->intensity = glm::mix(*original, relativeIntensity * *original, v);
     }
   }
   if (fovActive) {

@@ -5,8 +5,8 @@
 // application plays. At creation the volume takes the quality level's post-processing
 // permissions and the lights' intensities are recorded; a light without a record, a missing
 // volume or camera is skipped.
-#include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -30,14 +30,18 @@ class CameraEffect : public Effect {
   std::vector<engine::Ref<engine::Light>> lights;
   float relativeIntensity = 1.0f;
 
-  // Run time.
-  std::map<const engine::Light*, float> originalLightIntensities;
+  // Run time: each entry of lights with its intensity when recorded (a missing one as null),
+  // in the same order, so a frame finds a light's record without a search.
+  std::vector<std::pair<const engine::Light*, float>> originalLightIntensities;
   engine::Ref<RegisteredCamera> registeredCamera;
 
   void Evaluate(float activeCurveEvaluated) override;
 
  protected:
   void Awake() override;
+
+ private:
+  [[nodiscard]] const float* RecordedIntensity(std::size_t index, const engine::Light& light) const;
 };
 
 }  // namespace Roadmoor
