@@ -212,6 +212,8 @@ TEST_F(MenuStack, MenusThatDisableThePlayerCameraSwitchItOffOnceAndOnAtTheRightP
     ui->PopMenu();
     Settle();
   }
+  // The camera's listeners count into this body's locals: it must go before they do.
+  engine::Object::DestroyImmediate(&node);
 }
 
 }  // namespace
