@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -135,9 +136,18 @@ void World::RunStarts() {
 void World::RunPass(Component::Hook hook, std::uint8_t hookBit) {
   // Components created during the pass are appended and first called next frame.
   const std::size_t count = components_.size();
+  const std::uint64_t anyOfEight = 0x0101010101010101ull * hookBit;
   for (std::size_t i = 0; i < count; ++i) {
-    if (!(components_[i].calls & hookBit)) continue;
-    Component* c = components_[i].component;
+    if (i % 8 == 0 && i + 8 <= count) {
+      std::uint64_t eight;
+      std::memcpy(&eight, calls_.data() + i, sizeof eight);
+      if (!(eight & anyOfEight)) {
+        i += 7;
+        continue;
+      }
+    }
+    if (!(calls_[i] & hookBit)) continue;
+    Component* c = components_[i];
     try {
       switch (hook) {
         case Component::Hook::FixedUpdate: c->FixedUpdate(); break;
@@ -158,8 +168,16 @@ void World::RunPhase(FramePhase phase) {
 
 void World::ReleaseDestroyed() {
   if (destroyedSlots_ > 0) {
-    std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->slot_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[kept] = components_[i];
+      calls_[kept] = calls_[i];
+      components_[kept]->slot_ = kept;
+      ++kept;
+    }
+    components_.resize(kept);
+    calls_.resize(kept);
     std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
     destroyedSlots_ = 0;
   }
@@ -285,20 +303,22 @@ void World::DestroyRoutineFrame(detail::RoutineState& state) {
 
 void World::Register(Component& component) {
   component.slot_ = components_.size();
-  components_.push_back({&component, component.CallMask()});
+  components_.push_back(&component);
+  calls_.push_back(component.CallMask());
   pendingStart_.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
-  if (component.slot_ < components_.size() && components_[component.slot_].component == &component) {
-    components_[component.slot_] = {nullptr, 0};
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+    components_[component.slot_] = nullptr;
+    calls_[component.slot_] = 0;
     ++destroyedSlots_;
   }
 }
 
 void World::RefreshCalls(Component& component) {
-  if (component.slot_ < components_.size() && components_[component.slot_].component == &component)
-    components_[component.slot_].calls = component.CallMask();
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component)
+    calls_[component.slot_] = component.CallMask();
 }
 
 // ----- scenes -----

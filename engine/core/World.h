@@ -77,8 +77,8 @@ class World {
   // --- components in creation order (destroyed ones are skipped) ---
   template <class F>
   void ForEachComponent(F&& f) const {
-    for (const auto& slot : components_)
-      if (slot.component) f(*slot.component);
+    for (Component* component : components_)
+      if (component) f(*component);
   }
 
   // --- frame hooks for the other stand-ins ---
@@ -140,12 +140,11 @@ class World {
   Scene* persistent_ = nullptr;
   int nextSceneHandle_ = 1;
 
-  // The per-frame passes read only this array until they call a component.
-  struct ComponentSlot {
-    Component* component;
-    std::uint8_t calls;  // Component::*_BIT of the hooks to call
-  };
-  std::vector<ComponentSlot> components_;
+  // A slot per component, destroyed ones null until the end of the frame. The per-frame
+  // passes read only the masks (Component::*_BIT of the hooks to call) until they call one,
+  // eight slots at a time where none takes the hook.
+  std::vector<Component*> components_;
+  std::vector<std::uint8_t> calls_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;  // RunStarts' working list, kept so a steady frame allocates nothing
   std::size_t destroyedSlots_ = 0;
