@@ -225,12 +225,16 @@ void World::RunFrameWaits() {
   for (detail::RoutineState* s : frameWaitsWork_) {
     if (s->stopped || s->done) continue;
     bool over = false;
-    try {
-      over = WaitIsOver(*s);
-    } catch (...) {
-      LogCurrentException(s->owner->Describe() + " routine wait");
-      s->owner->StopRoutine(RoutineHandle(s->weak_from_this()));
-      continue;
+    if (s->wait == detail::WaitKind::Frames) {
+      over = time_.frameCount >= s->resumeFrame;  // never before the frame after it suspended
+    } else {
+      try {
+        over = WaitIsOver(*s);
+      } catch (...) {
+        LogCurrentException(s->owner->Describe() + " routine wait");
+        s->owner->StopRoutine(RoutineHandle(s->weak_from_this()));
+        continue;
+      }
     }
     if (over) {
       ResumeRoutine(*s);
@@ -240,6 +244,7 @@ void World::RunFrameWaits() {
   }
   frameWaitsWork_.clear();
   // Those still waiting keep their turn ahead of the ones that suspended during this step.
+  if (frameWaitsKept_.empty()) return;
   frameWaitsKept_.insert(frameWaitsKept_.end(), frameWaits_.begin(), frameWaits_.end());
   frameWaits_.clear();
   frameWaits_.swap(frameWaitsKept_);
@@ -251,19 +256,6 @@ void World::RunEndOfFrameWaits() {
     if (!s->stopped && !s->done) ResumeRoutine(*s);
   }
   endOfFrameWork_.clear();
-}
-
-void World::ResumeRoutine(detail::RoutineState& state) {
-  if (state.stopped || state.done) return;
-  state.wait = detail::WaitKind::None;
-  state.running = true;
-  state.handle.resume();
-  state.running = false;
-  if (!state.reachedEnd && !state.stopped) {
-    FileWait(state);
-  } else {
-    EndStep(state);
-  }
 }
 
 void World::EndStep(detail::RoutineState& state) {

@@ -126,7 +126,7 @@ class World {
   [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
   void FileWait(detail::RoutineState& state);
   // A step that stopped its routine or reached its end (kept out of the hot path).
-  void EndStep(detail::RoutineState& state);
+  [[gnu::noinline]] void EndStep(detail::RoutineState& state);
   void FinishRoutine(detail::RoutineState& state);
 
   WorldSettings settings_;
@@ -174,8 +174,21 @@ class World {
   World* previous_ = nullptr;
 };
 
+[[gnu::always_inline]] inline void World::ResumeRoutine(detail::RoutineState& state) {
+  if (state.stopped || state.done) return;
+  state.wait = detail::WaitKind::None;
+  state.running = true;
+  state.handle.resume();
+  state.running = false;
+  if (!state.reachedEnd && !state.stopped) {
+    FileWait(state);
+  } else {
+    EndStep(state);
+  }
+}
+
 // Every step of every routine that suspends ends here, with the wait it named: kept inline.
-inline void World::FileWait(detail::RoutineState& state) {
+[[gnu::always_inline]] inline void World::FileWait(detail::RoutineState& state) {
   state.minFrame = time_.frameCount + 1;
   switch (state.wait) {
     case detail::WaitKind::Frames:
