@@ -49,11 +49,11 @@ void World::Frame() {
   RunPhase(FramePhase::PollInput);  // 2
   RunFixedSteps();                  // 3
   RunStarts();                      // 4
-  RunPass(Component::Hook::Update, Component::UPDATE_BIT);
+  RunPass<Component::Hook::Update>();
   RunDelayedCalls();
   RunFrameWaits();                  // 5
   RunPhase(FramePhase::Animate);
-  RunPass(Component::Hook::LateUpdate, Component::LATE_UPDATE_BIT);  // 6
+  RunPass<Component::Hook::LateUpdate>();  // 6
   RunPhase(FramePhase::Render);     // 7
   RunEndOfFrameWaits();             // 8
   ReleaseDestroyed();               // 9
@@ -111,7 +111,7 @@ void World::RunFixedSteps() {
   while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    RunPass(Component::Hook::FixedUpdate, Component::FIXED_UPDATE_BIT);
+    RunPass<Component::Hook::FixedUpdate>();
     RunPhase(FramePhase::FixedStep);
     t.inFixedStep = false;
   }
@@ -133,31 +133,37 @@ void World::RunStarts() {
   startBatch_.clear();
 }
 
-void World::RunPass(Component::Hook hook, std::uint8_t hookBit) {
+template <Component::Hook hook>
+void World::RunPass() {
+  constexpr std::uint8_t hookBit = hook == Component::Hook::FixedUpdate ? Component::FIXED_UPDATE_BIT
+                                   : hook == Component::Hook::Update    ? Component::UPDATE_BIT
+                                                                        : Component::LATE_UPDATE_BIT;
   // Components created during the pass are appended and first called next frame.
   const std::size_t count = components_.size();
-  const std::uint64_t anyOfEight = 0x0101010101010101ull * hookBit;
-  for (std::size_t i = 0; i < count; ++i) {
-    if (i % 8 == 0 && i + 8 <= count) {
+  constexpr std::uint64_t anyOfEight = 0x0101010101010101ull * hookBit;
+  for (std::size_t block = 0; block < count; block += 8) {
+    const std::size_t end = std::min(block + 8, count);
+    if (end - block == 8) {
       std::uint64_t eight;
-      std::memcpy(&eight, calls_.data() + i, sizeof eight);
-      if (!(eight & anyOfEight)) {
-        i += 7;
-        continue;
-      }
+      std::memcpy(&eight, calls_.data() + block, sizeof eight);
+      if (!(eight & anyOfEight)) continue;
     }
-    if (!(calls_[i] & hookBit)) continue;
-    Component* c = components_[i];
-    try {
-      switch (hook) {
-        case Component::Hook::FixedUpdate: c->FixedUpdate(); break;
-        case Component::Hook::Update: c->Update(); break;
-        default: c->LateUpdate(); break;
+    for (std::size_t i = block; i < end; ++i) {
+      if (!(calls_[i] & hookBit)) continue;
+      Component* c = components_[i];
+      try {
+        if constexpr (hook == Component::Hook::FixedUpdate) {
+          c->FixedUpdate();
+        } else if constexpr (hook == Component::Hook::Update) {
+          c->Update();
+        } else {
+          c->LateUpdate();
+        }
+      } catch (...) {
+        LogCurrentException(c->Describe() + (hook == Component::Hook::Update        ? " Update"
+                                             : hook == Component::Hook::LateUpdate ? " LateUpdate"
+                                                                                   : " FixedUpdate"));
       }
-    } catch (...) {
-      LogCurrentException(c->Describe() + (hook == Component::Hook::Update        ? " Update"
-                                           : hook == Component::Hook::LateUpdate ? " LateUpdate"
-                                                                                 : " FixedUpdate"));
     }
   }
 }

@@ -117,7 +117,8 @@ class World {
   void AdvanceTime();
   void RunFixedSteps();
   void RunStarts();
-  void RunPass(Component::Hook hook, std::uint8_t hookBit);
+  template <Component::Hook hook>
+  void RunPass();
   void RunDelayedCalls();
   void RunFrameWaits();
   void RunEndOfFrameWaits();
