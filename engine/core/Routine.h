@@ -114,12 +114,11 @@ RoutineHandle StartNested(RoutineState& parent, Routine routine);
 
 struct FramesAwaiter {
   std::int64_t frames;
+  RoutineState* state = nullptr;  // set by the promise as the routine awaits
   bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    auto& s = *h.promise().state;
-    s.frames = frames < 1 ? 1 : frames;
-    s.wait = WaitKind::Frames;
+  void await_suspend(std::coroutine_handle<>) const {
+    state->frames = frames < 1 ? 1 : frames;
+    state->wait = WaitKind::Frames;
   }
   void await_resume() const noexcept {}
 };
@@ -248,6 +247,9 @@ struct Routine::promise_type {
       return detail::NestedAwaiter{std::move(awaitable), {}};
     } else if constexpr (std::is_same_v<U, RoutineHandle>) {
       return detail::HandleAwaiter{awaitable};
+    } else if constexpr (std::is_same_v<U, detail::FramesAwaiter>) {
+      // Handing the state over here spares the suspension a walk from its handle to the state.
+      return detail::FramesAwaiter{awaitable.frames, state};
     } else {
       return std::forward<T>(awaitable);
     }
