@@ -45,7 +45,7 @@ enum class WaitKind { None, Frames, Seconds, Realtime, Predicate, Custom, EndOfF
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> handle;
   std::int64_t frames = 0;     // a Frames wait: how many, from the frame it suspended in
-  std::int64_t minFrame = 0;   // first frame in which the wait is checked
+  std::int64_t minFrame = 0;   // first frame in which a wait other than Frames is checked
   std::int64_t resumeFrame = 0;
   WaitKind wait = WaitKind::None;
   bool running = false;

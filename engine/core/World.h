@@ -190,12 +190,13 @@ class World {
 
 // Every step of every routine that suspends ends here, with the wait it named: kept inline.
 [[gnu::always_inline]] inline void World::FileWait(detail::RoutineState& state) {
+  if (state.wait == detail::WaitKind::Frames) {  // the common wait; its frame is never this one
+    state.resumeFrame = time_.frameCount + state.frames;
+    frameWaits_.push_back(&state);
+    return;
+  }
   state.minFrame = time_.frameCount + 1;
   switch (state.wait) {
-    case detail::WaitKind::Frames:
-      state.resumeFrame = time_.frameCount + state.frames;
-      frameWaits_.push_back(&state);
-      break;
     case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&state); break;
     case detail::WaitKind::Routine:
     case detail::WaitKind::None: break;  // resumed by the routine it waits for
