@@ -112,15 +112,10 @@ double CurrentTime();
 double CurrentRealtime();
 RoutineHandle StartNested(RoutineState& parent, Routine routine);
 
+// Awaited through the promise, which names the wait in the state and simply suspends: the
+// commonest wait then keeps nothing of its own in the routine's frame.
 struct FramesAwaiter {
   std::int64_t frames;
-  RoutineState* state = nullptr;  // set by the promise as the routine awaits
-  bool await_ready() const noexcept { return false; }
-  void await_suspend(std::coroutine_handle<>) const {
-    state->frames = frames < 1 ? 1 : frames;
-    state->wait = WaitKind::Frames;
-  }
-  void await_resume() const noexcept {}
 };
 
 struct TimeAwaiter {
@@ -248,8 +243,9 @@ struct Routine::promise_type {
     } else if constexpr (std::is_same_v<U, RoutineHandle>) {
       return detail::HandleAwaiter{awaitable};
     } else if constexpr (std::is_same_v<U, detail::FramesAwaiter>) {
-      // Handing the state over here spares the suspension a walk from its handle to the state.
-      return detail::FramesAwaiter{awaitable.frames, state};
+      state->frames = awaitable.frames < 1 ? 1 : awaitable.frames;
+      state->wait = detail::WaitKind::Frames;
+      return std::suspend_always{};
     } else {
       return std::forward<T>(awaitable);
     }
