@@ -226,27 +226,30 @@ bool World::WaitIsOver(const detail::RoutineState& s) const {
   }
 }
 
+bool World::OtherWaitIsOver(detail::RoutineState& s) {
+  try {
+    if (WaitIsOver(s)) return true;
+    frameWaitsKept_.push_back(&s);
+  } catch (...) {
+    LogCurrentException(s.owner->Describe() + " routine wait");
+    s.owner->StopRoutine(RoutineHandle(s.weak_from_this()));
+  }
+  return false;
+}
+
 void World::RunFrameWaits() {
   frameWaitsWork_.swap(frameWaits_);
   for (detail::RoutineState* s : frameWaitsWork_) {
     if (s->stopped || s->done) continue;
-    bool over = false;
     if (s->wait == detail::WaitKind::Frames) {
-      over = time_.frameCount >= s->resumeFrame;  // never before the frame after it suspended
-    } else {
-      try {
-        over = WaitIsOver(*s);
-      } catch (...) {
-        LogCurrentException(s->owner->Describe() + " routine wait");
-        s->owner->StopRoutine(RoutineHandle(s->weak_from_this()));
+      if (time_.frameCount < s->resumeFrame) {  // never over before the frame after it suspended
+        frameWaitsKept_.push_back(s);
         continue;
       }
+    } else if (!OtherWaitIsOver(*s)) {
+      continue;
     }
-    if (over) {
-      ResumeRoutine(*s);
-    } else {
-      frameWaitsKept_.push_back(s);
-    }
+    ResumeRoutine(*s);
   }
   frameWaitsWork_.clear();
   // Those still waiting keep their turn ahead of the ones that suspended during this step.

@@ -125,6 +125,9 @@ class World {
   void ReleaseDestroyed();
   void RunPhase(FramePhase phase);
   [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
+  // A wait of another kind than frames: true when over; one still waiting keeps its turn, one
+  // whose check throws is stopped (kept out of the hot path).
+  [[gnu::noinline]] bool OtherWaitIsOver(detail::RoutineState& state);
   void FileWait(detail::RoutineState& state);
   // A step that stopped its routine or reached its end (kept out of the hot path).
   [[gnu::noinline]] void EndStep(detail::RoutineState& state);
