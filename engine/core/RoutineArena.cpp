@@ -5,9 +5,10 @@
 namespace engine::detail {
 namespace {
 
-// Never destroyed: a routine may still end while static objects are torn down.
+// Never destroyed: a routine may still end while static objects are torn down. Line-aligned:
+// the scheduler's fields of a state and the start of a frame are then one line each.
 SlabArena& TheArena() {
-  static SlabArena* const arena = new SlabArena;
+  static SlabArena* const arena = new SlabArena(true);
   return *arena;
 }
 
