@@ -7,6 +7,7 @@
 #include <typeinfo>
 
 #include "engine/core/Log.h"
+#include "engine/core/SlabArena.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -19,6 +20,12 @@ const char* HookName(int hook) {
   return names[hook];
 }
 
+// Never destroyed: a component held by a static object may be freed after this would be.
+SlabArena& ComponentArena() {
+  static SlabArena* const arena = new SlabArena;
+  return *arena;
+}
+
 std::string Demangle(const char* mangled) {
   int status = 0;
   char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
@@ -28,6 +35,10 @@ std::string Demangle(const char* mangled) {
 }
 
 }  // namespace
+
+void* Component::operator new(std::size_t size) { return ComponentArena().Allocate(size); }
+
+void Component::operator delete(void* component, std::size_t size) noexcept { ComponentArena().Free(component, size); }
 
 Component::Component() = default;
 Component::~Component() = default;

@@ -41,6 +41,12 @@ class Component : public Object {
   Component();
   ~Component() override;
 
+  // Components of every type come from an arena of their own, in creation order, so the
+  // frame's passes walk memory that lies together rather than a component between each two
+  // nodes. Larger ones than the arena's blocks go to the heap.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* component, std::size_t size) noexcept;
+
   [[nodiscard]] Node& node() const { return *node_; }
   [[nodiscard]] bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);

@@ -45,7 +45,7 @@ enum class WaitKind { None, Frames, Seconds, Realtime, Predicate, Custom, EndOfF
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
   std::coroutine_handle<> handle;
   std::int64_t frames = 0;     // a Frames wait: how many, from the frame it suspended in
-  std::int64_t minFrame = 0;   // first frame in which the wait is checked
+  std::int64_t minFrame = 0;   // first frame in which a wait other than Frames is checked
   std::int64_t resumeFrame = 0;
   WaitKind wait = WaitKind::None;
   bool running = false;
@@ -112,16 +112,10 @@ double CurrentTime();
 double CurrentRealtime();
 RoutineHandle StartNested(RoutineState& parent, Routine routine);
 
+// Awaited through the promise, which names the wait in the state and simply suspends: the
+// commonest wait then keeps nothing of its own in the routine's frame.
 struct FramesAwaiter {
   std::int64_t frames;
-  bool await_ready() const noexcept { return false; }
-  template <class P>
-  void await_suspend(std::coroutine_handle<P> h) {
-    auto& s = *h.promise().state;
-    s.frames = frames < 1 ? 1 : frames;
-    s.wait = WaitKind::Frames;
-  }
-  void await_resume() const noexcept {}
 };
 
 struct TimeAwaiter {
@@ -248,6 +242,10 @@ struct Routine::promise_type {
       return detail::NestedAwaiter{std::move(awaitable), {}};
     } else if constexpr (std::is_same_v<U, RoutineHandle>) {
       return detail::HandleAwaiter{awaitable};
+    } else if constexpr (std::is_same_v<U, detail::FramesAwaiter>) {
+      state->frames = awaitable.frames < 1 ? 1 : awaitable.frames;
+      state->wait = detail::WaitKind::Frames;
+      return std::suspend_always{};
     } else {
       return std::forward<T>(awaitable);
     }

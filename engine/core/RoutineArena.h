@@ -1,10 +1,9 @@
 #pragma once
-// The memory of routine frames and of their scheduler states. Blocks are cut from large
-// slabs in the order they are asked for, so a routine's frame and its state lie side by side
-// and routines started together lie together, in the order the frame loop walks them; a
-// freed block waits for the next block of its size, so a game that starts and ends routines
-// at a steady pace asks the heap for nothing. Main thread only, like the scheduler; the
-// slabs last as long as the process.
+// The memory of routine frames and of their scheduler states: a SlabArena of their own, so a
+// routine's frame and its state lie side by side and routines started together lie together,
+// in the order the frame loop walks them, and a game that starts and ends routines at a
+// steady pace asks the heap for nothing. Main thread only, like the scheduler; the slabs last
+// as long as the process.
 #include <cstddef>
 
 namespace engine::detail {

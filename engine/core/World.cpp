@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -48,11 +49,11 @@ void World::Frame() {
   RunPhase(FramePhase::PollInput);  // 2
   RunFixedSteps();                  // 3
   RunStarts();                      // 4
-  RunPass(Component::Hook::Update, Component::UPDATE_BIT);
+  RunPass<Component::Hook::Update>();
   RunDelayedCalls();
   RunFrameWaits();                  // 5
   RunPhase(FramePhase::Animate);
-  RunPass(Component::Hook::LateUpdate, Component::LATE_UPDATE_BIT);  // 6
+  RunPass<Component::Hook::LateUpdate>();  // 6
   RunPhase(FramePhase::Render);     // 7
   RunEndOfFrameWaits();             // 8
   ReleaseDestroyed();               // 9
@@ -110,7 +111,7 @@ void World::RunFixedSteps() {
   while (t.fixedTime + t.fixedDeltaTime <= t.time + kTimeEpsilon) {
     t.fixedTime += t.fixedDeltaTime;
     t.inFixedStep = true;
-    RunPass(Component::Hook::FixedUpdate, Component::FIXED_UPDATE_BIT);
+    RunPass<Component::Hook::FixedUpdate>();
     RunPhase(FramePhase::FixedStep);
     t.inFixedStep = false;
   }
@@ -132,22 +133,37 @@ void World::RunStarts() {
   startBatch_.clear();
 }
 
-void World::RunPass(Component::Hook hook, std::uint8_t hookBit) {
+template <Component::Hook hook>
+void World::RunPass() {
+  constexpr std::uint8_t hookBit = hook == Component::Hook::FixedUpdate ? Component::FIXED_UPDATE_BIT
+                                   : hook == Component::Hook::Update    ? Component::UPDATE_BIT
+                                                                        : Component::LATE_UPDATE_BIT;
   // Components created during the pass are appended and first called next frame.
   const std::size_t count = components_.size();
-  for (std::size_t i = 0; i < count; ++i) {
-    if (!(components_[i].calls & hookBit)) continue;
-    Component* c = components_[i].component;
-    try {
-      switch (hook) {
-        case Component::Hook::FixedUpdate: c->FixedUpdate(); break;
-        case Component::Hook::Update: c->Update(); break;
-        default: c->LateUpdate(); break;
+  constexpr std::uint64_t anyOfEight = 0x0101010101010101ull * hookBit;
+  for (std::size_t block = 0; block < count; block += 8) {
+    const std::size_t end = std::min(block + 8, count);
+    if (end - block == 8) {
+      std::uint64_t eight;
+      std::memcpy(&eight, calls_.data() + block, sizeof eight);
+      if (!(eight & anyOfEight)) continue;
+    }
+    for (std::size_t i = block; i < end; ++i) {
+      if (!(calls_[i] & hookBit)) continue;
+      Component* c = components_[i];
+      try {
+        if constexpr (hook == Component::Hook::FixedUpdate) {
+          c->FixedUpdate();
+        } else if constexpr (hook == Component::Hook::Update) {
+          c->Update();
+        } else {
+          c->LateUpdate();
+        }
+      } catch (...) {
+        LogCurrentException(c->Describe() + (hook == Component::Hook::Update        ? " Update"
+                                             : hook == Component::Hook::LateUpdate ? " LateUpdate"
+                                                                                   : " FixedUpdate"));
       }
-    } catch (...) {
-      LogCurrentException(c->Describe() + (hook == Component::Hook::Update        ? " Update"
-                                           : hook == Component::Hook::LateUpdate ? " LateUpdate"
-                                                                                 : " FixedUpdate"));
     }
   }
 }
@@ -158,8 +174,16 @@ void World::RunPhase(FramePhase phase) {
 
 void World::ReleaseDestroyed() {
   if (destroyedSlots_ > 0) {
-    std::erase_if(components_, [](const ComponentSlot& s) { return s.component == nullptr; });
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i].component->slot_ = i;
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < components_.size(); ++i) {
+      if (!components_[i]) continue;
+      components_[kept] = components_[i];
+      calls_[kept] = calls_[i];
+      components_[kept]->slot_ = kept;
+      ++kept;
+    }
+    components_.resize(kept);
+    calls_.resize(kept);
     std::erase_if(pendingStart_, [](Component* c) { return !c->IsAlive(); });
     destroyedSlots_ = 0;
   }
@@ -202,26 +226,34 @@ bool World::WaitIsOver(const detail::RoutineState& s) const {
   }
 }
 
+bool World::OtherWaitIsOver(detail::RoutineState& s) {
+  try {
+    if (WaitIsOver(s)) return true;
+    frameWaitsKept_.push_back(&s);
+  } catch (...) {
+    LogCurrentException(s.owner->Describe() + " routine wait");
+    s.owner->StopRoutine(RoutineHandle(s.weak_from_this()));
+  }
+  return false;
+}
+
 void World::RunFrameWaits() {
   frameWaitsWork_.swap(frameWaits_);
   for (detail::RoutineState* s : frameWaitsWork_) {
     if (s->stopped || s->done) continue;
-    bool over = false;
-    try {
-      over = WaitIsOver(*s);
-    } catch (...) {
-      LogCurrentException(s->owner->Describe() + " routine wait");
-      s->owner->StopRoutine(RoutineHandle(s->weak_from_this()));
+    if (s->wait == detail::WaitKind::Frames) {
+      if (time_.frameCount < s->resumeFrame) {  // never over before the frame after it suspended
+        frameWaitsKept_.push_back(s);
+        continue;
+      }
+    } else if (!OtherWaitIsOver(*s)) {
       continue;
     }
-    if (over) {
-      ResumeRoutine(*s);
-    } else {
-      frameWaitsKept_.push_back(s);
-    }
+    ResumeRoutine(*s);
   }
   frameWaitsWork_.clear();
   // Those still waiting keep their turn ahead of the ones that suspended during this step.
+  if (frameWaitsKept_.empty()) return;
   frameWaitsKept_.insert(frameWaitsKept_.end(), frameWaits_.begin(), frameWaits_.end());
   frameWaits_.clear();
   frameWaits_.swap(frameWaitsKept_);
@@ -233,19 +265,6 @@ void World::RunEndOfFrameWaits() {
     if (!s->stopped && !s->done) ResumeRoutine(*s);
   }
   endOfFrameWork_.clear();
-}
-
-void World::ResumeRoutine(detail::RoutineState& state) {
-  if (state.stopped || state.done) return;
-  state.wait = detail::WaitKind::None;
-  state.running = true;
-  state.handle.resume();
-  state.running = false;
-  if (!state.reachedEnd && !state.stopped) {
-    FileWait(state);
-  } else {
-    EndStep(state);
-  }
 }
 
 void World::EndStep(detail::RoutineState& state) {
@@ -285,20 +304,22 @@ void World::DestroyRoutineFrame(detail::RoutineState& state) {
 
 void World::Register(Component& component) {
   component.slot_ = components_.size();
-  components_.push_back({&component, component.CallMask()});
+  components_.push_back(&component);
+  calls_.push_back(component.CallMask());
   pendingStart_.push_back(&component);
 }
 
 void World::Unregister(Component& component) {
-  if (component.slot_ < components_.size() && components_[component.slot_].component == &component) {
-    components_[component.slot_] = {nullptr, 0};
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component) {
+    components_[component.slot_] = nullptr;
+    calls_[component.slot_] = 0;
     ++destroyedSlots_;
   }
 }
 
 void World::RefreshCalls(Component& component) {
-  if (component.slot_ < components_.size() && components_[component.slot_].component == &component)
-    components_[component.slot_].calls = component.CallMask();
+  if (component.slot_ < components_.size() && components_[component.slot_] == &component)
+    calls_[component.slot_] = component.CallMask();
 }
 
 // ----- scenes -----

@@ -77,8 +77,8 @@ class World {
   // --- components in creation order (destroyed ones are skipped) ---
   template <class F>
   void ForEachComponent(F&& f) const {
-    for (const auto& slot : components_)
-      if (slot.component) f(*slot.component);
+    for (Component* component : components_)
+      if (component) f(*component);
   }
 
   // --- frame hooks for the other stand-ins ---
@@ -117,16 +117,20 @@ class World {
   void AdvanceTime();
   void RunFixedSteps();
   void RunStarts();
-  void RunPass(Component::Hook hook, std::uint8_t hookBit);
+  template <Component::Hook hook>
+  void RunPass();
   void RunDelayedCalls();
   void RunFrameWaits();
   void RunEndOfFrameWaits();
   void ReleaseDestroyed();
   void RunPhase(FramePhase phase);
   [[nodiscard]] bool WaitIsOver(const detail::RoutineState& state) const;
+  // A wait of another kind than frames: true when over; one still waiting keeps its turn, one
+  // whose check throws is stopped (kept out of the hot path).
+  [[gnu::noinline]] bool OtherWaitIsOver(detail::RoutineState& state);
   void FileWait(detail::RoutineState& state);
   // A step that stopped its routine or reached its end (kept out of the hot path).
-  void EndStep(detail::RoutineState& state);
+  [[gnu::noinline]] void EndStep(detail::RoutineState& state);
   void FinishRoutine(detail::RoutineState& state);
 
   WorldSettings settings_;
@@ -140,12 +144,11 @@ class World {
   Scene* persistent_ = nullptr;
   int nextSceneHandle_ = 1;
 
-  // The per-frame passes read only this array until they call a component.
-  struct ComponentSlot {
-    Component* component;
-    std::uint8_t calls;  // Component::*_BIT of the hooks to call
-  };
-  std::vector<ComponentSlot> components_;
+  // A slot per component, destroyed ones null until the end of the frame. The per-frame
+  // passes read only the masks (Component::*_BIT of the hooks to call) until they call one,
+  // eight slots at a time where none takes the hook.
+  std::vector<Component*> components_;
+  std::vector<std::uint8_t> calls_;
   std::vector<Component*> pendingStart_;
   std::vector<Component*> startBatch_;  // RunStarts' working list, kept so a steady frame allocates nothing
   std::size_t destroyedSlots_ = 0;
@@ -175,14 +178,28 @@ class World {
   World* previous_ = nullptr;
 };
 
+[[gnu::always_inline]] inline void World::ResumeRoutine(detail::RoutineState& state) {
+  if (state.stopped || state.done) return;
+  state.wait = detail::WaitKind::None;
+  state.running = true;
+  state.handle.resume();
+  state.running = false;
+  if (!state.reachedEnd && !state.stopped) {
+    FileWait(state);
+  } else {
+    EndStep(state);
+  }
+}
+
 // Every step of every routine that suspends ends here, with the wait it named: kept inline.
-inline void World::FileWait(detail::RoutineState& state) {
+[[gnu::always_inline]] inline void World::FileWait(detail::RoutineState& state) {
+  if (state.wait == detail::WaitKind::Frames) {  // the common wait; its frame is never this one
+    state.resumeFrame = time_.frameCount + state.frames;
+    frameWaits_.push_back(&state);
+    return;
+  }
   state.minFrame = time_.frameCount + 1;
   switch (state.wait) {
-    case detail::WaitKind::Frames:
-      state.resumeFrame = time_.frameCount + state.frames;
-      frameWaits_.push_back(&state);
-      break;
     case detail::WaitKind::EndOfFrame: endOfFrameWaits_.push_back(&state); break;
     case detail::WaitKind::Routine:
     case detail::WaitKind::None: break;  // resumed by the routine it waits for

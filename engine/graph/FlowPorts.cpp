@@ -29,13 +29,16 @@ std::uintptr_t MainStackFloor() {
 }  // namespace
 
 const std::uintptr_t detail::flowStackFloor = MainStackFloor();
-int detail::flowDepth = 0;
 
 FlowInPort::FlowInPort(GraphNode& node, std::string name, std::string id, Handler handler)
     : Port(node, std::move(name), std::move(id), PortKind::FlowIn), handler_(std::move(handler)) {}
 
 FlowOutPort::FlowOutPort(GraphNode& node, std::string name, std::string id)
     : Port(node, std::move(name), std::move(id), PortKind::FlowOut) {}
+
+void FlowOutPort::FireAllButLast(FlowSignal signal) const {
+  for (std::size_t i = 0, last = targets_.size() - 1; i < last; ++i) targets_[i]->Call(signal);
+}
 
 void FlowOutPort::StopDeepFlow() const {
   Log::Error(fmt::format("[Graph] flow stopped at output '{}' of node {} ({}): the stack is nearly full, the graph "

@@ -16,7 +16,6 @@ namespace engine::graph {
 
 namespace detail {
 extern const std::uintptr_t flowStackFloor;
-extern int flowDepth;  // nested Fire calls on the main thread
 }
 
 class FlowInPort final : public Port {
@@ -46,10 +45,9 @@ class FlowOutPort final : public Port {
     if (targets_.empty()) return;
     if (reinterpret_cast<std::uintptr_t>(__builtin_frame_address(0)) < detail::flowStackFloor) return StopDeepFlow();
     ++signal.hops;
-    ++detail::flowDepth;  // counted down after the calls, so a loop fills the stack and is caught
-    for (std::size_t i = 0, last = targets_.size() - 1; i < last; ++i) targets_[i]->Call(signal);
+    if (targets_.size() > 1) FireAllButLast(signal);
     lastHandler_(signal);
-    --detail::flowDepth;
+    asm volatile("");  // not a tail call: a loop must fill the stack to be caught
   }
   // False when this input is already connected to this output.
   bool ConnectTo(FlowInPort& input);
@@ -57,6 +55,8 @@ class FlowOutPort final : public Port {
 
  private:
   void StopDeepFlow() const;
+  // Kept out of line so the common hop, with one target, saves few registers.
+  void FireAllButLast(FlowSignal signal) const;
   // The last target's handler, kept here so the common hop reads no other port.
   static void Ignore(FlowSignal) {}
   FlowInPort::Handler lastHandler_ = &Ignore;

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "engine/graph/FlowPorts.h"
+#include "engine/graph/GraphArena.h"
 #include "engine/graph/NodeStatus.h"
 #include "engine/graph/ValuePorts.h"
 
@@ -29,6 +30,10 @@ class GraphNode {
   virtual ~GraphNode() = default;
   GraphNode(const GraphNode&) = delete;
   GraphNode& operator=(const GraphNode&) = delete;
+
+  // Nodes of every type live in the graph arena, beside their ports.
+  static void* operator new(std::size_t size) { return detail::AllocateGraphBlock(size); }
+  static void operator delete(void* node, std::size_t size) noexcept { detail::FreeGraphBlock(node, size); }
 
   [[nodiscard]] int ID() const { return id_; }
   // The registered title of the node's type, else its type name.

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <typeindex>
 
+#include "engine/graph/GraphArena.h"
+
 namespace engine::graph {
 
 class GraphNode;
@@ -18,6 +20,10 @@ class Port {
   virtual ~Port() = default;
   Port(const Port&) = delete;
   Port& operator=(const Port&) = delete;
+
+  // Ports of every kind live in the graph arena, beside their node.
+  static void* operator new(std::size_t size) { return detail::AllocateGraphBlock(size); }
+  static void operator delete(void* port, std::size_t size) noexcept { detail::FreeGraphBlock(port, size); }
 
   [[nodiscard]] const std::string& Name() const { return name_; }
   [[nodiscard]] const std::string& ID() const { return id_; }

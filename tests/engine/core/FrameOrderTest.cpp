@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "Recorder.h"
 #include "engine/core/Time.h"
@@ -108,6 +110,44 @@ TEST(FrameOrder, DisabledComponentAndInactiveNodeGetNoUpdate) {
   parent.SetActive(true);
   disabled.SetEnabled(true);
   EXPECT_THAT(trace, ElementsAre("c.OnEnable", "d.OnEnable"));
+}
+
+class Quiet : public Component {};  // no per-frame hooks: the passes learn to skip it
+
+// The passes skip runs of components that take no hook, eight at a time: recorders at both
+// ends of a run, a run with none, a short tail, changes made by an earlier Update (one
+// disabled further on in its run, one enabled in a run that had none) seen by the same pass,
+// and the list closing up over a released component.
+TEST(FrameOrder, PassesOverManyComponentsCallEveryOneThatTakesTheHookInOrder) {
+  Trace trace;  // outlives the world, whose teardown still records
+  HeadlessWorld w;
+  std::vector<Recorder*> recorders(27, nullptr);
+  for (int i = 0; i < 27; ++i) {
+    if (i == 0 || i == 7 || i == 12 || i == 16 || i == 23 || i == 26)
+      recorders[i] = &w.CreateWith<Recorder>("r", trace, "r" + std::to_string(i));
+    else
+      w.CreateWith<Quiet>("q");
+  }
+  w.Step();
+  recorders[12]->SetEnabled(false);
+  recorders[0]->onUpdate = [&] {
+    recorders[7]->SetEnabled(false);
+    recorders[12]->SetEnabled(true);
+    recorders[0]->onUpdate = nullptr;
+  };
+  trace.clear();
+  w.Step();
+  EXPECT_THAT(trace, ElementsAre("r0.Update", "r7.OnDisable", "r12.OnEnable", "r12.Update", "r16.Update", "r23.Update",
+                                 "r26.Update", "r0.LateUpdate", "r12.LateUpdate", "r16.LateUpdate", "r23.LateUpdate",
+                                 "r26.LateUpdate"));
+
+  // Once a destroyed one is released, every later component moves up with its hooks.
+  Object::Destroy(&recorders[0]->node());
+  w.Step();
+  trace.clear();
+  w.Step();
+  EXPECT_THAT(trace, ElementsAre("r12.Update", "r16.Update", "r23.Update", "r26.Update", "r12.LateUpdate",
+                                 "r16.LateUpdate", "r23.LateUpdate", "r26.LateUpdate"));
 }
 
 TEST(FrameOrder, ComponentOnInactiveNodeAwakensAndStartsWhenActivated) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -244,11 +245,12 @@ TEST(Routine, StepToEndStopsARoutineThatNeverEnds) {
 
 // Frames and states share the arena: live blocks never overlap, a freed block is the next
 // one handed out of its size (so steady starting and ending reuses memory), and frames too
-// large for it still work.
+// large for it still work. Blocks of a cache line or more start on a line.
 TEST(RoutineArena, LiveBlocksAreDistinctAndFreedOnesAreReusedBySize) {
   std::vector<std::pair<unsigned char*, std::size_t>> live;
   for (std::size_t size : {1u, 16u, 17u, 200u, 4096u, 5000u, 200u, 17u}) {
     auto* block = static_cast<unsigned char*>(detail::AllocateRoutineBlock(size));
+    if (size >= 64 && size <= 4096) EXPECT_EQ(reinterpret_cast<std::uintptr_t>(block) % 64, 0u) << size;
     std::memset(block, static_cast<int>(live.size()), size);
     live.emplace_back(block, size);
   }
