@@ -1,5 +1,6 @@
 #include "puzzles/PuzzleTypes.h"
 
+#include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
@@ -33,6 +34,8 @@
 #include "puzzles/selection/ZETOInputManager.h"
 #include "puzzles/selection/ZETOSelectable.h"
 #include "puzzles/selection/ZETOSelectablesController.h"
+#include "puzzles/shellgame/MustardBottle.h"
+#include "puzzles/shellgame/MustardMontePuzzle.h"
 
 namespace Roadmoor {
 
@@ -264,6 +267,38 @@ void RegisterCameraAssembly() {
   engine::Reflect<MagicCamObjectsSpawner>("Roadmoor.MagicCamObjectsSpawner").Base<MovableObjectsSpawner>();
 }
 
+void RegisterShellGame() {
+  using Place = MustardBottle::MustardPlace;
+  engine::RegisterEnum<Place>("Roadmoor.MustardBottle.MustardPlace",
+                              {{"left", Place::left}, {"middle", Place::middle}, {"right", Place::right}});
+  engine::Reflect<MustardBottle>("Roadmoor.MustardBottle")
+      .Field("startPlace", &MustardBottle::startPlace, Place::left)
+      .Field("currentPlace", &MustardBottle::currentPlace, Place::left)
+      .Field("RightBottle", &MustardBottle::RightBottle, false)
+      .Field("puzzleMaster", &MustardBottle::puzzleMaster);
+  using Puzzle = MustardMontePuzzle;
+  engine::Reflect<Puzzle>("Roadmoor.MustardMontePuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("bottles", &Puzzle::bottles)
+      .Field("startTransforms", &Puzzle::startTransforms)
+      .Field("puzzleIterations", &Puzzle::puzzleIterations, 15)
+      .Field("SetupAnimatedObject", &Puzzle::SetupAnimatedObject)
+      .Field("speed", &Puzzle::speed, 1.0f)
+      .Field("_fadeSoundEmitter", &Puzzle::_fadeSoundEmitter)
+      .Field("_moveSoundEmitter", &Puzzle::_moveSoundEmitter)
+      .Field("_fadeToHoloSoundEvent", &Puzzle::_fadeToHoloSoundEvent,
+             std::string("event:/ride_3/sd/puzzle/mustard_monte/mustard_disappear"))
+      .Field("_moveSoundEventFast", &Puzzle::_moveSoundEventFast,
+             std::string("event:/ride_3/sd/puzzle/mustard_monte/mustard_move_fast"))
+      .Field("_moveSoundEventMedium", &Puzzle::_moveSoundEventMedium,
+             std::string("event:/ride_3/sd/puzzle/mustard_monte/mustard_move_medium"))
+      .Field("_moveSoundEventSlow", &Puzzle::_moveSoundEventSlow,
+             std::string("event:/ride_3/sd/puzzle/mustard_monte/mustard_move_slow"))
+      .Field("wrongGuesses", &Puzzle::wrongGuesses, 1);
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
@@ -271,6 +306,7 @@ void RegisterPuzzleTypes() {
   RegisterLockedBox();
   RegisterCableBox();
   RegisterCameraAssembly();
+  RegisterShellGame();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")
