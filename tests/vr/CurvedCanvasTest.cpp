@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/Node.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CurvedUISettings.h"
@@ -66,12 +67,7 @@ class CurvedCanvasTest : public ::testing::Test {
   // Set up on an inactive node, then switched on, as a scene file would.
   template <class T, class Setup>
   T& Make(const std::string& name, Setup setup) {
-    engine::Node& node = world.CreateNode(name);
-    node.SetActive(false);
-    T& component = node.AddComponent<T>();
-    setup(component);
-    node.SetActive(true);
-    return component;
+    return engine::testing::AddBeforeWaking<T>(world.CreateNode(name), setup);
   }
 
   int CanvasErrors() { return static_cast<int>(world.log().Matching("[OXR_Canvas]").size()); }

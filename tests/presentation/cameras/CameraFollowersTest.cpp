@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "framework/updates/Hubs.h"
 #include "interaction/RegisteredTransform.h"
 #include "narrative/NarrativeSystemManager.h"
@@ -35,12 +36,7 @@ class CameraFollowersTest : public CameraRide {
   // Set up on an inactive node, then switched on, as a scene file would.
   template <class T, class Setup>
   T& Make(const std::string& name, Setup setup) {
-    engine::Node& node = w.CreateNode(name);
-    node.SetActive(false);
-    T& component = node.AddComponent<T>();
-    setup(component);
-    node.SetActive(true);
-    return component;
+    return engine::testing::AddBeforeWaking<T>(w.CreateNode(name), setup);
   }
 };
 

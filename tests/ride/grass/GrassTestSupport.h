@@ -20,6 +20,7 @@
 #include "engine/data/EngineTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "flow/GameConfig.h"
 #include "flow/RideRootTypes.h"
@@ -126,12 +127,7 @@ class GrassTest : public ::testing::Test {
   // A component of type T on a new node, set up before it wakes.
   template <class T, class Setup>
   T& Make(const std::string& name, Setup&& setup) {
-    engine::Node& node = world.CreateNode(name);
-    node.SetActive(false);
-    T& component = node.AddComponent<T>();
-    setup(component);
-    node.SetActive(true);
-    return component;
+    return engine::testing::AddBeforeWaking<T>(world.CreateNode(name), setup);
   }
 
   engine::Camera& CameraAt(const std::string& name, Vector3 position) {
