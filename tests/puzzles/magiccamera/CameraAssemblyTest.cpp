@@ -47,7 +47,7 @@ std::shared_ptr<engine::AnimatorController> States(std::vector<std::string> name
 // error line and its path on the emitter.
 class CameraAssemblyTest : public CloseUpTest {
  protected:
-  struct PartSpec {
+  struct PartLayout {
     std::string name;
     Side correct;
     std::vector<Side> missingPlaces = {};
@@ -66,7 +66,7 @@ class CameraAssemblyTest : public CloseUpTest {
   }
   ~CameraAssemblyTest() override { AudioRuntime::Instance().ClearFailures(); }
 
-  Puzzle& Assembly(Puzzle::PuzzleType type, const std::vector<PartSpec>& specs) {
+  Puzzle& Assembly(Puzzle::PuzzleType type, const std::vector<PartLayout>& layouts) {
     // Awake first: the pieces find it when they wake.
     puzzle = &world.CreateWith<Puzzle>("MagicCamera");
     puzzle->puzzleType = type;
@@ -90,28 +90,28 @@ class CameraAssemblyTest : public CloseUpTest {
     });
     puzzle->magicCamera = body;
     gloveBox = &world.CreateNode("GloveBox");
-    for (std::size_t i = 0; i < specs.size(); ++i) {
-      const PartSpec& spec = specs[i];
+    for (std::size_t i = 0; i < layouts.size(); ++i) {
+      const PartLayout& layout = layouts[i];
       for (int s = 0; s < Puzzle::SIDE_COUNT; ++s) {
         const auto side = static_cast<Side>(s);
-        if (std::find(spec.missingPlaces.begin(), spec.missingPlaces.end(), side) != spec.missingPlaces.end()) continue;
-        engine::Node& place = world.CreateNode(spec.name + "_" + Puzzle::SideName(side), &body->node());
+        if (std::find(layout.missingPlaces.begin(), layout.missingPlaces.end(), side) != layout.missingPlaces.end()) continue;
+        engine::Node& place = world.CreateNode(layout.name + "_" + Puzzle::SideName(side), &body->node());
         place.SetLocalPosition({0.1f * static_cast<float>(s), 0.5f, 0.0f});
         place.SetLocalEulerAngles({0, 0, 30});
         engine::Node& tape = world.CreateNode(std::string("StickyTape_") + place.name(), &body->node());
         tape.AddComponent<engine::MeshRenderer>().SetEnabled(false);
       }
       const engine::Vector2 at = centre + engine::Vector2(0.1f * static_cast<float>(i) - 0.1f, -0.1f);
-      MagicCameraPart& part = Piece<MagicCameraPart>(spec.name, at, [&](MagicCameraPart& p) {
+      MagicCameraPart& part = Piece<MagicCameraPart>(layout.name, at, [&](MagicCameraPart& p) {
         p.node().SetParent(gloveBox, true);
         p.node().AddComponent<engine::HighlightEffect>();
         p.node().AddComponent<ObjectMovementHandler>();
-        p.objectName = spec.name;
-        p.correctSide = spec.correct;
+        p.objectName = layout.name;
+        p.correctSide = layout.correct;
         p.onAttachedSoundEvent = "event:/camera/attach";
         p.onDetachedSoundEvent = "event:/camera/detach";
       });
-      part.holoObject = &Piece<HoloObject>("Ghost" + spec.name, at + engine::Vector2(0.0f, -0.05f),
+      part.holoObject = &Piece<HoloObject>("Ghost" + layout.name, at + engine::Vector2(0.0f, -0.05f),
                                            [&](HoloObject& g) { g.boundCameraPart = &part; });
       parts.push_back(&part);
     }
