@@ -7,6 +7,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/SceneManager.h"
 #include "engine/loc/LocTypes.h"
+#include "engine/loc/LocalizationPackage.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/text/TextTypes.h"
 #include "engine/ui/UITypes.h"
@@ -131,6 +132,8 @@ TEST(CreditsContent, TheMenuShowsTheGamesTableWithEveryRowType) {
   VR::RegisterVRTypes();  // the screens' hosts in the headset
   engine::testing::HeadlessWorld world;
   engine::Content content(world.world(), ROADMOOR_CONTENT_DIR);
+  // The menu's screens look up their terms: the game's own tables, not what an earlier test left.
+  ASSERT_TRUE(engine::loc::LocalizationPackage::LoadTables(content));
   const auto table = content.ReadFile("Resources/UI/Credits.csv");
   ASSERT_TRUE(table);
   CSVReader reader;
