@@ -62,11 +62,7 @@ void GameplayCheatsController::RestartRide(bool fromStart) {
 }
 
 void GameplayCheatsController::TogglePanel(engine::RectTransform* panel, const char* which) {
-  if (!panel) {
-    CheatsMissing(which == std::string("hierarchy") ? "the runtime hierarchy panel" : "the runtime inspector panel",
-                  this);
-    return;
-  }
+  if (!panel) return CheatsMissing(which, this);
   panel->node().SetActive(!panel->node().activeSelf());
 }
 

@@ -103,8 +103,8 @@ class GameplayCheatsController : public engine::Component {
 
   // --- handlers ---
   void RestartRide(bool fromStart);
-  void ToggleRuntimeHierarchy() { TogglePanel(_runtimeHierarchyPanel.Get(), "hierarchy"); }
-  void ToggleRuntimeInspector() { TogglePanel(_runtimeInspectorPanel.Get(), "inspector"); }
+  void ToggleRuntimeHierarchy() { TogglePanel(_runtimeHierarchyPanel.Get(), "the runtime hierarchy panel"); }
+  void ToggleRuntimeInspector() { TogglePanel(_runtimeInspectorPanel.Get(), "the runtime inspector panel"); }
   void ToggleGameUI();
   void ToggleStatsOverlayStats();
   void ToggleStatsOverlayDevice();

@@ -48,6 +48,8 @@ struct ConsoleScene {
     // Settled at the headless frame's rate, so the whole number stays.
     counter->lastFrameRate = 1.0f / (1.0f / 72.0f + 0.001f);
     world.Step(3);
+    // The test world's own capture would record every line: only the console listens here.
+    engine::Log::RemoveSink(&world.log());
   }
 
   engine::testing::HeadlessWorld world;

@@ -18,6 +18,7 @@
 #include "platform/EnableDisableLogger.h"
 #include "platform/FrameRateCounter.h"
 #include "platform/FrameRateDisplay.h"
+#include "platform/MainMenuCheatsController.h"
 #include "platform/SystemInformation.h"
 #include "tests/framework/settings/SettingsFixture.h"
 #include "vr/OXR.h"
@@ -292,6 +293,23 @@ TEST_F(DevTools, FrameRateChangeMarkIsClearedFiveSecondsAfterAChange) {
   EXPECT_TRUE(counter._framerateHasChanged);
   world.StepSeconds(0.2);
   EXPECT_FALSE(counter._framerateHasChanged);
+}
+
+TEST_F(DevTools, HubStepsLeaveWithTheirComponents) {
+  auto& menuHub = world.CreateWith<MainMenuUpdater>("MainMenuUpdater");
+  auto& cheats = world.CreateWith<MainMenuCheatsController>("MainMenuCheats");
+  auto& counter = world.CreateWith<FrameRateCounter>("Counter");
+  world.Step();
+  EXPECT_EQ(menuHub.onUpdate.size(), 1u);
+  EXPECT_EQ(hub.onUpdate.size(), 1u);
+  cheats.SetEnabled(false);
+  EXPECT_TRUE(menuHub.onUpdate.empty());
+  cheats.SetEnabled(true);
+  engine::Object::Destroy(&cheats.node());
+  engine::Object::Destroy(&counter.node());
+  world.Step();
+  EXPECT_TRUE(menuHub.onUpdate.empty());
+  EXPECT_TRUE(hub.onUpdate.empty());
 }
 
 TEST_F(DevTools, FrameRateDisplayIsActiveExactlyWhenTheSettingIsOn) {

@@ -231,6 +231,24 @@ TEST_F(CheatPointer, AClickOnAChildReachesTheFirstParentWithAClickHandler) {
   }
 }
 
+TEST_F(CheatPointer, TogglesFlipThePanelsAndEachGameCanvas) {
+  cheats.ToggleRuntimeHierarchy();
+  EXPECT_FALSE(cheats._runtimeHierarchyPanel->node().activeSelf());
+  EXPECT_TRUE(cheats._runtimeInspectorPanel->node().activeSelf());
+  cheats.ToggleRuntimeHierarchy();
+  cheats.ToggleRuntimeInspector();
+  EXPECT_TRUE(cheats._runtimeHierarchyPanel->node().activeSelf());
+  EXPECT_FALSE(cheats._runtimeInspectorPanel->node().activeSelf());
+
+  auto& hud = w.CreateWith<engine::Canvas>("Hud");
+  auto& hidden = w.CreateWith<engine::Canvas>("Hidden");
+  hidden.SetEnabled(false);
+  cheats._uiCanvases = {&hud, nullptr, &hidden};
+  cheats.ToggleGameUI();
+  EXPECT_FALSE(hud.enabled());
+  EXPECT_TRUE(hidden.enabled());
+}
+
 TEST_F(CheatPointer, AScrollGoesToTheWindowUnderThePointerOnly) {
   PointAt({200, 100});
   cheats.ScrollRuntimeHierarchy(-1);
