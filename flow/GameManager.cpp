@@ -1,6 +1,7 @@
 #include "flow/GameManager.h"
 
 #include "engine/app/Application.h"
+#include "engine/core/Log.h"
 #include "flow/GameConfig.h"
 #include "framework/savegame/PlayerService.h"
 #include "framework/services/FindService.h"
@@ -99,6 +100,22 @@ void GameManager::LeaveRide() {
     subscribers.Invoke();
   }
   if (auto* video = VideoController()) video->DisableEverything();
+}
+
+void GameManager::RestartRide(Tarnwick::Persistence::PlayerService* player,
+                              Tarnwick::Services::SceneManagementService* scenes, SoundService* sound,
+                              bool resetProgress, const std::function<void()>& afterLeaving, std::string_view source,
+                              const engine::Object* context) {
+  auto set = player ? player->GetCurrentRideSceneSet() : nullptr;
+  if (!set || !scenes) {
+    engine::Log::Error(std::string(source) + ": the current ride has no scene set to load", context);
+    return;
+  }
+  if (IsInstantiated()) Instance()->LeaveRide();
+  if (afterLeaving) afterLeaving();
+  if (resetProgress) player->ResetCurrentRideFromPauseMenu();
+  if (sound) sound->StopAllSound(false);
+  scenes->BeginLoadSceneSet(std::move(set), false, true);
 }
 
 void GameManager::CleanUpRide() {

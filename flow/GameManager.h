@@ -14,6 +14,7 @@
 // Leaving a ride always ends in CleanUpRide: OnQuitRide is raised once and emptied, the
 // full-screen video is switched off, all sound stops at once, and the main-menu set loads
 // with held activation behind its loading screen. Main thread only.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -42,9 +43,14 @@ namespace engine::graph {
 class Graph;
 }
 
+namespace Tarnwick::Persistence {
+class PlayerService;
+}
+
 namespace Roadmoor {
 
 class RegisteredCharacterAnimationController;
+class SoundService;
 
 // Settings of an automatic quit of an idle ride. Its start only looks the scene service up:
 // no idle time is counted and no ride is left.
@@ -111,6 +117,15 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   void CleanUpRide();
   // The first steps of every way out: isRideRunning off, OnQuitRide once, the video off.
   void LeaveRide();
+  // Plays the current ride again: takes its scene set from the save game (without it, or
+  // without the scene service, logs "<source>: the current ride has no scene set to load"
+  // and does nothing else), LeaveRide of the instance, the caller's step, the ride's saved
+  // progress reset when asked, all sound stopped, then the set loaded without waiting for
+  // activation, behind the loading screen.
+  static void RestartRide(Tarnwick::Persistence::PlayerService* player,
+                          Tarnwick::Services::SceneManagementService* scenes, SoundService* sound,
+                          bool resetProgress, const std::function<void()>& afterLeaving, std::string_view source,
+                          const engine::Object* context);
   // Leaves the ride from the pause menu: aborts the "SubtitleDirector" and the video first.
   void BackToMainMenu();
   // Cleans up, then quits the application.

@@ -8,16 +8,28 @@
 #include "platform/AuthenticationService.h"
 #include "platform/BuildTimeSceneNode.h"
 #include "platform/CloudSavePromptController.h"
+#include "platform/CheatCodes.h"
+#include "platform/CheatMenuScreen.h"
 #include "platform/CloudSaveService.h"
+#include "platform/DebugInventoryContent.h"
+#include "platform/DebugSelectByPhysicalScreenSize.h"
+#include "platform/DebugService.h"
+#include "platform/DebugSetUpDebugConsole.h"
+#include "platform/DebugToggleStatsOverlayState.h"
 #include "platform/DisableOnDevice.h"
+#include "platform/EnableDisableLogger.h"
+#include "platform/FrameRateCounter.h"
+#include "platform/FrameRateDisplay.h"
 #include "platform/GameCenterAccessPointController.h"
 #include "platform/GameplayCheatsController.h"
 #include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
+#include "platform/MainMenuCheatsController.h"
 #include "platform/Platform.h"
 #include "platform/SaveVersionPanel.h"
 #include "platform/SetActiveOnPlatform.h"
 #include "platform/SteamService.h"
+#include "platform/SystemInformation.h"
 #include "platform/XboxControllerLostScreen.h"
 #include "platform/XboxEngagementScreen.h"
 #include "platform/XboxPlayerpicker.h"
@@ -85,6 +97,33 @@ void RegisterPlatformTypes() {
   engine::Reflect<XboxEngagementScreen>("Roadmoor.XboxEngagementScreen");
   engine::Reflect<XboxPlayerpicker>("Roadmoor.XboxPlayerpicker");
   engine::Reflect<XboxControllerLostScreen>("Roadmoor.XboxControllerLostScreen");
+
+  // Developer tools.
+  using Selector = DebugSelectByPhysicalScreenSize;
+  engine::RegisterEnum<Selector::DimensionToCheck>(
+      "Roadmoor.DebugSelectByPhysicalScreenSize.DimensionToCheck",
+      {{"Horizontal", Selector::DimensionToCheck::Horizontal}, {"Vertical", Selector::DimensionToCheck::Vertical}});
+  engine::RegisterEnum<Selector::SetSelectedState>("Roadmoor.DebugSelectByPhysicalScreenSize.SetSelectedState",
+                                                   {{"noChange", Selector::SetSelectedState::noChange},
+                                                    {"enable", Selector::SetSelectedState::enable},
+                                                    {"disable", Selector::SetSelectedState::disable}});
+  engine::Reflect<Selector>("Roadmoor.DebugSelectByPhysicalScreenSize");
+  engine::Reflect<Tarnwick::Services::DebugService>("Tarnwick.Services.DebugService");
+  engine::Reflect<DebugToggleStatsOverlayState>("Roadmoor.DebugToggleStatsOverlayState")
+      .Method("ToggleStats", &DebugToggleStatsOverlayState::ToggleStats)
+      .Method("ToggleDevice", &DebugToggleStatsOverlayState::ToggleDevice)
+      .Method("ToggleStatsOverlayState", &DebugToggleStatsOverlayState::ToggleStatsOverlayState);
+  engine::Reflect<DebugSetUpDebugConsole>("Roadmoor.DebugSetUpDebugConsole")
+      .Method("SetDebugConsole", &DebugSetUpDebugConsole::SetDebugConsole)
+      .Method("ToggleDebugConsole", &DebugSetUpDebugConsole::ToggleDebugConsole);
+  engine::Reflect<FrameRateCounter>("Roadmoor.FrameRateCounter");
+  engine::Reflect<FrameRateDisplay>("Roadmoor.FrameRateDisplay");
+  engine::Reflect<SystemInformation>("Roadmoor.SystemInformation");
+  engine::Reflect<EnableDisableLogger>("Roadmoor.EnableDisableLogger");
+  engine::Reflect<DebugInventoryContent>("Roadmoor.DebugInventoryContent");
+  ReflectMenuOverlay<CheatMenuScreen>("Roadmoor.CheatMenuScreen");
+  engine::Reflect<MainMenuCheatsController>("Roadmoor.MainMenuCheatsController");
+  engine::Reflect<CheatCodes>("Roadmoor.CheatCodes");
 }
 
 }  // namespace Roadmoor

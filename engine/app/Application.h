@@ -20,12 +20,26 @@ class PreferenceStore;
 
 enum class RuntimePlatform { Android, LinuxPlayer, WindowsPlayer, OSXPlayer };
 
+// The kind of device, as SystemInfo names it.
+enum class DeviceType { Unknown, Handheld, Console, Desktop };
+
 // The device the game believes it runs on; there is no real screen headless.
 struct DeviceSettings {
   int screenWidth = 1920;
   int screenHeight = 1080;
   float screenDpi = 400.0f;
   std::string deviceModel = "Headless";
+  // What SystemInfo reports of the hardware (memory sizes in MB).
+  std::string processorType = "Headless CPU";
+  int processorCount = 8;
+  int systemMemorySize = 8192;
+  std::string graphicsDeviceVersion = "Headless 1.0";
+  std::string graphicsDeviceName = "Headless GPU";
+  int graphicsMemorySize = 2048;
+  int maxTextureSize = 16384;
+  int graphicsShaderLevel = 50;
+  std::string operatingSystem = "Headless OS";
+  DeviceType deviceType = DeviceType::Desktop;
   // The headset (engine/xr): whether one is connected, whether XR already runs when the
   // process starts, and the name it reports once loaded.
   bool headsetPresent = false;

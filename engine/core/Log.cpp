@@ -46,8 +46,19 @@ void Log::Warning(std::string_view message, const Object* context) {
 }
 void Log::Error(std::string_view message, const Object* context) { Write(LogLevel::Error, message, context); }
 
+void Log::Assert(std::string_view message, const Object* context) {
+  Write(LogLevel::Error, LogType::Assert, message, context);
+}
+
 void Log::Write(LogLevel level, std::string_view message, const Object* context) {
-  LogEntry entry{level, std::string(message), ContextName(context)};
+  const LogType type = level == LogLevel::Warning ? LogType::Warning
+                       : level == LogLevel::Error ? LogType::Error
+                                                  : LogType::Log;
+  Write(level, type, message, context);
+}
+
+void Log::Write(LogLevel level, LogType type, std::string_view message, const Object* context) {
+  LogEntry entry{level, std::string(message), ContextName(context), type};
   auto& sinks = TheSinks();
   if (sinks.stderrEnabled) sinks.stderrSink.Write(entry);
   // A sink may remove itself while written to; walk a copy.
@@ -105,6 +116,6 @@ void LogCurrentException(std::string_view source) {
     what = e.what();
   } catch (...) {
   }
-  Log::Error(std::string(source) + ": " + what);
+  Log::Write(LogLevel::Error, LogType::Exception, std::string(source) + ": " + what);
 }
 }  // namespace engine

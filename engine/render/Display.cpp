@@ -50,7 +50,7 @@ void Display::Activate(int width, int height, int refreshRate) {
 }
 
 Resolution Display::currentResolution() {
-  if (chosen()) return chosen()->resolution;
+  if (chosen() && chosen()->resolution) return *chosen()->resolution;
   return {Screen::width(), Screen::height()};
 }
 
@@ -58,7 +58,12 @@ bool Display::fullScreen() { return !chosen() || chosen()->fullScreen; }
 
 void Display::SetResolution(int width, int height, bool fullscreen) {
   if (width <= 0 || height <= 0) return;
-  chosen() = Chosen{{width, height, currentResolution().refreshRate}, fullscreen};
+  chosen() = Chosen{Resolution{width, height, currentResolution().refreshRate}, fullscreen};
+}
+
+void Display::SetFullScreen(bool fullscreen) {
+  if (!chosen()) chosen() = Chosen{};
+  chosen()->fullScreen = fullscreen;
 }
 
 void Display::ResetToDefaults() {

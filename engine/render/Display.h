@@ -45,13 +45,15 @@ class Display {
   [[nodiscard]] static Resolution currentResolution();
   [[nodiscard]] static bool fullScreen();
   static void SetResolution(int width, int height, bool fullscreen);
+  // Only the full-screen flag; the resolution stays as it is.
+  static void SetFullScreen(bool fullscreen);
 
   // Back to the device's screen, one display.
   static void ResetToDefaults();
 
  private:
   struct Chosen {
-    Resolution resolution;
+    std::optional<Resolution> resolution;
     bool fullScreen = true;
   };
   struct Set {

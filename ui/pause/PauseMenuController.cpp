@@ -86,18 +86,9 @@ void PauseMenuController::QuitGame() {
 }
 
 void PauseMenuController::Restart() {
-  auto* player = FindService<Tarnwick::Persistence::PlayerService>();
-  auto* scenes = FindService<Tarnwick::Services::SceneManagementService>();
-  auto set = player ? player->GetCurrentRideSceneSet() : nullptr;
-  if (!set || !scenes) {
-    engine::Log::Error("[PauseMenu] Restart: the current ride has no scene set to load", this);
-    return;
-  }
-  if (GameManager::IsInstantiated()) GameManager::Instance()->LeaveRide();
-  PopMenu();
-  player->ResetCurrentRideFromPauseMenu();
-  if (auto* sound = SoundService()) sound->StopAllSound(false);
-  scenes->BeginLoadSceneSet(std::move(set), false, true);
+  GameManager::RestartRide(FindService<Tarnwick::Persistence::PlayerService>(),
+                           FindService<Tarnwick::Services::SceneManagementService>(), SoundService(), true,
+                           [this] { PopMenu(); }, "[PauseMenu] Restart", this);
 }
 
 }  // namespace Roadmoor
