@@ -26,7 +26,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/GraphicRaycaster.h"
-#include "engine/ui/PointerClick.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "platform/AchievementObject.h"
 #include "platform/CheatMenuScreen.h"

@@ -3,7 +3,7 @@
 // listeners added in code. A pointer click (the event system's, or a caller's) clicks it
 // while it is active, enabled and interactable.
 #include "engine/data/BoundEvent.h"
-#include "engine/ui/PointerClick.h"
+#include "engine/ui/PointerHandlers.h"
 #include "engine/ui/Selectable.h"
 
 namespace engine {

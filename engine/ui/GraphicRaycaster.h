@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/ui/PointerClick.h"
+#include "engine/ui/PointerEventData.h"
 
 namespace engine {
 
