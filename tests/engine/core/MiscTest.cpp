@@ -182,9 +182,6 @@ TEST(Log, AComponentContextGoesByItsNodeName) {
   EXPECT_EQ(w.log().Matching("static")[0].context, "radio");
 }
 
-}  // namespace
-}  // namespace engine
-
 TEST(Math, NormalizeGivesUnitLengthOrZeroBelowTheThreshold) {
   struct Case {
     Vector3 v;
@@ -201,3 +198,6 @@ TEST(Math, NormalizeGivesUnitLengthOrZeroBelowTheThreshold) {
     for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(n[axis], c.expected[axis], 1e-6f) << c.v.y;
   }
 }
+
+}  // namespace
+}  // namespace engine

@@ -100,7 +100,7 @@ TEST_F(SplineTest, TheRelativePositionIsTheShareOfTheLengthAndSettingItMovesTheN
   follower.SetRelativePosition(0.6f);
   EXPECT_NEAR(follower.Position(), 6.0f, 1e-4f);
   EXPECT_NEAR(follower.node().position().z, 6.0f, 1e-3f);
-  follower.Advance(100.0f);
+  follower.Advance(100.0f, MovementDirection::Forward);
   EXPECT_FLOAT_EQ(follower.RelativePosition(), 1.0f) << "the end of the spline";
   follower.SetRelativePosition(1.5f);
   EXPECT_FLOAT_EQ(follower.RelativePosition(), 1.0f) << "limited to the spline";

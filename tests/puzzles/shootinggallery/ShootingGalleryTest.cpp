@@ -15,6 +15,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/text/TextMesh.h"
+#include "engine/text/TextTypes.h"
 #include "interaction/RegisteredInteractable.h"
 #include "puzzles/shootinggallery/Crosshair.h"
 #include "puzzles/shootinggallery/Highscore3D_Counter.h"
@@ -68,6 +69,7 @@ constexpr const char* GALLERY_CROSSHAIR = R"({"nodes": [
 class GalleryTest : public CloseUpTest {
  protected:
   GalleryTest() {
+    engine::text::RegisterTextTypes();
     engine::audio::AudioRuntime::Instance().LoadBankFromText("Gallery", fmt::format(R"({{"buses": ["bus:/"], "events": [
       {{"path": "{}", "bus": "bus:/", "length": 500}}, {{"path": "{}", "bus": "bus:/", "length": 500}}]}})",
                                                                                       GALLERY_SPAWN, GALLERY_SHOT));
@@ -201,18 +203,18 @@ TEST_F(GalleryTest, TheChoicePanelHidesTheCrosshairUntilTheGalleryIsGone) {
   panel->onPanelShown.Invoke();
   EXPECT_FALSE(crosshair->activeSelf());
 
-  engine::Object::Destroy(gallery->node());
+  engine::Object::Destroy(&gallery->node());
   world.Step();
   panel->onPanelShown.Invoke();  // a listener left behind would call into the destroyed gallery
 }
 
 TEST_F(GalleryTest, InVRTheBoardGetsTheHitsPointsThreeSecondsLaterAndCountsThemUp) {
   VR::OXR::enabled = true;
-  world.SetHeadlessStep(1.0 / 60.0);
+  world.world().SetHeadlessStep(1.0 / 60.0);
   engine::Node& board = world.CreateNode("Board");
   board.SetActive(false);
   auto& counter = board.AddComponent<Highscore3D_Counter>();
-  counter.textField = &world.CreateWith<engine::text::TextMesh>("BoardText", &board);
+  counter.textField = &world.CreateNode("BoardText", &board).AddComponent<engine::text::TextMesh>();
   board.SetActive(true);
   EXPECT_FALSE(counter.textField->node().activeSelf()) << "hidden until points come";
 
@@ -232,15 +234,16 @@ TEST_F(GalleryTest, InVRTheBoardGetsTheHitsPointsThreeSecondsLaterAndCountsThemU
   const float hit = engine::Time::time();
   while (counter.scoreToAdd == 0 && counter.currentScore == 0 && engine::Time::time() - hit < 5.0f) world.Step();
   EXPECT_NEAR(engine::Time::time() - hit, 3.0f, 2.0f / 60.0f);
-  EXPECT_EQ(popup->textField->text(), "") << "cleared, the node stays";
+  EXPECT_EQ(counter.scoreToAdd, 100);
   EXPECT_TRUE(counter.textField->node().activeSelf());
-  std::vector<int> scores = {counter.currentScore};
+  std::vector<int> scores;
   while (counter.scoreToAdd > 0) {
     world.Step();
     scores.push_back(counter.currentScore);
   }
   EXPECT_THAT(scores, ElementsAre(16, 32, 48, 64, 80, 96, 100));
   EXPECT_EQ(counter.textField->text(), "100");
+  EXPECT_EQ(popup->textField->text(), "") << "cleared, the node stays";
 }
 
 TEST_F(GalleryTest, APopupWithoutABoardDropsItsPoints) {
@@ -308,6 +311,7 @@ TEST_F(CrosshairTest, ItFollowsItsTargetFacesTheViewerAndKeepsItsSizeInView) {
 }
 
 TEST_F(CloseUpTest, TheScoreTriggerAimsUnderTheMouseAndShowsItsPointsWhenClicked) {
+  engine::text::RegisterTextTypes();
   engine::Random::Shared().InitState(3);
   engine::Node& node = world.CreateNode("Trigger");
   node.SetActive(false);
