@@ -19,6 +19,9 @@
 #include "presentation/animation/AnimationEventCaller.h"
 #include "puzzles/fireflies/FireFlyPuzzleSystem.h"
 #include "puzzles/fireflies/FireFlySystem.h"
+#include "ride/CarManager.h"
+#include "ride/CarModelController.h"
+#include "ride/RegisteredCarController.h"
 #include "tests/puzzles/CloseUpFixture.h"
 
 namespace Roadmoor::testing {
@@ -312,6 +315,46 @@ TEST_F(FireflyPuzzleTest, FastForwardTakesThePhotoAtTheNextDrain) {
   world.Step();
   EXPECT_TRUE(puzzle->IsPuzzleSolved());
   EXPECT_TRUE(magicCamera->activeSelf());
+}
+
+TEST_F(FireflyPuzzleTest, TheCarGoesByItsAlignmentWithTheSwarmThenByItsDistanceToTheFollowedNode) {
+  Puzzle();
+  Car::RegisteredCarController* car = GameManager::Instance()->CarManager()->GetCar();
+  ASSERT_NE(car, nullptr);
+  engine::Node& body = world.CreateNode("Body");
+  body.SetPosition({0, 0, 130});  // forward along +z, the swarm behind it
+  auto& model = car->node().AddComponent<Car::CarModelController>();
+  model._carModel = &body;
+  car->_carModelController = &model;
+  puzzle->StartPuzzleSystem();
+  Live(250);
+  for (auto* follower : followers) follower->Pause();
+  world.world().time().maximumDeltaTime = 10.0;
+  world.world().SetHeadlessStep(1.5);  // the particles land on their targets in one frame
+  world.Step();
+  world.Step();
+  const Vector3 away = engine::Normalize(body.position() - swarm->GetPosition());
+  EXPECT_NEAR(puzzle->dotCar, glm::dot(away, body.forward()), 1e-4f);
+  EXPECT_EQ(puzzle->carSpeed.type, Car::SpeedValueType::AbsoluteMultiplier);
+  EXPECT_NEAR(puzzle->carSpeed.speed, engine::Clamp01(puzzle->dotCar), 1e-5f);
+  EXPECT_GT(puzzle->carSpeed.speed, 0.5f);
+
+  body.SetPosition({0, 0, 80});  // the swarm now ahead of it
+  world.Step();
+  world.Step();
+  EXPECT_LT(puzzle->dotCar, 0.0f);
+  EXPECT_EQ(puzzle->carSpeed.speed, 0.0f);
+  for (const auto* follower : followers)
+    EXPECT_NEAR(follower->Speed(), engine::Clamp01(-puzzle->dotCar) * swarm->targetSpeed, 1e-4f)
+        << "a swarm ahead of the car hurries on";
+
+  engine::Node& followed = world.CreateNode("Followed");
+  followed.SetPosition(body.position() + Vector3(0, 0, 5));
+  puzzle->followDistance = 10.0f;
+  puzzle->StartFollow(&followed);
+  world.Step();
+  EXPECT_FALSE(puzzle->dynamicSpeedAdjustment);
+  EXPECT_NEAR(puzzle->carSpeed.speed, 0.5f, 1e-5f);
 }
 
 }  // namespace
