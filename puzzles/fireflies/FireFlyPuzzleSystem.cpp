@@ -25,9 +25,9 @@ namespace Roadmoor {
 
 namespace {
 
-UIManager* RideUI() { return GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr; }
+UIManager* FireflyUI() { return GameManager::IsInstantiated() ? GameManager::Instance()->UIManager() : nullptr; }
 
-CameraManager* Cameras() { return GameManager::IsInstantiated() ? GameManager::Instance()->CameraManager() : nullptr; }
+CameraManager* FireflyCameras() { return GameManager::IsInstantiated() ? GameManager::Instance()->CameraManager() : nullptr; }
 
 }  // namespace
 
@@ -98,7 +98,7 @@ void FireFlyPuzzleSystem::SetInteractableInteraction(bool enabled) {
   if (!target) return;
   target->SetInteractionEnabled(targetInteraction, enabled);
   target->SetIsInteractable(enabled);
-  if (UIManager* ui = RideUI()) ui->UpdateInteractableUI(*target);
+  if (UIManager* ui = FireflyUI()) ui->UpdateInteractableUI(*target);
 }
 
 void FireFlyPuzzleSystem::StartFollow(engine::Ref<engine::Node> node) {
@@ -117,14 +117,14 @@ void FireFlyPuzzleSystem::OnContinue(const std::string&) {
 }
 
 void FireFlyPuzzleSystem::StartCamera() {
-  if (UIManager* ui = RideUI()) ui->ToggleMagicCamera(true);
-  if (CameraManager* cameras = Cameras()) cameras->StartEffect(CAMERA_EFFECT);
+  if (UIManager* ui = FireflyUI()) ui->ToggleMagicCamera(true);
+  if (CameraManager* cameras = FireflyCameras()) cameras->StartEffect(CAMERA_EFFECT);
   PlaySound(_cameraSoundEmitter, _cameraZoomInSoundEvent);
 }
 
 void FireFlyPuzzleSystem::StopCamera() {
-  if (UIManager* ui = RideUI()) ui->ToggleMagicCamera(false);
-  if (CameraManager* cameras = Cameras()) cameras->StopEffect(CAMERA_EFFECT);
+  if (UIManager* ui = FireflyUI()) ui->ToggleMagicCamera(false);
+  if (CameraManager* cameras = FireflyCameras()) cameras->StopEffect(CAMERA_EFFECT);
 }
 
 void FireFlyPuzzleSystem::OnPhotoTaken(const std::string&) {

@@ -7,11 +7,11 @@ namespace Roadmoor {
 
 namespace {
 
-void Show(const engine::Ref<engine::Node>& node, bool shown) {
+void ShowRing(const engine::Ref<engine::Node>& node, bool shown) {
   if (engine::Node* n = node.Get()) n->SetActive(shown);
 }
 
-engine::Animator* AnimatorOf(const engine::Ref<engine::Node>& node) {
+engine::Animator* RingAnimator(const engine::Ref<engine::Node>& node) {
   engine::Node* n = node.Get();
   return n ? n->GetComponent<engine::Animator>() : nullptr;
 }
@@ -19,40 +19,40 @@ engine::Animator* AnimatorOf(const engine::Ref<engine::Node>& node) {
 }  // namespace
 
 void Crosshair::Activate() {
-  Show(ring, false);
-  Show(ringAim, false);
-  Show(ringAim_Hit, false);
+  ShowRing(ring, false);
+  ShowRing(ringAim, false);
+  ShowRing(ringAim_Hit, false);
   node().SetActive(true);
 }
 
 void Crosshair::StartAim() {
   isAimedAt = true;
-  Show(ring, true);
-  Show(ringAim, true);
-  Show(ringAim_NotHit, true);
+  ShowRing(ring, true);
+  ShowRing(ringAim, true);
+  ShowRing(ringAim_NotHit, true);
 }
 
 void Crosshair::StopAim() {
   isAimedAt = false;
-  Show(ring, false);
-  if (!isHit) Show(ringAim, false);
+  ShowRing(ring, false);
+  if (!isHit) ShowRing(ringAim, false);
 }
 
 void Crosshair::Hit() {
-  Show(ring, false);
-  Show(ringAim, true);
-  if (engine::Animator* aim = AnimatorOf(ringAim)) aim->SetSpeed(0.0f);
+  ShowRing(ring, false);
+  ShowRing(ringAim, true);
+  if (engine::Animator* aim = RingAnimator(ringAim)) aim->SetSpeed(0.0f);
   isHit = true;
-  Show(ringAim_NotHit, false);
-  Show(ringAim_Hit, true);
-  if (engine::Animator* hit = AnimatorOf(ringAim_Hit)) hit->Play("Crosshair_Hit", -1, 0.0f);
+  ShowRing(ringAim_NotHit, false);
+  ShowRing(ringAim_Hit, true);
+  if (engine::Animator* hit = RingAnimator(ringAim_Hit)) hit->Play("Crosshair_Hit", -1, 0.0f);
   StartRoutine(EndHit());
 }
 
 engine::Routine Crosshair::EndHit() {
   co_await engine::WaitSeconds(HIT_SECONDS);
   isHit = false;
-  if (engine::Animator* aim = AnimatorOf(ringAim)) aim->SetSpeed(1.0f);
+  if (engine::Animator* aim = RingAnimator(ringAim)) aim->SetSpeed(1.0f);
   node().SetActive(false);
 }
 

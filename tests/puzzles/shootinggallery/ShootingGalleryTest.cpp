@@ -257,9 +257,10 @@ TEST_F(GalleryTest, APopupWithoutABoardDropsItsPoints) {
 }
 
 // A crosshair made from the template, its rings' animators in place.
-class CrosshairTest : public CloseUpTest {
+class GalleryCrosshairTest : public CloseUpTest {
  protected:
-  CrosshairTest() {
+  GalleryCrosshairTest() {
+    engine::text::RegisterTextTypes();
     engine::Node* node =
         engine::SceneManager::Instantiate(engine::NodeTemplate(engine::Json::parse(GALLERY_CROSSHAIR)));
     aim = node->GetComponent<Crosshair>();
@@ -275,7 +276,7 @@ class CrosshairTest : public CloseUpTest {
   Crosshair* aim = nullptr;
 };
 
-TEST_F(CrosshairTest, AHitKeepsTheAimRingAfterTheHoverAndHidesTheCrosshairASecondLater) {
+TEST_F(GalleryCrosshairTest, AHitKeepsTheAimRingAfterTheHoverAndHidesTheCrosshairASecondLater) {
   EXPECT_EQ(Shown(), "AimNotHit") << "only what the creation leaves alone";
   aim->StartAim();
   EXPECT_EQ(Shown(), "Ring Aim AimNotHit");
@@ -298,7 +299,7 @@ TEST_F(CrosshairTest, AHitKeepsTheAimRingAfterTheHoverAndHidesTheCrosshairASecon
   EXPECT_EQ(aim->ringAim->GetComponent<engine::Animator>()->speed(), 1.0f);
 }
 
-TEST_F(CrosshairTest, ItFollowsItsTargetFacesTheViewerAndKeepsItsSizeInView) {
+TEST_F(GalleryCrosshairTest, ItFollowsItsTargetFacesTheViewerAndKeepsItsSizeInView) {
   engine::Node& viewer = world.CreateNode("Viewer");
   engine::Node& carrier = world.CreateNode("Carrier");
   carrier.SetPosition({0.0f, 0.0f, 20.0f});
@@ -310,8 +311,7 @@ TEST_F(CrosshairTest, ItFollowsItsTargetFacesTheViewerAndKeepsItsSizeInView) {
   EXPECT_NEAR(aim->node().forward().z, -1.0f, 1e-5f) << "turned to the viewer";
 }
 
-TEST_F(CloseUpTest, TheScoreTriggerAimsUnderTheMouseAndShowsItsPointsWhenClicked) {
-  engine::text::RegisterTextTypes();
+TEST_F(GalleryTest, TheScoreTriggerAimsUnderTheMouseAndShowsItsPointsWhenClicked) {
   engine::Random::Shared().InitState(3);
   engine::Node& node = world.CreateNode("Trigger");
   node.SetActive(false);
