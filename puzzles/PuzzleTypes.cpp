@@ -37,6 +37,19 @@
 #include "puzzles/selection/ZETOSelectablesController.h"
 #include "puzzles/shellgame/MustardBottle.h"
 #include "puzzles/shellgame/MustardMontePuzzle.h"
+#include "puzzles/fireflies/FireFlyPuzzleSystem.h"
+#include "puzzles/fireflies/FireFlySystem.h"
+#include "puzzles/shootinggallery/Crosshair.h"
+#include "puzzles/shootinggallery/Highscore3D_Counter.h"
+#include "puzzles/shootinggallery/Highscore3D_Popup.h"
+#include "puzzles/shootinggallery/HighscorePopupTrigger.h"
+#include "puzzles/shootinggallery/Shootable.h"
+#include "puzzles/shootinggallery/ShootingGalleryPuzzleSystem.h"
+#include "engine/data/NodeTemplate.h"
+#include "engine/text/TextMesh.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/splines/SplineFollower.h"
+#include "presentation/audio/RegisteredSoundEmitter.h"
 
 namespace Roadmoor {
 
@@ -300,6 +313,90 @@ void RegisterShellGame() {
       .Field("wrongGuesses", &Puzzle::wrongGuesses, 1);
 }
 
+void RegisterShootingGallery() {
+  using Gallery = ShootingGalleryPuzzleSystem;
+  engine::Reflect<Gallery>("Roadmoor.ShootingGalleryPuzzleSystem")
+      .Field<RegisterScope>("registrationLifetime", &Gallery::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Gallery::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Gallery::onPuzzleSolved)
+      .Field("movableObjectsInOrder", &Gallery::movableObjectsInOrder)
+      .Field("iterations", &Gallery::iterations, 0)
+      .Field("intervalBetweenObjectSpawn", &Gallery::intervalBetweenObjectSpawn, 0.0f)
+      .Field("scoreSumText", &Gallery::scoreSumText)
+      .Field("objectScore", &Gallery::objectScore)
+      .Field("puzzleCanvas", &Gallery::puzzleCanvas)
+      .Field("scoreContainer", &Gallery::scoreContainer)
+      .Field("scoreAnimation", &Gallery::scoreAnimation)
+      .Field("shootingCroshair", &Gallery::shootingCroshair)
+      .Field("popupTemplate", &Gallery::popupTemplate)
+      .Field("_spawnSoundEvent", &Gallery::_spawnSoundEvent)
+      .Field("_shootSoundEvent", &Gallery::_shootSoundEvent);
+  engine::Reflect<Shootable>("Roadmoor.Shootable")
+      .Field("basePointValue", &Shootable::basePointValue, 0)
+      .Field("crosshairTemplate", &Shootable::crosshairTemplate)
+      .Method("OnDisappear", &Shootable::OnDisappear);
+  engine::Reflect<Crosshair>("Roadmoor.Crosshair")
+      .Field("ring", &Crosshair::ring)
+      .Field("ringAim", &Crosshair::ringAim)
+      .Field("ringAim_NotHit", &Crosshair::ringAim_NotHit)
+      .Field("ringAim_Hit", &Crosshair::ringAim_Hit);
+  engine::Reflect<Highscore3D_Popup>("Roadmoor.Highscore3D_Popup")
+      .Field("textField", &Highscore3D_Popup::textField)
+      .Field("countFadeInSeconds", &Highscore3D_Popup::countFadeInSeconds, 0.5f)
+      .Field("secondsVisible", &Highscore3D_Popup::secondsVisible, 3.0f);
+  engine::Reflect<Highscore3D_Counter>("Roadmoor.Highscore3D_Counter")
+      .Field("textField", &Highscore3D_Counter::textField)
+      .Field("addScorePerSeconds", &Highscore3D_Counter::addScorePerSeconds, 1000.0f)
+      .Field("countFadeInSeconds", &Highscore3D_Counter::countFadeInSeconds, 0.5f);
+  engine::Reflect<HighscorePopupTrigger>("Roadmoor.HighscorePopupTrigger")
+      .Field("score", &HighscorePopupTrigger::score, 1000)
+      .Field("cameraTransform", &HighscorePopupTrigger::cameraTransform)
+      .Field("crosshair", &HighscorePopupTrigger::crosshair)
+      .Field("popupTemplate", &HighscorePopupTrigger::popupTemplate);
+}
+
+void RegisterFireflies() {
+  engine::Reflect<FireFlySystem::Target>("Roadmoor.FireFlySystem.Target")
+      .Field("controller", &FireFlySystem::Target::controller)
+      .Field("target", &FireFlySystem::Target::target)
+      .Field("rotSpeed", &FireFlySystem::Target::rotSpeed, 0.0f);
+  engine::Reflect<FireFlySystem>("Roadmoor.FireFlySystem")
+      .Field("psys", &FireFlySystem::psys)
+      .Field("targetSpeed", &FireFlySystem::targetSpeed, 6.0f)
+      .Field("targetList", &FireFlySystem::targetList)
+      .Field("neededLookAtPrecision", &FireFlySystem::neededLookAtPrecision, 0.8f)
+      .Field("maxNumParticles", &FireFlySystem::maxNumParticles, 250)
+      .Field("radius", &FireFlySystem::radius, 1.0f)
+      .Field("averagePositionTransform", &FireFlySystem::averagePositionTransform)
+      .Field("spread", &FireFlySystem::spread, 0.0f);
+  using Puzzle = FireFlyPuzzleSystem;
+  engine::Reflect<Puzzle>("Roadmoor.FireFlyPuzzleSystem")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field<engine::BoundEvent<>>("onFirefliesArrived", &Puzzle::onFirefliesArrived)
+      .Field("fireflySystem", &Puzzle::fireflySystem)
+      .Field("targetInteractable", &Puzzle::targetInteractable)
+      .Field("targetInteraction", &Puzzle::targetInteraction)
+      .Field("carJumpNode", &Puzzle::carJumpNode)
+      .Field("carSpeed", &Puzzle::carSpeed)
+      .Field("dynamicSpeedAdjustment", &Puzzle::dynamicSpeedAdjustment, true)
+      .Field("followfireflySystem", &Puzzle::followfireflySystem)
+      .Field("followDistance", &Puzzle::followDistance, 0.0f)
+      .Field("magicCameraObject", &Puzzle::magicCameraObject)
+      .Field("photoInCamera", &Puzzle::photoInCamera)
+      .Field("sendWhenPhotoTakenFinished", &Puzzle::sendWhenPhotoTakenFinished, std::string("MagicCamBackToDashboard"))
+      .Field("sendEventOnPhotoToDashboard", &Puzzle::sendEventOnPhotoToDashboard, std::string("PhotoToDashboard"))
+      .Field("_fireflySoundEvent", &Puzzle::_fireflySoundEvent)
+      .Field("_fireflySoundEmitter", &Puzzle::_fireflySoundEmitter)
+      .Field("_cameraZoomInSoundEvent", &Puzzle::_cameraZoomInSoundEvent,
+             std::string("event:/ride_2/sd/puzzle/magic_camera_zoom"))
+      .Field("_cameraTakePhotoSoundEvent", &Puzzle::_cameraTakePhotoSoundEvent,
+             std::string("event:/ride_2/sd/puzzle/magic_camera_take_photo"))
+      .Field("_cameraSoundEmitter", &Puzzle::_cameraSoundEmitter)
+      .Method("StartFollow", &Puzzle::StartFollow);
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
@@ -308,6 +405,8 @@ void RegisterPuzzleTypes() {
   RegisterCableBox();
   RegisterCameraAssembly();
   RegisterShellGame();
+  RegisterShootingGallery();
+  RegisterFireflies();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")

@@ -66,6 +66,11 @@ Quaternion LookRotation(const Vector3& forward, const Vector3& up) {
   return NormalizedRotation(glm::quat_cast(glm::mat3(x, y, z)));
 }
 
+Vector3 Normalize(const Vector3& v) {
+  const float length = glm::length(v);
+  return length > 1e-5f ? v / length : Vector3(0.0f);
+}
+
 float Clamp01(float t) {
   if (!(t > 0.0f)) return 0.0f;
   return t < 1.0f ? t : 1.0f;

@@ -66,6 +66,9 @@ bool Approximately(float a, float b);
 // Hermite ease between from and to, t limited to [0, 1].
 float SmoothStep(float from, float to, float t);
 
+// v scaled to length 1; zero when v is shorter than 1e-5 (too short to have a direction).
+Vector3 Normalize(const Vector3& v);
+
 // current moved straight towards target by at most maxDistanceDelta, never past it.
 Vector3 MoveTowards(const Vector3& current, const Vector3& target, float maxDistanceDelta);
 // Spherical interpolation of two vectors taken as directions with lengths: the direction

@@ -22,6 +22,19 @@ namespace engine::splines {
 
 void SplineFollower::SetSpeed(float speed) { _speed = std::fabs(speed); }
 
+float SplineFollower::RelativePosition() const {
+  Spline* spline = _spline.Get();
+  const float length = spline ? spline->Length() : 0.0f;
+  return length > 0.0f ? _position / length : 0.0f;
+}
+
+void SplineFollower::SetRelativePosition(float relativePosition) {
+  Spline* spline = _spline.Get();
+  if (!spline) return;
+  _position = Clamp01(relativePosition) * spline->Length();
+  Refresh();
+}
+
 void SplineFollower::Advance(float deltaTime) { Advance(_speed * deltaTime, _direction); }
 
 void SplineFollower::Advance(float distance, MovementDirection direction) {

@@ -40,6 +40,10 @@ class SplineFollower : public Component {
   void SetSpline(Spline* spline) { _spline = spline; }
   [[nodiscard]] float Position() const { return _position; }
   void SetPosition(float position) { _position = position; }
+  // The position as a share of the spline's length: 0 at its start, 1 at its end; 0 without
+  // a spline or on one of no length. Setting it moves the node there (limited to 0 to 1).
+  [[nodiscard]] float RelativePosition() const;
+  void SetRelativePosition(float relativePosition);
   [[nodiscard]] float Speed() const { return _speed; }
   void SetSpeed(float speed);
   [[nodiscard]] MovementDirection Direction() const { return _direction; }

@@ -182,5 +182,22 @@ TEST(Log, AComponentContextGoesByItsNodeName) {
   EXPECT_EQ(w.log().Matching("static")[0].context, "radio");
 }
 
+TEST(Math, NormalizeGivesUnitLengthOrZeroBelowTheThreshold) {
+  struct Case {
+    Vector3 v;
+    Vector3 expected;
+  };
+  const Case cases[] = {
+      {{3.0f, 0.0f, 4.0f}, {0.6f, 0.0f, 0.8f}},
+      {{0.0f, -2e-5f, 0.0f}, {0.0f, -1.0f, 0.0f}},  // short, but still a direction
+      {{0.0f, 9e-6f, 0.0f}, Vector3(0.0f)},         // too short for one
+      {Vector3(0.0f), Vector3(0.0f)},
+  };
+  for (const Case& c : cases) {
+    const Vector3 n = Normalize(c.v);
+    for (int axis = 0; axis < 3; ++axis) EXPECT_NEAR(n[axis], c.expected[axis], 1e-6f) << c.v.y;
+  }
+}
+
 }  // namespace
 }  // namespace engine

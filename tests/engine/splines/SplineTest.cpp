@@ -93,6 +93,26 @@ TEST_F(SplineTest, APlayingFollowerMovesItselfEachFrameAPausedOneOnlyWhenAdvance
   EXPECT_NEAR(follower.Position(), 0.4f, 1e-5f);
 }
 
+TEST_F(SplineTest, TheRelativePositionIsTheShareOfTheLengthAndSettingItMovesTheNode) {
+  Spline& spline = Road("R", {Vector3(0), Vector3(0, 0, 10)});
+  SplineFollower& follower = Follow(spline, 2.5f);
+  EXPECT_NEAR(follower.RelativePosition(), 0.25f, 1e-5f);
+  follower.SetRelativePosition(0.6f);
+  EXPECT_NEAR(follower.Position(), 6.0f, 1e-4f);
+  EXPECT_NEAR(follower.node().position().z, 6.0f, 1e-3f);
+  follower.Advance(100.0f, MovementDirection::Forward);
+  EXPECT_FLOAT_EQ(follower.RelativePosition(), 1.0f) << "the end of the spline";
+  follower.SetRelativePosition(1.5f);
+  EXPECT_FLOAT_EQ(follower.RelativePosition(), 1.0f) << "limited to the spline";
+  follower.SetRelativePosition(-1.0f);
+  EXPECT_FLOAT_EQ(follower.RelativePosition(), 0.0f);
+
+  SplineFollower& lost = w.CreateWith<SplineFollower>("Lost");
+  lost.SetRelativePosition(0.5f);
+  EXPECT_EQ(lost.RelativePosition(), 0.0f) << "no spline";
+  EXPECT_EQ(lost.node().position(), Vector3(0.0f));
+}
+
 // At the end of "A" the toolkit's own rule goes on along "B"; mid-spline it keeps the spline.
 TEST_F(SplineTest, FollowUpLeavesASplineOnlyAtItsEnd) {
   Spline& a = Road("A", {Vector3(0), Vector3(0, 0, 5), Vector3(0, 0, 10)});
