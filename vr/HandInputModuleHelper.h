@@ -2,6 +2,7 @@
 // HandInputModuleHelper: keeps the hands toolkit's input module from casting at canvases
 // that are gone: every Update it drops the destroyed ones from the module's canvas list.
 #include "engine/core/Component.h"
+#include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "engine/xr/hands/UIInputModule.h"
 

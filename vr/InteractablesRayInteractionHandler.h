@@ -6,6 +6,7 @@
 // while the event system's pointer is over the user interface (a click through a menu reaches
 // nothing behind it). A release is used once, however many pointers list the handler.
 #include "engine/core/Ref.h"
+#include "engine/data/Reflection.h"
 #include "engine/physics/Collider.h"
 #include "vr/IPhysicsInteractable.h"
 #include "vr/RayInteractionHandlerBase.h"

@@ -1,7 +1,9 @@
-// A frame of the two laser pointers in a scene of 1,000 box colliders: the right hand aims at
-// a curved canvas of 200 elements (one a button), the left at a physical interactable; each
-// pointer lists both handlers (the curved canvases' and the interactables'), which the
-// prioritised one feeds and both update. The world's frame runs only these components.
+// A frame of the two laser pointers in a scene of 1,000 box colliders: the right hand, holding
+// its visual-aid button and so prioritised, aims at a curved canvas of 200 elements (one a
+// button under the ray), the left at a physical interactable; each pointer lists both
+// handlers (the curved canvases' and the interactables'), which the prioritised one feeds and
+// both update. Timed: the two pointers' Update, as the frame calls them (the rest of the
+// engine's frame, physics' fixed step among it, is measured by the engine's own benchmarks).
 // Against a floor of two bare Physics::Raycast calls over the same colliders, in the same
 // binary. Reported per frame and as heap allocations per frame.
 #include <benchmark/benchmark.h>
@@ -31,6 +33,12 @@ using namespace Roadmoor::VR;
 constexpr int COLLIDERS = 1000;
 constexpr int ELEMENTS = 200;
 constexpr int UI_LAYER = 5, INTERACTABLE_LAYER = 13;
+
+// The pointer's frame step, called by hand.
+class BenchPointer : public OXR_CurvedCanvasLaserPointer {
+ public:
+  void Frame() { Update(); }
+};
 
 class BenchTarget : public engine::Component, public IPhysicsInteractable {
  public:
@@ -74,17 +82,18 @@ struct LaserScene {
     auto& interactablesHandler = handlers.AddComponent<InteractablesRayInteractionHandler>();
     interactablesHandler.physicsInteractablesLayerMask = 1 << INTERACTABLE_LAYER;
     auto config = std::make_shared<OXR_CurvedCanvasLaserPointer_ImpulseConfig>();
-    for (const float x : {-1.0f, 1.0f}) {
+    for (const float x : {-0.98f, 1.02f}) {
       engine::Node& hand = world.CreateNode("Hand");
-      hand.SetPosition({x, 0, 0});
-      pointers.push_back(&engine::testing::AddBeforeWaking<OXR_CurvedCanvasLaserPointer>(
-          world.CreateNode("Pointer", &hand), [&](OXR_CurvedCanvasLaserPointer& p) {
+      hand.SetPosition({x, -0.42f, 0});
+      pointers.push_back(&engine::testing::AddBeforeWaking<BenchPointer>(
+          world.CreateNode("Pointer", &hand), [&](BenchPointer& p) {
             p.impulseConfig = config;
             p.interactionHandlers = {&canvasHandler, &interactablesHandler};
           }));
     }
     pointers[0]->otherPointer = pointers[1];
     pointers[1]->otherPointer = pointers[0];
+    pointers[1]->isVisualAidButtonPressed = true;
     world.Step(3);
   }
   ~LaserScene() {
@@ -93,13 +102,16 @@ struct LaserScene {
   }
 
   engine::testing::HeadlessWorld world;
-  std::vector<OXR_CurvedCanvasLaserPointer*> pointers;
+  std::vector<BenchPointer*> pointers;
 };
 
 void BM_LaserPointersFrame(benchmark::State& state) {
   LaserScene scene;
-  bench::TimeSteadySteps(state, "allocs/frame", [&] { scene.world.Step(); });
-  state.counters["selection"] = OXR_CurvedCanvasLaserPointer::CastRay({{1, 0, 0}, {0, 0, 1}}, 100).isSelection;
+  bench::TimeSteadySteps(state, "allocs/frame", [&] {
+    for (BenchPointer* pointer : scene.pointers) pointer->Frame();
+  });
+  state.counters["prioritised"] = scene.pointers[1]->isPointerPrioritized;
+  state.counters["selection"] = OXR_CurvedCanvasLaserPointer::CastRay({{1.02f, -0.42f, 0}, {0, 0, 1}}, 100).isSelection;
 }
 BENCHMARK(BM_LaserPointersFrame);
 

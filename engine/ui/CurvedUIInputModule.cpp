@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <utility>
+#include <tuple>
 
 #include "engine/core/Node.h"
 #include "engine/ui/CurvedUISettings.h"
@@ -38,7 +38,9 @@ bool CurvedUIRayCrossesRect(const Ray& ray, const RectTransform& rect, float& di
 
 void CurvedUIInputModule::GetObjectsUnderPointer(const CurvedUISettings& canvas, std::vector<Node*>& found) {
   static std::vector<Graphic*> graphics;
-  static std::vector<std::pair<float, Node*>> crossed;
+  // (distance, order found, node): ties keep the hierarchy's order, and std::sort, unlike
+  // std::stable_sort, needs no buffer of its own.
+  static std::vector<std::tuple<float, std::size_t, Node*>> crossed;
   found.clear();
   crossed.clear();
   canvas.node().GetComponentsInChildren<Graphic>(graphics);
@@ -46,11 +48,10 @@ void CurvedUIInputModule::GetObjectsUnderPointer(const CurvedUISettings& canvas,
     const auto* rect = graphic->node().GetComponent<RectTransform>();
     float distance = 0.0f;
     if (graphic->enabled() && rect && CurvedUIRayCrossesRect(CustomControllerRay, *rect, distance))
-      crossed.emplace_back(distance, &graphic->node());
+      crossed.emplace_back(distance, crossed.size(), &graphic->node());
   }
-  std::stable_sort(crossed.begin(), crossed.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& entry : crossed) found.push_back(entry.second);
+  std::sort(crossed.begin(), crossed.end());
+  for (const auto& entry : crossed) found.push_back(std::get<2>(entry));
 }
 
 }  // namespace engine

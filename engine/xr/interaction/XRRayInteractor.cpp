@@ -20,10 +20,11 @@ void XRRayInteractor::GetValidTargets(std::vector<XRBaseInteractable*>& targets)
       RaycastHit hit;
       if (collider->Raycast(ray, maxRaycastDistance, hit)) nearest = std::min(nearest, hit.distance);
     }
-    if (nearest <= maxRaycastDistance) crossed_.emplace_back(nearest, interactable);
+    if (nearest <= maxRaycastDistance) crossed_.emplace_back(nearest, crossed_.size(), interactable);
   }
-  std::stable_sort(crossed_.begin(), crossed_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  for (const auto& entry : crossed_) targets.push_back(entry.second);
+  // Ties keep the order of registration; std::sort needs no buffer of its own.
+  std::sort(crossed_.begin(), crossed_.end());
+  for (const auto& entry : crossed_) targets.push_back(std::get<2>(entry));
 }
 
 void XRRayInteractor::Update() {

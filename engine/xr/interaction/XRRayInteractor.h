@@ -8,6 +8,7 @@
 // selectActive, selects the first valid target that is selectable by it until selectActive
 // goes off or the target stops being valid and selectable. Main thread only.
 // What this stand-in cannot do: bend the ray, snap or attach what it selects, take input.
+#include <tuple>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -43,7 +44,7 @@ class XRRayInteractor : public XRBaseInteractor {
 
  private:
   std::vector<XRBaseInteractable*> targets_;
-  std::vector<std::pair<float, XRBaseInteractable*>> crossed_;
+  std::vector<std::tuple<float, std::size_t, XRBaseInteractable*>> crossed_;
   std::vector<Ref<XRBaseInteractable>> hovered_;
   std::vector<Ref<XRBaseInteractable>> stillHovered_;
   Ref<XRBaseInteractable> selected_;
