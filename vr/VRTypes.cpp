@@ -93,13 +93,14 @@ void RegisterVRTypes() {
   engine::Reflect<OXR_CurvedCanvasLaserPointer>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer");
   engine::Reflect<HandUIPointer_CVL>("Roadmoor.VR.HandUIPointer_CVL");
   engine::Reflect<HandInputModuleHelper>("Roadmoor.VR.HandInputModuleHelper");
-  engine::Reflect<OXRRayInteractor>("Roadmoor.VR.OXRRayInteractor");
+  engine::Reflect<OXRRayInteractor>("Roadmoor.VR.OXRRayInteractor").Base<engine::xr::XRRayInteractor>();
   engine::Reflect<OXR_InputQuery>("Roadmoor.VR.OXR_InputQuery");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
   engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
       .Field("textMesh", &OXR_SubtitlesController::textMesh);
   engine::Reflect<OXRZetoSelectableElement>("Roadmoor.VR.OXRZetoSelectableElement")
+      .Base<engine::xr::XRBaseInteractable>()
       .Field("selectable", &OXRZetoSelectableElement::selectable)
       .Field("highlightProfile", &OXRZetoSelectableElement::highlightProfile)
       .Field("disableCollidersWhenNotInteractable", &OXRZetoSelectableElement::disableCollidersWhenNotInteractable);
