@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/xr/hands/PlayerController.h"
 #include "engine/xr/hands/UIInputModule.h"
+#include "interaction/RegisteredInteractable.h"
 #include "puzzles/selection/ZETOInputManager.h"
 #include "puzzles/selection/ZETOSelectable.h"
 #include "ui/widgets/ButtonSetColors.h"
@@ -27,6 +28,7 @@
 #include "vr/OXRRayInteractor.h"
 #include "vr/OXRZetoSelectableElement.h"
 #include "vr/OXR_InputQuery.h"
+#include "vr/OXR_Interactable.h"
 #include "vr/OXR_Utils.h"
 
 namespace Roadmoor::VR {
@@ -219,6 +221,39 @@ TEST_F(VRPieceTest, SelectClicksOnlyWhileTheSelectionIsActiveAndThePieceInteract
   pieces[0]->selectable->_interactable = false;
   pieces[0]->OnInteract();
   EXPECT_EQ(clicks.size(), 1u) << "the pointer's use needs an interactable piece";
+}
+
+TEST_F(VRPieceTest, ItsCollidersFollowThePiecesFlagWhenAskedTo) {
+  pieces[0]->disableCollidersWhenNotInteractable = true;
+  pieces[0]->selectable->_interactable = false;
+  pieces[1]->selectable->_interactable = false;
+  world.Step();
+  EXPECT_FALSE(pieces[0]->node().GetComponent<engine::BoxCollider>()->enabled());
+  EXPECT_TRUE(pieces[1]->node().GetComponent<engine::BoxCollider>()->enabled()) << "not asked to";
+  pieces[0]->selectable->_interactable = true;
+  world.Step();
+  EXPECT_TRUE(pieces[0]->node().GetComponent<engine::BoxCollider>()->enabled());
+}
+
+// The proxy's collider is on exactly while the interactable's own flag is, followed while the
+// proxy is enabled.
+TEST(VRProxyTest, TheProxysColliderMirrorsTheInteractablesOwnFlag) {
+  engine::testing::HeadlessWorld world;
+  engine::Node& object = world.CreateNode("Object");
+  object.SetActive(false);
+  auto& interactable = object.AddComponent<RegisteredInteractable>();
+  interactable._localIsInteractable = false;
+  object.SetActive(true);
+  engine::Node& proxyNode = world.CreateNode("Proxy", &object);
+  auto& collider = proxyNode.AddComponent<engine::BoxCollider>();
+  auto& proxy = proxyNode.AddComponent<OXR_Interactable>();
+  EXPECT_EQ(proxy.Interactable.Get(), &interactable);
+  EXPECT_FALSE(collider.enabled());
+  interactable.SetIsInteractable(true);
+  EXPECT_TRUE(collider.enabled());
+  proxy.SetEnabled(false);
+  interactable.SetIsInteractable(false);
+  EXPECT_TRUE(collider.enabled()) << "not followed while the proxy is off";
 }
 
 TEST(VRPieceFlatTest, OnAFlatScreenThePieceDestroysItsNode) {
