@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/DemoHands.h"
 #include "app/GameTypes.h"
 #include "app/Legend.h"
 #include "app/Transcript.h"
@@ -129,6 +130,7 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
   const bool realtime = options.realtime || attended;
 
   Transcript transcript(transcriptFile.get());
+  DemoHands hands;
   // Each save record written is something the player sees the game do.
   WatchedFileSystem files([&](const engine::Path& written) { transcript.NoteSaved(written); });
   engine::ApplicationConfig config;
@@ -202,6 +204,7 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
     transcript.BeginFrame(frame);
     world.Frame();
     transcript.Observe(frame);
+    hands.AfterFrame(frame, transcript);
     if (presenter) {
       if (lookAgain) presenter->SetLegend(Legend());
       presenter->Present();

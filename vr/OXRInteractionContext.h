@@ -1,15 +1,15 @@
 #pragma once
-// OXRInteractionContext: a click from a headset marker's button, with the hand pointer that
-// pressed it (none until the hands toolkit's pointers come).
-#include "engine/core/Component.h"
+// OXRInteractionContext: a click from a headset marker's button, with the hands toolkit's UI
+// pointer that pressed it (none when no hand pointer did).
 #include "engine/core/Ref.h"
+#include "engine/xr/hands/UIPointer.h"
 #include "interaction/InteractionContext.h"
 
 namespace Roadmoor {
 
 class OXRInteractionContext : public InteractionContext {
  public:
-  engine::Ref<engine::Component> uiPointer;
+  engine::Ref<engine::xr::hands::UIPointer> uiPointer;
 };
 
 }  // namespace Roadmoor

@@ -1,10 +1,12 @@
 #pragma once
 // OXR_Interactable: the VR proxy of an interactable, hit by the pointer's physics ray (its
 // marker's canvas then does not answer the pointers). Interactable defaults to the first one on
-// its node or above.
+// its node or above. Its own collider is on exactly while the interactable's own flag is,
+// followed while the proxy is enabled.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/data/Reflection.h"
+#include "engine/physics/Collider.h"
 #include "vr/IPhysicsInteractable.h"
 
 namespace Roadmoor {
@@ -26,6 +28,15 @@ class OXR_Interactable : public engine::Component, public IPhysicsInteractable {
 
  protected:
   void Awake() override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  void MirrorInteractable(bool isInteractable);
+
+  engine::Ref<engine::Collider> collider_;
+  // The interactable listened to, so OnDisable leaves the one OnEnable joined.
+  engine::Ref<RegisteredInteractable> listened_;
 };
 
 }  // namespace Roadmoor::VR

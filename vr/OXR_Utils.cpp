@@ -2,6 +2,9 @@
 
 #include "engine/core/Node.h"
 #include "engine/render/PostProcessLayer.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/xr/hands/PlayerController.h"
+#include "engine/xr/hands/UIInputModule.h"
 #include "engine/xr/TrackedPoseDriver.h"
 #include "presentation/cameras/RegisteredCamera.h"
 #include "vr/OXR.h"
@@ -48,6 +51,27 @@ bool OXR_Utils::UIInteractableMarkerController_Display(const engine::Component& 
   return true;
 }
 
-engine::Component* OXR_Utils::GetHandPointerForPressedObject(const engine::Node* /*pressedObject*/) { return nullptr; }
+engine::xr::hands::UIPointer* OXR_Utils::GetHandPointerForPressedObject(const engine::Node* pressedObject) {
+  const engine::EventSystem* events = engine::EventSystem::current();
+  const auto* module =
+      events ? dynamic_cast<const engine::xr::hands::UIInputModule*>(events->currentInputModule()) : nullptr;
+  if (!module || !pressedObject) return nullptr;
+  for (const auto& ref : module->pointers)
+    if (engine::xr::hands::UIPointer* pointer = ref.Get(); pointer && pointer->pointerEvent.pointerPress.Get() == pressedObject)
+      return pointer;
+  return nullptr;
+}
+
+engine::xr::hands::HandGrabber* OXR_Utils::GetHandGrabberFromPointer(const engine::xr::hands::UIPointer* uiPointer) {
+  const engine::xr::hands::PlayerController* player = engine::xr::hands::PlayerController::Instance();
+  if (!uiPointer || !player) return nullptr;
+  switch (uiPointer->handSide) {
+    case engine::xr::hands::HandSide::Left:
+      return player->leftHandGrabber.Get();
+    case engine::xr::hands::HandSide::Right:
+      return player->rightHandGrabber.Get();
+  }
+  return nullptr;
+}
 
 }  // namespace Roadmoor::VR

@@ -7,6 +7,10 @@ namespace engine {
 class Component;
 class Node;
 }  // namespace engine
+namespace engine::xr::hands {
+class HandGrabber;
+class UIPointer;
+}  // namespace engine::xr::hands
 namespace Roadmoor {
 class RegisteredCamera;
 }
@@ -33,9 +37,12 @@ struct OXR_Utils {
   static bool UIInteractableMarkerController_Display(const engine::Component& markerController,
                                                      engine::Ref<OXR_InteractableCanvas>& interactableCanvas,
                                                      const engine::Vector3& worldPosition);
-  // The hand pointer whose press landed on the node; none while the hands toolkit's input
-  // module is not in use, which is always until the hands come.
-  static engine::Component* GetHandPointerForPressedObject(const engine::Node* pressedObject);
+  // The first of the hands toolkit's UI pointers whose press landed on the node; none when
+  // the current event system's module is not the toolkit's or no pointer pressed it.
+  static engine::xr::hands::UIPointer* GetHandPointerForPressedObject(const engine::Node* pressedObject);
+  // The toolkit player's grabber of the pointer's hand; none without a pointer, a player or
+  // a known side.
+  static engine::xr::hands::HandGrabber* GetHandGrabberFromPointer(const engine::xr::hands::UIPointer* uiPointer);
 };
 
 }  // namespace Roadmoor::VR

@@ -4,6 +4,12 @@
 #include "engine/render/Camera.h"
 #include "puzzles/selection/ZETOSelectable.h"
 #include "vr/BackpackInteractable.h"
+#include "vr/CurvedCanvasLaserBeam.h"
+#include "vr/CurvedCanvasRayInteractionHandler.h"
+#include "vr/HandInputModuleHelper.h"
+#include "vr/HandUIPointer_CVL.h"
+#include "vr/InteractablesRayInteractionHandler.h"
+#include "vr/OXRRayInteractor.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXRHeadCollisionController.h"
 #include "vr/OXRScreenFader.h"
@@ -13,11 +19,13 @@
 #include "vr/OXR_Canvas.h"
 #include "vr/OXR_CanvasTarget.h"
 #include "vr/OXR_CurvedCanvasLaserPointer.h"
+#include "vr/OXR_CurvedCanvasLaserPointer_ImpulseConfig.h"
 #include "vr/OXR_GhostHand.h"
 #include "vr/OXR_Init.h"
 #include "vr/OXR_Interactable.h"
 #include "vr/OXR_InteractableCanvas.h"
 #include "vr/OXR_InteractablePosition.h"
+#include "vr/OXR_InputQuery.h"
 #include "vr/OXR_RelativePositionSynchronizer.h"
 #include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
@@ -75,13 +83,27 @@ void RegisterVRTypes() {
   engine::Reflect<VR_RMRigReferenceAssigner>("Roadmoor.VR_RMRigReferenceAssigner");
   engine::Reflect<VR_RigCollisionChanger>("Roadmoor.VR_RigCollisionChanger");
   engine::Reflect<VR_BackpackInventory>("Roadmoor.VR_BackpackInventory");
+  engine::Reflect<OXR_CurvedCanvasLaserPointer_ImpulseConfig>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer_ImpulseConfig");
+  engine::Reflect<CurvedCanvasLaserBeam>("Roadmoor.VR.CurvedCanvasLaserBeam");
+  engine::Reflect<RayInteractionHandlerBase>("Roadmoor.VR.RayInteractionHandlerBase")
+      .Field("activeOnlyDuringRide", &RayInteractionHandlerBase::activeOnlyDuringRide);
+  engine::Reflect<CurvedCanvasRayInteractionHandler>("Roadmoor.VR.CurvedCanvasRayInteractionHandler")
+      .Base<RayInteractionHandlerBase>();
+  engine::Reflect<InteractablesRayInteractionHandler>("Roadmoor.VR.InteractablesRayInteractionHandler");
   engine::Reflect<OXR_CurvedCanvasLaserPointer>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer");
+  engine::Reflect<HandUIPointer_CVL>("Roadmoor.VR.HandUIPointer_CVL");
+  engine::Reflect<HandInputModuleHelper>("Roadmoor.VR.HandInputModuleHelper");
+  engine::Reflect<OXRRayInteractor>("Roadmoor.VR.OXRRayInteractor").Base<engine::xr::XRRayInteractor>();
+  engine::Reflect<OXR_InputQuery>("Roadmoor.VR.OXR_InputQuery");
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
   engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
       .Field("textMesh", &OXR_SubtitlesController::textMesh);
   engine::Reflect<OXRZetoSelectableElement>("Roadmoor.VR.OXRZetoSelectableElement")
-      .Field("selectable", &OXRZetoSelectableElement::selectable);
+      .Base<engine::xr::XRBaseInteractable>()
+      .Field("selectable", &OXRZetoSelectableElement::selectable)
+      .Field("highlightProfile", &OXRZetoSelectableElement::highlightProfile)
+      .Field("disableCollidersWhenNotInteractable", &OXRZetoSelectableElement::disableCollidersWhenNotInteractable);
   engine::Reflect<OXRLockedBoxElement>("Roadmoor.VR.OXRLockedBoxElement")
       .Base<OXRZetoSelectableElement>();
 }

@@ -29,6 +29,7 @@ void RegisterRenderTypes() {
   Reflect<Material::ColorProperty>("engine.Material.ColorProperty")
       .Field("name", &Material::ColorProperty::name)
       .Field("value", &Material::ColorProperty::value, Color(0.0f, 0.0f, 0.0f, 1.0f));
+  Reflect<HighlightProfile>("engine.HighlightProfile").Field("profileName", &HighlightProfile::profileName);
   Reflect<Material>("engine.Material")
       .Field("floats", &Material::floats)
       .Field("colors", &Material::colors)

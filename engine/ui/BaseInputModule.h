@@ -6,6 +6,10 @@
 
 namespace engine {
 
-class BaseInputModule : public Component {};
+class BaseInputModule : public Component {
+ public:
+  // Whether one of the module's pointers is over a user-interface object; none by default.
+  [[nodiscard]] virtual bool IsPointerOverGameObject() const { return false; }
+};
 
 }  // namespace engine

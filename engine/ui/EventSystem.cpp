@@ -53,6 +53,11 @@ BaseInputModule* EventSystem::currentInputModule() const {
   return nullptr;
 }
 
+bool EventSystem::IsPointerOverGameObject() const {
+  const BaseInputModule* module = currentInputModule();
+  return module && module->IsPointerOverGameObject();
+}
+
 void EventSystem::OnEnable() {
   enabledSystems.emplace_back(this);
   UpdateModules();

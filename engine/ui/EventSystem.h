@@ -35,6 +35,8 @@ class EventSystem : public Component {
   [[nodiscard]] const std::vector<Ref<BaseInputModule>>& modules() const { return modules_; }
   // The first module of the list that is still enabled; nullptr when none is.
   [[nodiscard]] BaseInputModule* currentInputModule() const;
+  // Whether the current module's pointer is over a user-interface object; false without one.
+  [[nodiscard]] bool IsPointerOverGameObject() const;
 
   static void Describe(TypeBuilder<EventSystem>& t) {
     t.Field("sendNavigationEvents", &EventSystem::sendNavigationEvents, true);

@@ -3,6 +3,11 @@
 #include "engine/data/Reflection.h"
 #include "engine/xr/HeadsetColorSpace.h"
 #include "engine/xr/TrackedPoseDriver.h"
+#include "engine/xr/hands/PlayerController.h"
+#include "engine/xr/hands/UIInputModule.h"
+#include "engine/xr/hands/UIPointer.h"
+#include "engine/xr/interaction/XRBaseInteractable.h"
+#include "engine/xr/interaction/XRRayInteractor.h"
 
 namespace engine::xr {
 
@@ -12,6 +17,23 @@ void RegisterXRTypes() {
                                                                   {"Rec2020", HeadsetColorSpace::Rec2020},
                                                                   {"P3", HeadsetColorSpace::P3}});
   Reflect<TrackedPoseDriver>("engine.xr.TrackedPoseDriver");
+  Reflect<XRBaseInteractable>("engine.xr.XRBaseInteractable").Field("colliders", &XRBaseInteractable::colliders);
+  Reflect<XRRayInteractor>("engine.xr.XRRayInteractor")
+      .Field("maxRaycastDistance", &XRRayInteractor::maxRaycastDistance, 30.0f)
+      .Field("raycastMask", &XRRayInteractor::raycastMask, ~0);
+  using hands::HandSide;
+  RegisterEnum<HandSide>("engine.xr.hands.HandSide", {{"Left", HandSide::Left}, {"Right", HandSide::Right}});
+  Reflect<hands::UIPointer>("engine.xr.hands.UIPointer")
+      .Field("handSide", &hands::UIPointer::handSide, HandSide::Left)
+      .Field("camera", &hands::UIPointer::camera)
+      .Field("lineRenderer", &hands::UIPointer::lineRenderer);
+  Reflect<hands::UIInputModule>("engine.xr.hands.UIInputModule")
+      .Field("pointers", &hands::UIInputModule::pointers)
+      .Field("canvases", &hands::UIInputModule::canvases);
+  Reflect<hands::HandGrabber>("engine.xr.hands.HandGrabber");
+  Reflect<hands::PlayerController>("engine.xr.hands.PlayerController")
+      .Field("leftHandGrabber", &hands::PlayerController::leftHandGrabber)
+      .Field("rightHandGrabber", &hands::PlayerController::rightHandGrabber);
 }
 
 }  // namespace engine::xr

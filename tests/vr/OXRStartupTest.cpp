@@ -12,6 +12,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneManager.h"
+#include "engine/input/InputTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/xr/XRManagement.h"
@@ -290,6 +291,7 @@ TEST(VRStartContent, StartsVrOnTheHeadsetAndKeepsTheRigInBuildIndexOne) {
   engine::xr::RegisterXRTypes();
   RegisterVRTypes();
   engine::RegisterRenderTypes();  // the rig's cameras
+  engine::RegisterInputTypes();   // the hands' laser pointers' actions
   engine::Reflect<BootStandIn>("Roadmoor.Boot");
   for (const bool noVR : {false, true}) {
     SCOPED_TRACE(noVR);

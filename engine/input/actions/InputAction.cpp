@@ -17,11 +17,11 @@ void InputAction::Disable() {
   if (!active_) return;
   active_ = false;
   value_ = Vector2(0.0f);
-  Raise(canceled);
+  Raise(canceled, InputActionPhase::Canceled);
 }
 
-void InputAction::Raise(const Callback& callback) {
-  const CallbackContext context{this, lastControl_};
+void InputAction::Raise(const Callback& callback, InputActionPhase phase) {
+  const CallbackContext context{this, lastControl_, phase};
   callback.Invoke(context);
   if (map_) map_->actionTriggered.Invoke(context);
 }
@@ -66,9 +66,9 @@ void InputAction::Update(const ScriptedDevice& device) {
   active_ = active;
   if (active) lastControl_ = by;
   if (active && (type_ == Type::Button ? !wasActive : changed))
-    Raise(performed);
+    Raise(performed, InputActionPhase::Performed);
   else if (!active && wasActive)
-    Raise(canceled);
+    Raise(canceled, InputActionPhase::Canceled);
 }
 
 }  // namespace engine::actions

@@ -3,7 +3,7 @@
 // enabled: a button is performed when a bound control goes down and canceled when none is
 // down any more; a value is performed whenever it changes to something other than zero and
 // canceled when it returns to zero. Disabling an action in progress cancels it. Both
-// notifications are also raised on the map's actionTriggered event.
+// notifications are also raised on the map's actionTriggered event; the context says which.
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,12 +21,15 @@ namespace engine::actions {
 
 class InputActionMap;
 
+enum class InputActionPhase { Disabled, Waiting, Started, Performed, Canceled };
+
 class InputAction {
  public:
   enum class Type { Button, Value };
   struct CallbackContext {
     InputAction* action;
     InputControl control;
+    InputActionPhase phase = InputActionPhase::Performed;
   };
   using Callback = Event<const CallbackContext&>;
 
@@ -55,7 +58,7 @@ class InputAction {
  private:
   friend class InputActionMap;
   void Update(const ScriptedDevice& device);
-  void Raise(const Callback& callback);
+  void Raise(const Callback& callback, InputActionPhase phase);
 
   std::string name_;
   Type type_;

@@ -14,6 +14,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/graph/NodeTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/splines/SplineTypes.h"
 #include "engine/testing/HeadlessWorld.h"
@@ -78,6 +79,7 @@ class RecordingCarManager : public Car::CarManager {
 inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
   engine::RegisterRenderTypes();
+  engine::RegisterPhysicsTypes();  // the VR proxies' colliders
   engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();

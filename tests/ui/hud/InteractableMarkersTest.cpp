@@ -8,9 +8,11 @@
 #include "engine/data/NodeTemplate.h"
 #include "engine/render/Camera.h"
 #include "engine/text/TextTypes.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandlers.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/UITypes.h"
+#include "engine/xr/hands/UIInputModule.h"
 #include "interaction/RegisteredInteractable.h"
 #include "interaction/highlight/Highlight.h"
 #include "presentation/cameras/RegisteredCamera.h"
@@ -91,7 +93,8 @@ class MarkersTest : public UIManagerTest {
     interactable.selectionDistance = 0.3f;
     interactable.onClickedWithContext.Add(engine::Delegate<void(InteractionContext&)>(
         [this, name](InteractionContext& context) {
-          clicks.push_back(dynamic_cast<OXRInteractionContext*>(&context) ? name + " by hand" : name);
+          const auto* vr = dynamic_cast<OXRInteractionContext*>(&context);
+          clicks.push_back(!vr ? name : vr->uiPointer ? name + " by " + vr->uiPointer->node().name() : name + " by hand");
         }));
     interactable.onStoppedHovering.AddListener(
         engine::Delegate<void()>([this, name] { stoppedHovering.push_back(name); }));
@@ -276,7 +279,16 @@ TEST_F(MarkersTest, InTheHeadsetMarkersStandAtTheirObjectsAndTheirButtonsClick) 
   EXPECT_TRUE(canvas.activeSelf());
   EXPECT_EQ(canvas.position(), a.node().position());
   Marker(a).oxrButton->Click();
-  EXPECT_THAT(clicks, ElementsAre("A by hand"));
+  EXPECT_THAT(clicks, ElementsAre("A by hand")) << "no hand pointer pressed it: the context carries none";
+
+  engine::Node& events = world.CreateNode("EventSystem");
+  auto& module = events.AddComponent<engine::xr::hands::UIInputModule>();
+  events.AddComponent<engine::EventSystem>();
+  auto& pointer = world.CreateNode("RightHandPointer").AddComponent<engine::xr::hands::UIPointer>();
+  module.pointers.emplace_back(&pointer);
+  pointer.pointerEvent.pointerPress = &Marker(a).node();
+  Marker(a).oxrButton->Click();
+  EXPECT_THAT(clicks, ElementsAre("A by hand", "A by RightHandPointer"));
 }
 
 class ClicksTest : public MarkersTest {};
