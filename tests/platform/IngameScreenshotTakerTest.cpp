@@ -14,6 +14,7 @@
 #include "engine/app/testing/CrashingFileSystem.h"
 #include "engine/core/Time.h"
 #include "engine/render/ImageConversion.h"
+#include "engine/ui/Canvas.h"
 #include "flow/GameConfig.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/settings/SettingsService.h"
@@ -264,6 +265,51 @@ TEST_F(ScreenshotRide, TheFontScaleFollowsTheDiagonalPlusTwoWithinTheTable) {
     EXPECT_EQ(raised, Tarnwick::Persistence::SettingsDataFont::FONT_SCALE_MAP[static_cast<std::size_t>(c.fontScaleIdx)]);
   }
   EXPECT_EQ(IngameScreenshotTaker::GetDeviceScreenDiagonal(0, 0, 0), 0);
+}
+
+TEST_F(ScreenshotRide, TheInterfacePassDrawsTheInterfaceCameraLastAndPutsTheCanvasesBack) {
+  ColouredCamera("ScreenshotCamera", {1, 0, 0, 1});
+  RegisteredCamera& ui = ColouredCamera("uiCamera", {0, 0, 1, 1});
+  auto& canvas = w.CreateWith<engine::Canvas>("HUD");
+  for (const bool displayUI : {false, true}) {
+    SCOPED_TRACE(displayUI ? "with the interface" : "without");
+    IngameScreenshotTaker& tool = Tool({{.deviceName = displayUI ? "ui" : "plain", .qualityLevel = Quality::LOW}});
+    Run(tool, displayUI);
+    const Picture picture = Decode(RunFolder() + (displayUI ? "ui" : "plain") + "/Shot0_64x48_LOW.png");
+    ExpectColour(picture.first, displayUI ? engine::Color{0, 0, 1, 1} : engine::Color{1, 0, 0, 1});
+    EXPECT_EQ(canvas.renderMode, engine::RenderMode::ScreenSpaceOverlay);
+  }
+  EXPECT_EQ(canvas.worldCamera.Get(), ui.Camera());
+}
+
+TEST_F(ScreenshotRide, InRideFourThePlayerCameraIsCapturedThroughItsCopy) {
+  player->Camera()->clearFlags = engine::CameraClearFlags::SolidColor;
+  player->Camera()->backgroundColor = {1, 0, 0, 1};
+  engine::Node& copyNode = w.CreateNode("Player Camera copy");
+  copyNode.AddComponent<engine::Camera>().clearFlags = engine::CameraClearFlags::Depth;
+  engine::Node& overlay = w.CreateNode("Overlay", &copyNode);
+  auto& overlayCamera = overlay.AddComponent<engine::Camera>();
+  overlayCamera.clearFlags = engine::CameraClearFlags::SolidColor;
+  overlayCamera.backgroundColor = {0, 1, 0, 1};
+  overlayCamera.depth = 1;
+  RegisteredCamera& copy = copyNode.AddComponent<RegisteredCamera>();
+  overlay.SetActive(false);
+  struct Case {
+    int ride;
+    engine::Color expected;
+  };
+  for (const Case& c : {Case{2, {1, 0, 0, 1}}, Case{4, {0, 1, 0, 1}}}) {
+    SCOPED_TRACE(c.ride);
+    auto current = std::make_shared<ScreenshotGameConfig>(c.ride);
+    IngameScreenshotTaker& tool = Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW}});
+    tool.captureOnlyExtraCameras = true;
+    tool.extraCameras = {"Player Camera"};
+    Run(tool);
+    const Picture picture =
+        Decode("/data/Screenshots/240305_1407/Ride" + std::to_string(c.ride) + "/phone/Shot0_64x48_LOW.png");
+    ExpectColour(picture.first, c.expected);
+  }
+  EXPECT_FALSE(copy.Camera()->enabled()) << "the copy's camera is off after the run";
 }
 
 }  // namespace
