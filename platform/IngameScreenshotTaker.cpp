@@ -1,10 +1,10 @@
 #include "platform/IngameScreenshotTaker.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <array>
 #include <cmath>
-
-#include <fmt/format.h>
 
 #include "engine/app/Application.h"
 #include "engine/app/Screen.h"
@@ -55,12 +55,14 @@ bool IngameScreenshotTaker::Init() {
   }
   data = settingsSerivce->Settings();
   if (!data) {
-    Dbg::LogError("IngameScreenshotTool: There are no Settingsdata in the Seetings Service. THIS SHOULD NEVER HAPPEN.");
+    Dbg::LogError(
+        "IngameScreenshotTool: There are no Settingsdata in the Seetings Service. THIS SHOULD NEVER HAPPEN.");
     return false;
   }
 
   if (!captureOnlyExtraCameras) {
-    for (const engine::Ref<RegisteredCamera>& camera : GameManager::FindAssets<RegisteredCamera>(SCREENSHOT_CAMERA_NAME)) {
+    for (const engine::Ref<RegisteredCamera>& camera :
+         GameManager::FindAssets<RegisteredCamera>(SCREENSHOT_CAMERA_NAME)) {
       if (!camera) continue;
       screenshotCameras.push_back(camera);
       if (distanceQuality) distanceQuality->cameraReferences.emplace_back(camera->Camera());
@@ -74,8 +76,9 @@ bool IngameScreenshotTaker::Init() {
       Dbg::LogError("IngameScreenshotTool: No Camera with the Name " + name + " found.");
       continue;
     }
-    const bool listed = std::any_of(screenshotCameras.begin(), screenshotCameras.end(),
-                                    [&](const engine::Ref<RegisteredCamera>& c) { return c.Get() == camera.Get(); });
+    const bool listed =
+        std::any_of(screenshotCameras.begin(), screenshotCameras.end(),
+                    [&](const engine::Ref<RegisteredCamera>& c) { return c.Get() == camera.Get(); });
     if (!listed) screenshotCameras.push_back(camera);
   }
 
@@ -152,7 +155,8 @@ engine::Routine IngameScreenshotTaker::TakeScreenshot(bool displayUI) {
 }
 
 engine::Routine IngameScreenshotTaker::RenderCameras(RegisteredCamera& camera,
-                                                     std::shared_ptr<engine::RenderTexture> target, bool inRide4) {
+                                                     std::shared_ptr<engine::RenderTexture> target,
+                                                     bool inRide4) {
   std::vector<engine::Camera*> found;
   engine::Ref<RegisteredCamera> copy;
   if (inRide4 && camera.node().name() == PLAYER_CAMERA_NAME &&
@@ -196,8 +200,8 @@ void IngameScreenshotTaker::RenderUI(const std::shared_ptr<engine::RenderTexture
   for (engine::Canvas* canvas : canvases) canvas->renderMode = engine::RenderMode::ScreenSpaceOverlay;
 }
 
-void IngameScreenshotTaker::EmulateDeviceProperties(const Device& device,
-                                                    const SettingsData::DeviceScreenSettings& deviceScreenSettings) {
+void IngameScreenshotTaker::EmulateDeviceProperties(
+    const Device& device, const SettingsData::DeviceScreenSettings& deviceScreenSettings) {
   data->resolutionSettings = device.resolution;
   const QualityLevelSettings quality = ProfileQuality(device);
   if (quality != device.qualityLevel) {
@@ -223,16 +227,17 @@ void IngameScreenshotTaker::ApplyFontScale(float screenSize) {
   data->OnApplyGameplaySettings.Invoke();
 }
 
-void IngameScreenshotTaker::ApplyFontScale(int dpi, const SettingsData::DeviceScreenSettings& deviceScreenSettings) {
-  data->ApplyFontSizeSettings(
-      FontScaleIdxOfDiagonal(GetDeviceScreenDiagonal(dpi, deviceScreenSettings.width, deviceScreenSettings.height)));
+void IngameScreenshotTaker::ApplyFontScale(int dpi,
+                                           const SettingsData::DeviceScreenSettings& deviceScreenSettings) {
+  data->ApplyFontSizeSettings(FontScaleIdxOfDiagonal(
+      GetDeviceScreenDiagonal(dpi, deviceScreenSettings.width, deviceScreenSettings.height)));
   data->OnApplyGameplaySettings.Invoke();
 }
 
 int IngameScreenshotTaker::GetDeviceScreenDiagonal(int dpi, int width, int height) {
   const float density = dpi > 0 ? static_cast<float>(dpi) : DeviceScreenUtility::defaultDPI;
-  return static_cast<int>(std::nearbyint(std::hypot(static_cast<float>(width) / density,
-                                                    static_cast<float>(height) / density)));
+  return static_cast<int>(
+      std::nearbyint(std::hypot(static_cast<float>(width) / density, static_cast<float>(height) / density)));
 }
 
 int IngameScreenshotTaker::FontScaleIdxOfDiagonal(int diagonal) {
@@ -241,14 +246,14 @@ int IngameScreenshotTaker::FontScaleIdxOfDiagonal(int diagonal) {
 }
 
 engine::Path IngameScreenshotTaker::ScreenshotPath(const engine::DateTime& time, int rideNumber,
-                                                   const std::string& deviceName, int index, int width, int height,
-                                                   QualityLevelSettings quality) {
-  const std::string run =
-      fmt::format("{:02}{:02}{:02}_{:02}{:02}", time.year % 100, time.month, time.day, time.hour, time.minute);
-  const std::string file = fmt::format("Shot{}_{}x{}_{}.png", index, width, height,
-                                       Tarnwick::Persistence::ToString(quality));
-  return engine::Application::persistentDataPath() / "Screenshots" / run / ("Ride" + std::to_string(rideNumber)) /
-         deviceName / file;
+                                                   const std::string& deviceName, int index, int width,
+                                                   int height, QualityLevelSettings quality) {
+  const std::string run = fmt::format("{:02}{:02}{:02}_{:02}{:02}", time.year % 100, time.month, time.day,
+                                      time.hour, time.minute);
+  const std::string file =
+      fmt::format("Shot{}_{}x{}_{}.png", index, width, height, Tarnwick::Persistence::ToString(quality));
+  return engine::Application::persistentDataPath() / "Screenshots" / run /
+         ("Ride" + std::to_string(rideNumber)) / deviceName / file;
 }
 
 IngameScreenshotTaker::QualityLevelSettings IngameScreenshotTaker::ProfileQuality(const Device& device) {

@@ -85,7 +85,8 @@ class IngameScreenshotTaker : public engine::Component {
   bool Init();
   engine::Routine TakeScreenshot(bool displayUI);
 
-  void EmulateDeviceProperties(const Device& device, const SettingsData::DeviceScreenSettings& deviceScreenSettings);
+  void EmulateDeviceProperties(const Device& device,
+                               const SettingsData::DeviceScreenSettings& deviceScreenSettings);
   void ApplyFontScale(float screenSize);
   void ApplyFontScale(int dpi, const SettingsData::DeviceScreenSettings& deviceScreenSettings);
   // The rounded length of (width / dpi, height / dpi) in inches; a dpi of 0 or less counts as
@@ -96,14 +97,15 @@ class IngameScreenshotTaker : public engine::Component {
 
   // The picture's file: run folder of `time`, ride folder, device folder, file name.
   [[nodiscard]] static engine::Path ScreenshotPath(const engine::DateTime& time, int rideNumber,
-                                                   const std::string& deviceName, int index, int width, int height,
-                                                   QualityLevelSettings quality);
+                                                   const std::string& deviceName, int index, int width,
+                                                   int height, QualityLevelSettings quality);
   // Empty, or holding '/', '\' or "..": it would leave the run folder.
   [[nodiscard]] static bool IsSafeDeviceName(const std::string& deviceName);
 
  private:
   // Renders the cameras below `camera` into `target`, one per end of frame.
-  engine::Routine RenderCameras(RegisteredCamera& camera, std::shared_ptr<engine::RenderTexture> target, bool inRide4);
+  engine::Routine RenderCameras(RegisteredCamera& camera, std::shared_ptr<engine::RenderTexture> target,
+                                bool inRide4);
   void RenderUI(const std::shared_ptr<engine::RenderTexture>& target);
   // Creates the folders level by level and writes the file; false with the reason logged.
   static bool WriteScreenshot(const engine::Path& path, const std::vector<std::uint8_t>& png);

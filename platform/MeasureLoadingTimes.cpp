@@ -16,11 +16,13 @@ void MeasureLoadingTimes::Awake() {
 }
 
 void MeasureLoadingTimes::OnEnable() {
-  if (UpdateManager::IsInstantiated()) UpdateManager::Instance()->onUpdate.Add({this, &MeasureLoadingTimes::OnUpdate});
+  if (UpdateManager::IsInstantiated())
+    UpdateManager::Instance()->onUpdate.Add({this, &MeasureLoadingTimes::OnUpdate});
 }
 
 void MeasureLoadingTimes::OnDisable() {
-  if (UpdateManager::IsInstantiated()) UpdateManager::Instance()->onUpdate.Remove({this, &MeasureLoadingTimes::OnUpdate});
+  if (UpdateManager::IsInstantiated())
+    UpdateManager::Instance()->onUpdate.Remove({this, &MeasureLoadingTimes::OnUpdate});
 }
 
 void MeasureLoadingTimes::OnDestroy() {

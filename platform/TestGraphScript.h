@@ -21,7 +21,9 @@ class TestGraphScript : public engine::Component {
   engine::Ref<engine::graph::GraphController> myGraphOwner;
 
   void TogglePause() { TestGraphScript_noComponent::TogglePause(myGraphOwner.Get()); }
-  void TogglePause(engine::graph::GraphController* controller) { TestGraphScript_noComponent::TogglePause(controller); }
+  void TogglePause(engine::graph::GraphController* controller) {
+    TestGraphScript_noComponent::TogglePause(controller);
+  }
 
  protected:
   void Start() override {

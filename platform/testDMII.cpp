@@ -1,11 +1,11 @@
 #include "platform/testDMII.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
-
-#include <fmt/format.h>
 
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"

@@ -49,7 +49,9 @@ class testDMII : public engine::Component {
 
   // What the buffers were last built for.
   [[nodiscard]] int cachedInstanceCount() const { return cachedInstanceCount_; }
-  [[nodiscard]] const std::shared_ptr<engine::ComputeBuffer>& positionBuffer() const { return positionBuffer_; }
+  [[nodiscard]] const std::shared_ptr<engine::ComputeBuffer>& positionBuffer() const {
+    return positionBuffer_;
+  }
   [[nodiscard]] const std::shared_ptr<engine::ComputeBuffer>& colorBuffer() const { return colorBuffer_; }
   [[nodiscard]] const std::shared_ptr<engine::ComputeBuffer>& argsBuffer() const { return argsBuffer_; }
 

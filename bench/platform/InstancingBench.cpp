@@ -49,9 +49,9 @@ struct Instancing {
 
 // Seconds per instance scaled to nanoseconds: the rate of billions of instances, inverted.
 void ReportPerInstance(benchmark::State& state) {
-  state.counters["ns/instance"] = benchmark::Counter(
-      static_cast<double>(state.iterations()) * INSTANCES * 1e-9,
-      benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["ns/instance"] =
+      benchmark::Counter(static_cast<double>(state.iterations()) * INSTANCES * 1e-9,
+                         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_InstancingBufferBuild(benchmark::State& state) {
@@ -86,7 +86,8 @@ void BM_PlainVectorDrawsFloor(benchmark::State& state) {
       const float distance = random.Range(20.0f, 100.0f);
       const float height = random.Range(-2.0f, 2.0f);
       const float size = random.Range(0.05f, 0.25f);
-      positions[static_cast<std::size_t>(i)] = {std::sin(angle) * distance, height, std::cos(angle) * distance, size};
+      positions[static_cast<std::size_t>(i)] = {std::sin(angle) * distance, height,
+                                                std::cos(angle) * distance, size};
       const engine::Color c = base * (1.0f - distance / 150.0f) * random.Range(0.25f, 1.0f);
       colors[static_cast<std::size_t>(i)] = {c.r, c.g, c.b, c.a};
     }

@@ -18,7 +18,8 @@ enum class HideFlags : std::uint8_t {
 };
 
 [[nodiscard]] constexpr bool HasHideFlag(HideFlags flags, HideFlags flag) {
-  return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) == static_cast<std::uint8_t>(flag);
+  return (static_cast<std::uint8_t>(flags) & static_cast<std::uint8_t>(flag)) ==
+         static_cast<std::uint8_t>(flag);
 }
 
 }  // namespace engine

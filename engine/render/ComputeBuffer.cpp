@@ -6,7 +6,8 @@ namespace engine {
 
 ComputeBuffer::ComputeBuffer(int count, int stride, ComputeBufferType type)
     : count_(count), stride_(stride), type_(type) {
-  if (count <= 0 || stride <= 0) throw std::invalid_argument("ComputeBuffer: count and stride must be positive");
+  if (count <= 0 || stride <= 0)
+    throw std::invalid_argument("ComputeBuffer: count and stride must be positive");
   data_.assign(static_cast<std::size_t>(count) * static_cast<std::size_t>(stride), 0);
   ++live_;
 }
@@ -20,7 +21,8 @@ void ComputeBuffer::Release() {
 }
 
 void ComputeBuffer::CheckStride(std::size_t size) const {
-  if (size != static_cast<std::size_t>(stride_)) throw std::invalid_argument("ComputeBuffer: element size is not the stride");
+  if (size != static_cast<std::size_t>(stride_))
+    throw std::invalid_argument("ComputeBuffer: element size is not the stride");
 }
 
 }  // namespace engine

@@ -4,9 +4,9 @@
 // in; Release frees the memory, after which the buffer is no longer valid. The buffers made
 // and not yet released are counted, so a component that forgets one can be seen to leak.
 // What this stand-in cannot do: run compute shaders; the data is kept for whoever reads it.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstring>
 #include <span>
 #include <vector>

@@ -35,7 +35,8 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture)
   std::vector<std::uint8_t> raw(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * channels);
   for (int y = 0; y < h; ++y) {
     // The picture keeps its bottom row first.
-    std::uint8_t* row = raw.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * channels;
+    std::uint8_t* row =
+        raw.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * channels;
     for (int x = 0; x < w; ++x) {
       const Color c = texture.GetPixel(x, y);
       std::uint8_t* p = row + static_cast<std::size_t>(x) * channels;
@@ -60,7 +61,8 @@ std::vector<std::uint8_t> ImageConversion::EncodeToPNG(const Texture2D& texture)
   return bytes;
 }
 
-bool ImageConversion::LoadImage(Texture2D& texture, const std::vector<std::uint8_t>& data, std::string& error) {
+bool ImageConversion::LoadImage(Texture2D& texture, const std::vector<std::uint8_t>& data,
+                                std::string& error) {
   png_image image;
   std::memset(&image, 0, sizeof image);
   image.version = PNG_IMAGE_VERSION;
@@ -78,7 +80,8 @@ bool ImageConversion::LoadImage(Texture2D& texture, const std::vector<std::uint8
   const int w = static_cast<int>(image.width), h = static_cast<int>(image.height);
   std::vector<Color> pixels(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
   for (int y = 0; y < h; ++y) {
-    const std::uint8_t* row = raw.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
+    const std::uint8_t* row =
+        raw.data() + static_cast<std::size_t>(h - 1 - y) * static_cast<std::size_t>(w) * 4;
     for (int x = 0; x < w; ++x) {
       const std::uint8_t* p = row + static_cast<std::size_t>(x) * 4;
       pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] =

@@ -119,23 +119,26 @@ TEST_F(DiagnosticComponentsTest, TogglePausePausesARunningGraphAndResumesAPaused
   TestGraphScript_noComponent::TogglePause(nullptr);
 }
 
-TEST_F(DiagnosticComponentsTest, TheSettingsCallbacksLeaveTheRecordWithTheComponent) {
+TEST_F(DiagnosticComponentsTest, TheSettingsCallbacksListenWhileEnabledAndLeaveTheRecordWithTheComponent) {
   auto& locator = w.CreateWith<Tarnwick::Services::ServiceLocator>("Locator");
   auto& settings = w.CreateWith<Tarnwick::Persistence::SettingsService>("Settings");
   settings.settingsData = std::make_shared<Tarnwick::Persistence::SettingsData>();
   locator.Register(settings);
+  Tarnwick::Persistence::SettingsData& data = *settings.settingsData;
+  const auto listeners = [&data] {
+    return std::vector<std::size_t>{
+        data.OnApplyQualitySettings.ListenerCount(),  data.OnApplyResolutionSettings.ListenerCount(),
+        data.OnApplyVolumeSettings.ListenerCount(),   data.OnApplyLanguageSettings.ListenerCount(),
+        data.OnApplyGameplaySettings.ListenerCount(), data.OnApplyFontSettings.ListenerCount()};
+  };
+  const std::vector<std::size_t> before = listeners();
   auto& callbacks = w.CreateWith<TestSettingsCallback>("Callbacks");
-  settings.settingsData->OnApplyQualitySettings.Invoke();
-  settings.settingsData->OnApplyFontSettings.Invoke(1.0f);
+  std::vector<std::size_t> expected = before;
+  for (std::size_t& count : expected) ++count;
+  EXPECT_EQ(listeners(), expected);
+  data.OnApplyFontSettings.Invoke(1.0f);
   engine::Object::Destroy(&callbacks.node());
-  w.Step();
-  // The component's memory is gone: a handler left behind would run on it.
-  settings.settingsData->OnApplyQualitySettings.Invoke();
-  settings.settingsData->OnApplyResolutionSettings.Invoke();
-  settings.settingsData->OnApplyVolumeSettings.Invoke();
-  settings.settingsData->OnApplyLanguageSettings.Invoke();
-  settings.settingsData->OnApplyGameplaySettings.Invoke();
-  settings.settingsData->OnApplyFontSettings.Invoke(1.0f);
+  EXPECT_EQ(listeners(), before) << "no handler is left to run on a component that is gone";
 }
 
 TEST_F(DiagnosticComponentsTest, TheFirstLoadTimeMeasurementStaysTheOnlyOne) {

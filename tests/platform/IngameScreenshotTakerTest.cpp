@@ -1,5 +1,3 @@
-#include "platform/IngameScreenshotTaker.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -18,6 +16,7 @@
 #include "flow/GameConfig.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/settings/SettingsService.h"
+#include "platform/IngameScreenshotTaker.h"
 #include "presentation/quality/ViewDistanceQuality.h"
 #include "tests/presentation/cameras/CameraTestSupport.h"
 
@@ -118,10 +117,11 @@ class ScreenshotRide : public CameraRide {
     EXPECT_TRUE(bytes) << error;
     if (!bytes) return {};
     engine::Texture2D texture;
-    EXPECT_TRUE(engine::ImageConversion::LoadImage(texture, std::vector<std::uint8_t>(bytes->begin(), bytes->end()),
-                                                   error))
+    EXPECT_TRUE(engine::ImageConversion::LoadImage(
+        texture, std::vector<std::uint8_t>(bytes->begin(), bytes->end()), error))
         << error;
-    return {texture.width, texture.height, texture.GetPixel(0, 0), texture.GetPixel(texture.width - 1, texture.height - 1)};
+    return {texture.width, texture.height, texture.GetPixel(0, 0),
+            texture.GetPixel(texture.width - 1, texture.height - 1)};
   }
 
   engine::testing::CrashingFileSystem disk;
@@ -138,23 +138,26 @@ void ExpectColour(const engine::Color& actual, const engine::Color& expected) {
 }
 
 TEST_F(ScreenshotRide, EveryProfileWritesOnePicturePerCameraInTheColoursOfThatCamera) {
-  const std::vector<engine::Color> colours{{1.0f, 0.0f, 0.0f, 0.3f}, {0.0f, 0.6f, 0.2f, 0.0f}, {0.2f, 0.4f, 1.0f, 1.0f}};
+  const std::vector<engine::Color> colours{
+      {1.0f, 0.0f, 0.0f, 0.3f}, {0.0f, 0.6f, 0.2f, 0.0f}, {0.2f, 0.4f, 1.0f, 1.0f}};
   for (const engine::Color& colour : colours) ColouredCamera("ScreenshotCamera", colour);
   cameras->SetMainCamera("ScreenshotCamera", true);
-  IngameScreenshotTaker& tool = Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW, .screenSize = 5.6f},
-                                      {.deviceName = "tablet", .qualityLevel = Quality::HIGH, .screenSize = 12.9f}});
+  IngameScreenshotTaker& tool =
+      Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW, .screenSize = 5.6f},
+            {.deviceName = "tablet", .qualityLevel = Quality::HIGH, .screenSize = 12.9f}});
   engine::Time::SetTimeScale(0.5f);
   Run(tool);
 
   EXPECT_GT(frozenFrames, 6) << "one step per frame, time frozen throughout";
   EXPECT_EQ(engine::Time::timeScale(), 1.0f);
   EXPECT_EQ(cameras->RegisteredMainCamera(), player);
-  EXPECT_EQ(Files("phone"), (std::vector<std::string>{"Shot0_64x48_LOW.png", "Shot1_64x48_LOW.png", "Shot2_64x48_LOW.png"}));
-  EXPECT_EQ(Files("tablet"),
-            (std::vector<std::string>{"Shot0_64x48_HIGH.png", "Shot1_64x48_HIGH.png", "Shot2_64x48_HIGH.png"}));
-  for (const std::string& file : {"phone/Shot0_64x48_LOW.png", "phone/Shot1_64x48_LOW.png", "phone/Shot2_64x48_LOW.png",
-                                  "tablet/Shot0_64x48_HIGH.png", "tablet/Shot1_64x48_HIGH.png",
-                                  "tablet/Shot2_64x48_HIGH.png"}) {
+  EXPECT_EQ(Files("phone"),
+            (std::vector<std::string>{"Shot0_64x48_LOW.png", "Shot1_64x48_LOW.png", "Shot2_64x48_LOW.png"}));
+  EXPECT_EQ(Files("tablet"), (std::vector<std::string>{"Shot0_64x48_HIGH.png", "Shot1_64x48_HIGH.png",
+                                                       "Shot2_64x48_HIGH.png"}));
+  for (const std::string& file :
+       {"phone/Shot0_64x48_LOW.png", "phone/Shot1_64x48_LOW.png", "phone/Shot2_64x48_LOW.png",
+        "tablet/Shot0_64x48_HIGH.png", "tablet/Shot1_64x48_HIGH.png", "tablet/Shot2_64x48_HIGH.png"}) {
     SCOPED_TRACE(file);
     const Picture picture = Decode(RunFolder() + file);
     EXPECT_EQ(picture.width, 64);
@@ -163,7 +166,8 @@ TEST_F(ScreenshotRide, EveryProfileWritesOnePicturePerCameraInTheColoursOfThatCa
     ExpectColour(picture.first, colour);
     ExpectColour(picture.last, colour);
   }
-  EXPECT_EQ(settings->Settings()->fontSettings.FontScaleAdjustment(), Tarnwick::Persistence::SettingsDataFont::FONT_SCALE_MAP[10])
+  EXPECT_EQ(settings->Settings()->fontSettings.FontScaleAdjustment(),
+            Tarnwick::Persistence::SettingsDataFont::FONT_SCALE_MAP[10])
       << "the last profile's font scale stays";
   EXPECT_EQ(engine::RenderTexture::active(), nullptr);
   EXPECT_TRUE(Errors().empty()) << Errors().front();
@@ -188,7 +192,8 @@ TEST_F(ScreenshotRide, AnExtraCameraAlsoNamedScreenshotCameraIsCapturedOnce) {
   EXPECT_EQ(tool.screenshotCameras[0].Get(), &shot);
   ASSERT_EQ(distance.cameraReferences.size(), 1u) << "the screenshot cameras follow the view distance";
   EXPECT_EQ(distance.cameraReferences[0].Get(), shot.Camera());
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"IngameScreenshotTool: No Camera with the Name Nowhere found."}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{"IngameScreenshotTool: No Camera with the Name Nowhere found."}));
   EXPECT_EQ(tool.baseconfig.deviceName, "default");
 
   tool.captureOnlyExtraCameras = true;
@@ -206,7 +211,8 @@ TEST_F(ScreenshotRide, WithoutSettingsNothingIsWrittenAndTimeRunsAsBefore) {
   engine::Time::SetTimeScale(0.5f);
   tool.OnScreenshotButtonPress(false);
   w.Step(10);
-  EXPECT_EQ(Errors(), (std::vector<std::string>{"IngameScreenshotTool: No Settingsservice found. Abort Action."}));
+  EXPECT_EQ(Errors(),
+            (std::vector<std::string>{"IngameScreenshotTool: No Settingsservice found. Abort Action."}));
   EXPECT_EQ(engine::Time::timeScale(), 0.5f);
   EXPECT_FALSE(disk.Exists("/data/Screenshots"));
 }
@@ -215,10 +221,13 @@ TEST_F(ScreenshotRide, AWriteTheDiskRefusesIsReportedAndTheOthersAreWritten) {
   ColouredCamera("ScreenshotCamera", {1, 0, 0, 1});
   ColouredCamera("ScreenshotCamera", {0, 1, 0, 1});
   disk.Inject({.nth = 2, .step = engine::testing::FileStep::Write, .reason = "Read-only file system"});
-  Run(Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW}, {.deviceName = "tablet", .qualityLevel = Quality::LOW}}));
+  Run(Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW},
+            {.deviceName = "tablet", .qualityLevel = Quality::LOW}}));
   const std::vector<std::string> errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
-  EXPECT_EQ(errors[0].rfind("IngameScreenshotTool: Could not write " + RunFolder() + "phone/Shot1_64x48_LOW.png: ", 0), 0u)
+  EXPECT_EQ(errors[0].rfind(
+                "IngameScreenshotTool: Could not write " + RunFolder() + "phone/Shot1_64x48_LOW.png: ", 0),
+            0u)
       << errors[0];
   EXPECT_TRUE(errors[0].ends_with("Read-only file system")) << errors[0];
   EXPECT_EQ(Files("phone"), (std::vector<std::string>{"Shot0_64x48_LOW.png"}));
@@ -249,20 +258,24 @@ TEST_F(ScreenshotRide, TheFontScaleFollowsTheDiagonalPlusTwoWithinTheTable) {
     int dpi, width, height;
     int fontScaleIdx;
   };
-  for (const Case& c : {Case{"5.6 inches", 5.6f, 0, 0, 0, 8}, Case{"12.9 inches: clamped", 12.9f, 0, 0, 0, 10},
-                        Case{"400 dpi at 1920 x 1080: 5.5 inches", 0.0f, 400, 1920, 1080, 8},
-                        Case{"no density: 96 dpi, 320 x 240 is 4.2 inches", 0.0f, 0, 320, 240, 6}}) {
+  for (const Case& c :
+       {Case{"5.6 inches", 5.6f, 0, 0, 0, 8}, Case{"12.9 inches: clamped", 12.9f, 0, 0, 0, 10},
+        Case{"400 dpi at 1920 x 1080: 5.5 inches", 0.0f, 400, 1920, 1080, 8},
+        Case{"no density: 96 dpi, 320 x 240 is 4.2 inches", 0.0f, 0, 320, 240, 6}}) {
     SCOPED_TRACE(c.name);
     Tarnwick::Persistence::SettingsData::DeviceScreenSettings screen;
     screen.width = c.width;
     screen.height = c.height;
     float raised = -1.0f;
     auto& font = settings->Settings()->OnApplyFontSettings;
-    const auto listener = engine::Delegate<void(float)>::Keyed(&raised, [&raised](float scale) { raised = scale; });
+    const auto listener =
+        engine::Delegate<void(float)>::Keyed(&raised, [&raised](float scale) { raised = scale; });
     font.AddListener(listener);
     tool.EmulateDeviceProperties({.deviceName = "x", .dpi = c.dpi, .screenSize = c.screenSize}, screen);
     font.RemoveListener(listener);
-    EXPECT_EQ(raised, Tarnwick::Persistence::SettingsDataFont::FONT_SCALE_MAP[static_cast<std::size_t>(c.fontScaleIdx)]);
+    EXPECT_EQ(
+        raised,
+        Tarnwick::Persistence::SettingsDataFont::FONT_SCALE_MAP[static_cast<std::size_t>(c.fontScaleIdx)]);
   }
   EXPECT_EQ(IngameScreenshotTaker::GetDeviceScreenDiagonal(0, 0, 0), 0);
 }
@@ -273,7 +286,8 @@ TEST_F(ScreenshotRide, TheInterfacePassDrawsTheInterfaceCameraLastAndPutsTheCanv
   auto& canvas = w.CreateWith<engine::Canvas>("HUD");
   for (const bool displayUI : {false, true}) {
     SCOPED_TRACE(displayUI ? "with the interface" : "without");
-    IngameScreenshotTaker& tool = Tool({{.deviceName = displayUI ? "ui" : "plain", .qualityLevel = Quality::LOW}});
+    IngameScreenshotTaker& tool =
+        Tool({{.deviceName = displayUI ? "ui" : "plain", .qualityLevel = Quality::LOW}});
     Run(tool, displayUI);
     const Picture picture = Decode(RunFolder() + (displayUI ? "ui" : "plain") + "/Shot0_64x48_LOW.png");
     ExpectColour(picture.first, displayUI ? engine::Color{0, 0, 1, 1} : engine::Color{1, 0, 0, 1});

@@ -1,5 +1,3 @@
-#include "platform/testDMII.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
@@ -11,6 +9,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Text.h"
+#include "platform/testDMII.h"
 
 namespace Roadmoor::testing {
 namespace {
@@ -98,11 +97,11 @@ TEST_F(InstancingBenchTest, GrowsByItsStartCountOnlyAboveThirtyFramesPerSecond) 
     int frames;
     int expected;
   };
-  for (const Case& c : {Case{"64 fps: 10 frames and 0.25 s after 16 frames", 1.0 / 64.0, 16, 2000},
-                        Case{"64 fps: not before", 1.0 / 64.0, 15, 1000},
-                        Case{"64 fps: twice after 32 frames", 1.0 / 64.0, 32, 3000},
-                        Case{"30 fps: never", 1.0 / 30.0, 40, 1000},
-                        Case{"20 fps: never", 1.0 / 20.0, 40, 1000}}) {
+  for (const Case& c :
+       {Case{"64 fps: 10 frames and 0.25 s after 16 frames", 1.0 / 64.0, 16, 2000},
+        Case{"64 fps: not before", 1.0 / 64.0, 15, 1000},
+        Case{"64 fps: twice after 32 frames", 1.0 / 64.0, 32, 3000},
+        Case{"30 fps: never", 1.0 / 30.0, 40, 1000}, Case{"20 fps: never", 1.0 / 20.0, 40, 1000}}) {
     SCOPED_TRACE(c.name);
     w.world().SetHeadlessStep(c.frameTime);
     testDMII& bench = Bench(true);

@@ -1,11 +1,10 @@
-#include "engine/render/ComputeBuffer.h"
-
 #include <gtest/gtest.h>
 
 #include <array>
 #include <stdexcept>
 #include <vector>
 
+#include "engine/render/ComputeBuffer.h"
 #include "engine/render/Mesh.h"
 
 namespace engine {
@@ -18,9 +17,11 @@ TEST(ComputeBuffer, HoldsWhatFitsUntilReleasedAndCountsTheLiveOnes) {
     EXPECT_EQ(ComputeBuffer::liveCount(), before + 1);
     const std::vector<std::array<float, 2>> data{{1, 2}, {3, 4}, {5, 6}};
     buffer.SetData(std::span<const std::array<float, 2>>(data));
-    EXPECT_EQ((buffer.Get<std::array<float, 2>>(1)), (std::array<float, 2>{3, 4})) << "the third does not fit";
+    EXPECT_EQ((buffer.Get<std::array<float, 2>>(1)), (std::array<float, 2>{3, 4}))
+        << "the third does not fit";
     EXPECT_EQ((buffer.Get<std::array<float, 2>>(2)), (std::array<float, 2>{0, 0}));
-    EXPECT_THROW(buffer.SetData(std::span<const float>(data[0])), std::invalid_argument) << "4 bytes, stride 8";
+    EXPECT_THROW(buffer.SetData(std::span<const float>(data[0])), std::invalid_argument)
+        << "4 bytes, stride 8";
     buffer.Release();
     EXPECT_FALSE(buffer.IsValid());
     EXPECT_EQ(ComputeBuffer::liveCount(), before);
