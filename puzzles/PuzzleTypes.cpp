@@ -2,6 +2,7 @@
 
 #include "engine/anim/Animation.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/data/Reflection.h"
 #include "engine/render/Camera.h"
 #include "engine/render/GlowEffect.h"

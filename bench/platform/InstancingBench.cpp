@@ -74,6 +74,7 @@ void BM_PlainVectorDrawsFloor(benchmark::State& state) {
     float x, y, z, w;
   };
   static_assert(sizeof(Record) == 16);
+  engine::testing::HeadlessWorld world;
   engine::Random& random = engine::Random::Shared();
   const engine::Color base{1.0f, 1.0f, 1.0f, 1.0f};
   std::vector<Record> positions(INSTANCES + 1);

@@ -23,8 +23,8 @@
 namespace Roadmoor::testing {
 namespace {
 
-using Quality = Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings;
-using Device = IngameScreenshotTaker::Device;
+using ShotQuality = Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings;
+using ShotDevice = IngameScreenshotTaker::Device;
 
 // Makes its ride current while it lives.
 class ScreenshotGameConfig : public GameConfig {
@@ -87,7 +87,7 @@ class ScreenshotRide : public CameraRide {
     return camera;
   }
 
-  IngameScreenshotTaker& Tool(std::vector<Device> devices) {
+  IngameScreenshotTaker& Tool(std::vector<ShotDevice> devices) {
     auto& tool = w.CreateWith<IngameScreenshotTaker>("Screenshot Tool");
     tool.devices = std::move(devices);
     return tool;
@@ -132,7 +132,7 @@ class ScreenshotRide : public CameraRide {
   int frozenFrames = 0;
 };
 
-void ExpectColour(const engine::Color& actual, const engine::Color& expected) {
+void ExpectScreenshotColour(const engine::Color& actual, const engine::Color& expected) {
   for (int c = 0; c < 3; ++c) EXPECT_NEAR(actual[c], expected[c], 0.5f / 255.0f) << "channel " << c;
   EXPECT_EQ(actual.a, 1.0f);
 }
@@ -143,8 +143,8 @@ TEST_F(ScreenshotRide, EveryProfileWritesOnePicturePerCameraInTheColoursOfThatCa
   for (const engine::Color& colour : colours) ColouredCamera("ScreenshotCamera", colour);
   cameras->SetMainCamera("ScreenshotCamera", true);
   IngameScreenshotTaker& tool =
-      Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW, .screenSize = 5.6f},
-            {.deviceName = "tablet", .qualityLevel = Quality::HIGH, .screenSize = 12.9f}});
+      Tool({{.deviceName = "phone", .qualityLevel = ShotQuality::LOW, .screenSize = 5.6f},
+            {.deviceName = "tablet", .qualityLevel = ShotQuality::HIGH, .screenSize = 12.9f}});
   engine::Time::SetTimeScale(0.5f);
   Run(tool);
 
@@ -163,8 +163,8 @@ TEST_F(ScreenshotRide, EveryProfileWritesOnePicturePerCameraInTheColoursOfThatCa
     EXPECT_EQ(picture.width, 64);
     EXPECT_EQ(picture.height, 48);
     const engine::Color& colour = colours[static_cast<std::size_t>(file[file.find("Shot") + 4] - '0')];
-    ExpectColour(picture.first, colour);
-    ExpectColour(picture.last, colour);
+    ExpectScreenshotColour(picture.first, colour);
+    ExpectScreenshotColour(picture.last, colour);
   }
   EXPECT_EQ(settings->Settings()->fontSettings.FontScaleAdjustment(),
             Tarnwick::Persistence::SettingsDataFont::FONT_SCALE_MAP[10])
@@ -176,7 +176,7 @@ TEST_F(ScreenshotRide, EveryProfileWritesOnePicturePerCameraInTheColoursOfThatCa
 TEST_F(ScreenshotRide, TheExampleProfileLandsInItsDatedRideAndDeviceFolder) {
   UseScreen(2048, 1536);
   ColouredCamera("ScreenshotCamera", {0.5f, 0.5f, 0.5f, 1.0f});
-  Run(Tool({{.deviceName = "tablet", .qualityLevel = Quality::HIGH, .screenSize = 9.7f}}));
+  Run(Tool({{.deviceName = "tablet", .qualityLevel = ShotQuality::HIGH, .screenSize = 9.7f}}));
   const Picture picture = Decode("/data/Screenshots/240305_1407/Ride2/tablet/Shot0_2048x1536_HIGH.png");
   EXPECT_EQ(picture.width, 2048);
   EXPECT_EQ(picture.height, 1536);
@@ -221,8 +221,8 @@ TEST_F(ScreenshotRide, AWriteTheDiskRefusesIsReportedAndTheOthersAreWritten) {
   ColouredCamera("ScreenshotCamera", {1, 0, 0, 1});
   ColouredCamera("ScreenshotCamera", {0, 1, 0, 1});
   disk.Inject({.nth = 2, .step = engine::testing::FileStep::Write, .reason = "Read-only file system"});
-  Run(Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW},
-            {.deviceName = "tablet", .qualityLevel = Quality::LOW}}));
+  Run(Tool({{.deviceName = "phone", .qualityLevel = ShotQuality::LOW},
+            {.deviceName = "tablet", .qualityLevel = ShotQuality::LOW}}));
   const std::vector<std::string> errors = Errors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0].rfind(
@@ -240,7 +240,7 @@ TEST_F(ScreenshotRide, UnsafeDeviceNamesAreRefusedAndQualitiesOutsideTheLevelsCl
             {.deviceName = "../escape"},
             {.deviceName = "a\\b"},
             {.deviceName = "a/b"},
-            {.deviceName = "odd", .qualityLevel = static_cast<Quality>(42)}}));
+            {.deviceName = "odd", .qualityLevel = static_cast<ShotQuality>(42)}}));
   const std::vector<std::string> errors = Errors();
   ASSERT_EQ(errors.size(), 5u);
   for (int i = 0; i < 4; ++i) EXPECT_NE(errors[i].find("Profile skipped."), std::string::npos) << errors[i];
@@ -287,10 +287,10 @@ TEST_F(ScreenshotRide, TheInterfacePassDrawsTheInterfaceCameraLastAndPutsTheCanv
   for (const bool displayUI : {false, true}) {
     SCOPED_TRACE(displayUI ? "with the interface" : "without");
     IngameScreenshotTaker& tool =
-        Tool({{.deviceName = displayUI ? "ui" : "plain", .qualityLevel = Quality::LOW}});
+        Tool({{.deviceName = displayUI ? "ui" : "plain", .qualityLevel = ShotQuality::LOW}});
     Run(tool, displayUI);
     const Picture picture = Decode(RunFolder() + (displayUI ? "ui" : "plain") + "/Shot0_64x48_LOW.png");
-    ExpectColour(picture.first, displayUI ? engine::Color{0, 0, 1, 1} : engine::Color{1, 0, 0, 1});
+    ExpectScreenshotColour(picture.first, displayUI ? engine::Color{0, 0, 1, 1} : engine::Color{1, 0, 0, 1});
     EXPECT_EQ(canvas.renderMode, engine::RenderMode::ScreenSpaceOverlay);
   }
   EXPECT_EQ(canvas.worldCamera.Get(), ui.Camera());
@@ -315,13 +315,13 @@ TEST_F(ScreenshotRide, InRideFourThePlayerCameraIsCapturedThroughItsCopy) {
   for (const Case& c : {Case{2, {1, 0, 0, 1}}, Case{4, {0, 1, 0, 1}}}) {
     SCOPED_TRACE(c.ride);
     auto current = std::make_shared<ScreenshotGameConfig>(c.ride);
-    IngameScreenshotTaker& tool = Tool({{.deviceName = "phone", .qualityLevel = Quality::LOW}});
+    IngameScreenshotTaker& tool = Tool({{.deviceName = "phone", .qualityLevel = ShotQuality::LOW}});
     tool.captureOnlyExtraCameras = true;
     tool.extraCameras = {"Player Camera"};
     Run(tool);
     const Picture picture =
         Decode("/data/Screenshots/240305_1407/Ride" + std::to_string(c.ride) + "/phone/Shot0_64x48_LOW.png");
-    ExpectColour(picture.first, c.expected);
+    ExpectScreenshotColour(picture.first, c.expected);
   }
   EXPECT_FALSE(copy.Camera()->enabled()) << "the copy's camera is off after the run";
 }

@@ -14,7 +14,7 @@
 namespace Roadmoor::testing {
 namespace {
 
-using Args = std::array<std::uint32_t, 5>;
+using InstancingArgs = std::array<std::uint32_t, 5>;
 
 // The benchmark over a mesh of two sub-meshes, with its text, at a frame time of 1/64 s.
 class InstancingBenchTest : public ::testing::Test {
@@ -55,7 +55,7 @@ TEST_F(InstancingBenchTest, BuildsItsBuffersForTheMaterialAndDrawsIndirect) {
   EXPECT_EQ(bench.subMeshIndex, 1) << "clamped to the mesh's sub-meshes";
   ASSERT_TRUE(bench.positionBuffer() && bench.colorBuffer() && bench.argsBuffer());
   EXPECT_EQ(bench.argsBuffer()->stride(), 20);
-  EXPECT_EQ(bench.argsBuffer()->Get<Args>(0), (Args{30, 1000, 6, 4, 0}));
+  EXPECT_EQ(bench.argsBuffer()->Get<InstancingArgs>(0), (InstancingArgs{30, 1000, 6, 4, 0}));
   EXPECT_EQ(material->GetBuffer("positionBuffer"), bench.positionBuffer());
   EXPECT_EQ(material->GetBuffer("colorBuffer"), bench.colorBuffer());
   EXPECT_EQ(bench.positionBuffer()->count(), 1000);
@@ -129,7 +129,7 @@ TEST_F(InstancingBenchTest, TheHorizontalAxisMovesTheCountWithinItsLimitsAndTheB
   EXPECT_EQ(bench.instanceCount, 1) << "never below one instance";
   engine::InputScript::Release(engine::KeyCode::A);
   w.Step(2);
-  EXPECT_EQ(bench.argsBuffer()->Get<Args>(0)[1], 1u);
+  EXPECT_EQ(bench.argsBuffer()->Get<InstancingArgs>(0)[1], 1u);
 }
 
 }  // namespace
