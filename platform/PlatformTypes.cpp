@@ -103,16 +103,9 @@ void RegisterPlatformTypes() {
 
 void RegisterDeveloperToolTypes() {
   using Quality = Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings;
-  engine::RegisterEnum<Quality>("Tarnwick.Persistence.SettingsDataQuality.QualityLevelSettings",
-                                {{"VERYLOW", Quality::VERYLOW},
-                                 {"LOW", Quality::LOW},
-                                 {"MEDIUM", Quality::MEDIUM},
-                                 {"HIGH", Quality::HIGH},
-                                 {"VERYHIGH", Quality::VERYHIGH},
-                                 {"ULTRA", Quality::ULTRA},
-                                 {"MAX", Quality::MAX}});
   engine::Reflect<IngameScreenshotTaker::Device>("Roadmoor.IngameScreenshotTaker.Device")
       .Field("deviceName", &IngameScreenshotTaker::Device::deviceName)
+      .Field("resolution", &IngameScreenshotTaker::Device::resolution)
       .Field("dpi", &IngameScreenshotTaker::Device::dpi, 0)
       .Field("qualityLevel", &IngameScreenshotTaker::Device::qualityLevel, Quality::MEDIUM)
       .Field("screenSize", &IngameScreenshotTaker::Device::screenSize, 0.0f);
@@ -140,6 +133,7 @@ void RegisterDeveloperToolTypes() {
       .Field("instanceMaterial", &testDMII::instanceMaterial)
       .Field("subMeshIndex", &testDMII::subMeshIndex, 0)
       .Field("baseColor", &testDMII::baseColor, engine::Color{1, 1, 1, 1})
+      .Field("shadowCasting", &testDMII::shadowCasting, engine::ShadowCastingMode::On)
       .Field("receiveShadows", &testDMII::receiveShadows, true)
       .Field("txtOutput", &testDMII::txtOutput)
       .Field("increaseBufferOverTime", &testDMII::increaseBufferOverTime, false)
