@@ -2,12 +2,12 @@
 // RenderTexture: a texture a camera renders into (Camera::targetTexture). Create makes its
 // buffers, Release frees them; the texture itself goes with its last holder. The textures
 // alive are counted, so a caller that makes one per showing can be seen to leak.
-// It holds RGBA pixels, row by row from the bottom, transparent black when made; headless a
-// camera rendering into it fills them with a colour of its own (Camera.h). The active render
-// texture is the one pixel reads take from (Texture2D::ReadPixels); none by default.
+// It holds RGBA pixels, transparent black when made; headless a camera rendering into it fills
+// them with a colour of its own (Camera.h), the only drawing there is, so they are kept as that
+// one colour and a fill costs nothing per pixel. The active render texture is the one pixel
+// reads take from (Texture2D::ReadPixels); none by default.
 // What this stand-in cannot do: formats, anti-aliasing, mipmaps.
 #include <memory>
-#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -15,11 +15,7 @@ namespace engine {
 
 class RenderTexture {
  public:
-  RenderTexture(int width, int height, int depth)
-      : width(width), height(height), depth(depth),
-        pixels_(static_cast<std::size_t>(width > 0 && height > 0 ? width * height : 0), Color{0, 0, 0, 0}) {
-    ++alive_;
-  }
+  RenderTexture(int width, int height, int depth) : width(width), height(height), depth(depth) { ++alive_; }
   ~RenderTexture() { --alive_; }
   RenderTexture(const RenderTexture&) = delete;
   RenderTexture& operator=(const RenderTexture&) = delete;
@@ -34,9 +30,9 @@ class RenderTexture {
   // Transparent black outside the texture.
   [[nodiscard]] Color GetPixel(int x, int y) const {
     if (x < 0 || y < 0 || x >= width || y >= height) return Color{0, 0, 0, 0};
-    return pixels_[static_cast<std::size_t>(y * width + x)];
+    return fill_;
   }
-  void Fill(const Color& color) { pixels_.assign(pixels_.size(), color); }
+  void Fill(const Color& color) { fill_ = color; }
 
   [[nodiscard]] static int aliveCount() { return alive_; }
 
@@ -45,7 +41,7 @@ class RenderTexture {
 
  private:
   bool created_ = false;
-  std::vector<Color> pixels_;
+  Color fill_{0, 0, 0, 0};
   static inline int alive_ = 0;
   static inline std::shared_ptr<RenderTexture> active_;
 };
