@@ -29,6 +29,27 @@ void RegisterFrameworkTypes() {
        {"P31PrefsFS", FileSystemType::P31PrefsFS},
        {"iCloudKeyValue", FileSystemType::iCloudKeyValue},
        {"XboxConnectedStorage", FileSystemType::XboxConnectedStorage}});
+  using Quality = Persistence::SettingsDataQuality::QualityLevelSettings;
+  engine::RegisterEnum<Quality>("Tarnwick.Persistence.SettingsDataQuality.QualityLevelSettings",
+                                {{"VERYLOW", Quality::VERYLOW},
+                                 {"LOW", Quality::LOW},
+                                 {"MEDIUM", Quality::MEDIUM},
+                                 {"HIGH", Quality::HIGH},
+                                 {"VERYHIGH", Quality::VERYHIGH},
+                                 {"ULTRA", Quality::ULTRA},
+                                 {"MAX", Quality::MAX}});
+  using Persistence::SettingsDataResolution;
+  using RenderStep = SettingsDataResolution::RenderResolutionIndex;
+  engine::RegisterEnum<RenderStep>("Tarnwick.Persistence.SettingsDataResolution.RenderResolutionIndex",
+                                   {{"PERCENT_100", RenderStep::PERCENT_100},
+                                    {"PERCENT_87", RenderStep::PERCENT_87},
+                                    {"PERCENT_75", RenderStep::PERCENT_75},
+                                    {"PERCENT_62", RenderStep::PERCENT_62},
+                                    {"PERCENT_50", RenderStep::PERCENT_50},
+                                    {"MAX", RenderStep::MAX}});
+  engine::Reflect<SettingsDataResolution>("Tarnwick.Persistence.SettingsDataResolution")
+      .Field("renderResolutionIndex", &SettingsDataResolution::renderResolutionIndex, RenderStep::PERCENT_100)
+      .Field("isFullscreen", &SettingsDataResolution::isFullscreen, true);
   Cindervale::Utility::ReflectHierarchyReference<engine::Node>("Cindervale.Utility.HierarchyReference");
   engine::Reflect<EachKeyOneFilePersister>("Tarnwick.Persistence.EachKeyOneFilePersister")
       .Field("saveToAppFolder", &EachKeyOneFilePersister::saveToAppFolder, true)

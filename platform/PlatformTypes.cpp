@@ -24,12 +24,25 @@
 #include "platform/GameplayCheatsController.h"
 #include "platform/GOGService.h"
 #include "platform/InPlaymodeDisabler.h"
+#include "platform/IngameScreenshotTaker.h"
 #include "platform/MainMenuCheatsController.h"
+#include "platform/MeasureLoadingTimes.h"
+#include "platform/MeasureLoadingTimesCall.h"
+#include "platform/MeshDebuggerProxyUI.h"
 #include "platform/Platform.h"
 #include "platform/SaveVersionPanel.h"
 #include "platform/SetActiveOnPlatform.h"
 #include "platform/SteamService.h"
 #include "platform/SystemInformation.h"
+#include "platform/TestCameraRendering.h"
+#include "platform/testDMII.h"
+#include "platform/TestFadeInFadeOut.h"
+#include "platform/TestGraphScript.h"
+#include "platform/TestLoadSceneSet.h"
+#include "platform/TestMediaWrite.h"
+#include "platform/TestPerformance.h"
+#include "platform/TestSettingsCallback.h"
+#include "platform/TestWorldParameters.h"
 #include "platform/XboxControllerLostScreen.h"
 #include "platform/XboxEngagementScreen.h"
 #include "platform/XboxPlayerpicker.h"
@@ -97,8 +110,10 @@ void RegisterPlatformTypes() {
   engine::Reflect<XboxEngagementScreen>("Roadmoor.XboxEngagementScreen");
   engine::Reflect<XboxPlayerpicker>("Roadmoor.XboxPlayerpicker");
   engine::Reflect<XboxControllerLostScreen>("Roadmoor.XboxControllerLostScreen");
+  RegisterDeveloperToolTypes();
+}
 
-  // Developer tools.
+void RegisterDeveloperToolTypes() {
   using Selector = DebugSelectByPhysicalScreenSize;
   engine::RegisterEnum<Selector::DimensionToCheck>(
       "Roadmoor.DebugSelectByPhysicalScreenSize.DimensionToCheck",
@@ -124,6 +139,65 @@ void RegisterPlatformTypes() {
   ReflectMenuOverlay<CheatMenuScreen>("Roadmoor.CheatMenuScreen");
   engine::Reflect<MainMenuCheatsController>("Roadmoor.MainMenuCheatsController");
   engine::Reflect<CheatCodes>("Roadmoor.CheatCodes");
+  using Quality = Tarnwick::Persistence::SettingsDataQuality::QualityLevelSettings;
+  engine::Reflect<IngameScreenshotTaker::Device>("Roadmoor.IngameScreenshotTaker.Device")
+      .Field("deviceName", &IngameScreenshotTaker::Device::deviceName)
+      .Field("resolution", &IngameScreenshotTaker::Device::resolution)
+      .Field("dpi", &IngameScreenshotTaker::Device::dpi, 0)
+      .Field("qualityLevel", &IngameScreenshotTaker::Device::qualityLevel, Quality::MEDIUM)
+      .Field("screenSize", &IngameScreenshotTaker::Device::screenSize, 0.0f);
+  engine::Reflect<IngameScreenshotTaker>("Roadmoor.IngameScreenshotTaker")
+      .Field("captureOnlyExtraCameras", &IngameScreenshotTaker::captureOnlyExtraCameras, false)
+      .Field("extraCameras", &IngameScreenshotTaker::extraCameras)
+      .Field("devices", &IngameScreenshotTaker::devices);
+  engine::Reflect<MeasureLoadingTimes>("Roadmoor.MeasureLoadingTimes");
+  engine::Reflect<MeasureLoadingTimesCall>("Roadmoor.MeasureLoadingTimesCall")
+      .Field("description", &MeasureLoadingTimesCall::description);
+  engine::Reflect<TestFadeInFadeOut>("Roadmoor.TestFadeInFadeOut")
+      .Field("fadeInTime", &TestFadeInFadeOut::fadeInTime, 1.0f)
+      .Field("fadePreDelay", &TestFadeInFadeOut::fadePreDelay, 0.0f)
+      .Field("fadeFromImage", &TestFadeInFadeOut::fadeFromImage)
+      .Field("fadeToImage", &TestFadeInFadeOut::fadeToImage)
+      .Field("fadeFromImages", &TestFadeInFadeOut::fadeFromImages)
+      .Field("fadeToImages", &TestFadeInFadeOut::fadeToImages)
+      .Field("fadeInButtons", &TestFadeInFadeOut::fadeInButtons)
+      .Field("deactivateAfterFade", &TestFadeInFadeOut::deactivateAfterFade)
+      .Field("onBegin", &TestFadeInFadeOut::onBegin)
+      .Field("onEnd", &TestFadeInFadeOut::onEnd);
+  engine::Reflect<testDMII>("Roadmoor.testDMII")
+      .Field("instanceCount", &testDMII::instanceCount, 1000)
+      .Field("instanceMesh", &testDMII::instanceMesh)
+      .Field("instanceMaterial", &testDMII::instanceMaterial)
+      .Field("subMeshIndex", &testDMII::subMeshIndex, 0)
+      .Field("baseColor", &testDMII::baseColor, engine::Color{1, 1, 1, 1})
+      .Field("shadowCasting", &testDMII::shadowCasting, engine::ShadowCastingMode::On)
+      .Field("receiveShadows", &testDMII::receiveShadows, true)
+      .Field("txtOutput", &testDMII::txtOutput)
+      .Field("increaseBufferOverTime", &testDMII::increaseBufferOverTime, false)
+      .Field("timeToUpdate", &testDMII::timeToUpdate, 0.25f)
+      .Field("numInstancesPerUpdate", &testDMII::numInstancesPerUpdate, 50000)
+      .Field("minNumFramesBetweenUpdates", &testDMII::minNumFramesBetweenUpdates, 10);
+  engine::Reflect<TestSettingsCallback>("Roadmoor.TestSettingsCallback");
+  engine::Reflect<TestCameraRendering>("Roadmoor.TestCameraRendering")
+      .Field("cameras", &TestCameraRendering::cameras)
+      .Field("images", &TestCameraRendering::images)
+      .Field("isRendertextureUsed", &TestCameraRendering::isRendertextureUsed, false)
+      .Field("isPPUsed", &TestCameraRendering::isPPUsed, false)
+      .Field("isOcclusionUsed", &TestCameraRendering::isOcclusionUsed, false)
+      .Field("isBloomUsed", &TestCameraRendering::isBloomUsed, false);
+  engine::Reflect<TestWorldParameters>("Roadmoor.TestWorldParameters")
+      .Field("trigger", &TestWorldParameters::trigger, false)
+      .Field("world_importantFloat", &TestWorldParameters::world_importantFloat, 0.0f)
+      .Field("world_importantInt", &TestWorldParameters::world_importantInt, 0)
+      .Field("world_slightlyImportantString", &TestWorldParameters::world_slightlyImportantString)
+      .Field("world_someBool", &TestWorldParameters::world_someBool, false);
+  engine::Reflect<TestGraphScript>("Roadmoor.TestGraphScript")
+      .Field("toggleKey", &TestGraphScript::toggleKey, engine::KeyCode::P)
+      .Field("myFlowScriptController", &TestGraphScript::myFlowScriptController);
+  engine::Reflect<TestPerformance>("Roadmoor.TestPerformance");
+  engine::Reflect<TestLoadSceneSet>("Roadmoor.TestLoadSceneSet").Field("sceneSet", &TestLoadSceneSet::sceneSet);
+  engine::Reflect<TestMediaWrite>("Roadmoor.TestMediaWrite");
+  engine::Reflect<MeshDebuggerProxyUI>("Roadmoor.MeshDebuggerProxyUI");
 }
 
 }  // namespace Roadmoor

@@ -3,5 +3,7 @@
 namespace Roadmoor {
 
 void RegisterPlatformTypes();
+// The developer tools and test components (RegisterPlatformTypes registers them too).
+void RegisterDeveloperToolTypes();
 
 }  // namespace Roadmoor

@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(cmake ninja-build g++ pkg-config clang
           libgtest-dev libgmock-dev libbenchmark-dev
-          libglm-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libicu-dev libfribidi-dev
+          libglm-dev nlohmann-json3-dev libpugixml-dev libfmt-dev libicu-dev libfribidi-dev libpng-dev
           lld tmux)
 
 missing=()

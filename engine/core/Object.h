@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/HideFlags.h"
+
 namespace engine {
 
 namespace detail {
@@ -24,6 +26,7 @@ class Object {
   void SetName(std::string name) { name_ = std::move(name); }
   [[nodiscard]] int GetInstanceID() const { return instanceId_; }
   [[nodiscard]] bool IsAlive() const { return liveness_->alive; }
+  HideFlags hideFlags = HideFlags::None;
 
   // Destroys a node (with its subtree and components) or a component: OnDisable and
   // OnDestroy run at once and every Ref to it reads as absent; memory is released at

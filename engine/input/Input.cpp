@@ -56,6 +56,15 @@ float Input::GetAxis(std::string_view axisName) {
   return 0.0f;
 }
 
+float Input::GetAxisRaw(std::string_view axisName) {
+  if (axisName == "Horizontal") {
+    const bool right = GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow);
+    const bool left = GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow);
+    return static_cast<float>(right) - static_cast<float>(left);
+  }
+  return GetAxis(axisName);
+}
+
 void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(key); }
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }
 void InputScript::Release(KeyCode key) { ScriptedDevice::ForCurrentWorld().Release(key); }

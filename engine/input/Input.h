@@ -31,6 +31,9 @@ class Input {
   // The named axis of this frame: "Mouse X" and "Mouse Y" are the mouse motion (right and
   // up positive) at 0.1 per pixel; any other name reads 0.
   [[nodiscard]] static float GetAxis(std::string_view axisName);
+  // Unsmoothed: "Horizontal" is 1 while D or the right arrow is held, -1 for A or the left
+  // arrow, 0 for both or neither; any other name as GetAxis.
+  [[nodiscard]] static float GetAxisRaw(std::string_view axisName);
 };
 
 // Drives the current world's device from a test or a scripted run (see ScriptedDevice).

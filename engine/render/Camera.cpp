@@ -117,6 +117,9 @@ void Camera::Render() {
     LogCurrentException(Describe() + " OnPreRender");
   }
   ++renderCount;
+  if (targetTexture && (clearFlags == CameraClearFlags::Skybox || clearFlags == CameraClearFlags::SolidColor)) {
+    targetTexture->Fill(Color(backgroundColor.r, backgroundColor.g, backgroundColor.b, 1.0f));
+  }
   if (onRender) onRender({this, worldToCameraMatrix(), projectionMatrix(), rect, GL::invertCulling()});
   if (RenderVisibility* visibility = RenderVisibility::FindForCurrentWorld()) visibility->NotifyWillRender(*this);
   try {

@@ -7,6 +7,9 @@
 // mask that listen (WillRenderObject.h) hear OnWillRenderObject for it; a camera may also be
 // rendered by hand, inside another camera's render. Each render is recorded (onRender) with
 // the matrices, rectangle and culling it used.
+// Headless a camera rendering into a target texture fills it with its backgroundColor, made
+// opaque, when it clears to a colour (Skybox or SolidColor); clearing only depth, or nothing,
+// it leaves the pixels as they were. So a test tells by a texture's colour which camera drew it.
 // What this stand-in cannot do: draw, orthographic projection; the viewport rectangle and the
 // matrices are kept for whoever reads them (the viewport queries below follow the node and the
 // field of view), and visibility (OnBecameVisible) ignores the culling mask.
@@ -28,6 +31,8 @@ namespace engine {
 enum class CameraClearFlags { Skybox, SolidColor, Depth, Nothing };
 // What a camera is for.
 enum class CameraType { Game, SceneView, Preview, VR, Reflection };
+// How a camera lights what it draws; kept as data.
+enum class RenderingPath { UsePlayerSettings, VertexLit, Forward, DeferredLighting, DeferredShading };
 
 class Camera;
 
@@ -72,6 +77,7 @@ class Camera : public Component {
   int eventMask = -1;
   int targetDisplay = 0;
   CameraType cameraType = CameraType::Game;
+  RenderingPath renderingPath = RenderingPath::UsePlayerSettings;
   // The part of the screen drawn into, in viewport units (0, 0 at the bottom left).
   Rect rect{0.0f, 0.0f, 1.0f, 1.0f};
 
@@ -96,7 +102,8 @@ class Camera : public Component {
   // The camera rendering now; null outside its render. Within a render made inside another,
   // the inner camera, then the outer one again.
   [[nodiscard]] static Camera* current();
-  // Renders now, whether enabled or not (the render step calls it for each enabled camera).
+  // Renders now, into its target texture or the screen, whether enabled or not (the render
+  // step calls it for each enabled camera).
   void Render();
   // Called with every render, for tools and tests that trace a frame.
   static std::function<void(const CameraRender&)> onRender;

@@ -8,6 +8,7 @@ Material::Material(const Material& other)
     : ConfigAsset(),
       floats(other.floats),
       colors(other.colors),
+      buffers(other.buffers),
       shader(other.shader),
       color(other.color),
       mainTexture(other.mainTexture),
@@ -49,6 +50,19 @@ void Material::SetColor(std::string_view name, const Color& value) {
     return;
   }
   colors.push_back({std::string(name), value});
+}
+
+std::shared_ptr<ComputeBuffer> Material::GetBuffer(std::string_view name) const {
+  const BufferProperty* property = Find(buffers, name);
+  return property ? property->value : nullptr;
+}
+
+void Material::SetBuffer(std::string_view name, std::shared_ptr<ComputeBuffer> buffer) {
+  if (BufferProperty* property = Find(buffers, name)) {
+    property->value = std::move(buffer);
+  } else {
+    buffers.push_back({std::string(name), std::move(buffer)});
+  }
 }
 
 }  // namespace engine

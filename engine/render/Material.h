@@ -4,7 +4,7 @@
 // properties, which the copy's owner may change alone.
 //   {"type": "engine.Material", "fields": {"floats": [{"name": "_Glow", "value": 0}],
 //                                          "colors": [{"name": "_Tint", "value": [1, 1, 1, 1]}]}}
-// It also keeps its shader's name, its main colour, its main texture (a render texture, such
+// It also keeps the compute buffers handed to its shader by name (SetBuffer), its shader's name, its main colour, its main texture (a render texture, such
 // as a video draws into) and its render queue (the order it is drawn in; later queues draw
 // over earlier ones), as data.
 // What this stand-in cannot do: compile or run shaders, textures, keywords.
@@ -15,6 +15,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/data/ConfigAsset.h"
+#include "engine/render/ComputeBuffer.h"
 #include "engine/render/RenderTexture.h"
 
 namespace engine {
@@ -28,6 +29,11 @@ class Material : public ConfigAsset {
   struct ColorProperty {
     std::string name;
     Color value{0.0f, 0.0f, 0.0f, 1.0f};
+  };
+
+  struct BufferProperty {
+    std::string name;
+    std::shared_ptr<ComputeBuffer> value;
   };
 
   Material() = default;
@@ -44,9 +50,14 @@ class Material : public ConfigAsset {
   [[nodiscard]] Color GetColor(std::string_view name) const;
   // Adds the colour when the material does not have it yet.
   void SetColor(std::string_view name, const Color& value);
+  // Null for a buffer the material was not given.
+  [[nodiscard]] std::shared_ptr<ComputeBuffer> GetBuffer(std::string_view name) const;
+  // Replaces the buffer of that name, or adds it.
+  void SetBuffer(std::string_view name, std::shared_ptr<ComputeBuffer> buffer);
 
   std::vector<FloatProperty> floats;
   std::vector<ColorProperty> colors;
+  std::vector<BufferProperty> buffers;
   std::string shader;
   Color color{1.0f, 1.0f, 1.0f, 1.0f};
   std::shared_ptr<RenderTexture> mainTexture;

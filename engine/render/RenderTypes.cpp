@@ -40,6 +40,10 @@ void RegisterRenderTypes() {
                                                              {"SolidColor", CameraClearFlags::SolidColor},
                                                              {"Depth", CameraClearFlags::Depth},
                                                              {"Nothing", CameraClearFlags::Nothing}});
+  RegisterEnum<ShadowCastingMode>("engine.ShadowCastingMode", {{"Off", ShadowCastingMode::Off},
+                                                               {"On", ShadowCastingMode::On},
+                                                               {"TwoSided", ShadowCastingMode::TwoSided},
+                                                               {"ShadowsOnly", ShadowCastingMode::ShadowsOnly}});
   Reflect<Renderer>("engine.Renderer")
       .Field("sharedMaterials", &Renderer::sharedMaterials)
       .Field("localBoundsCenter", &Renderer::localBoundsCenter);

@@ -3,10 +3,42 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
+
 namespace engine {
 
 Texture2D::Texture2D(int width_, int height_, std::vector<Color> pixels_)
     : width(width_), height(height_), pixels(std::move(pixels_)) {}
+
+Texture2D::Texture2D(int width_, int height_, TextureFormat format_, bool /*mipChain*/)
+    : width(std::max(width_, 0)),
+      height(std::max(height_, 0)),
+      pixels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height),
+             Color(0.0f, 0.0f, 0.0f, format_ == TextureFormat::RGB24 ? 1.0f : 0.0f)),
+      format(format_) {}
+
+void Texture2D::ReadPixels(const Rect& source, int destX, int destY) {
+  const std::shared_ptr<RenderTexture>& from = RenderTexture::active();
+  if (!from) {
+    Log::Error("ReadPixels: no active render texture");
+    return;
+  }
+  pixels.resize(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), Color(0.0f));
+  const int sx = static_cast<int>(source.xMin()), sy = static_cast<int>(source.yMin());
+  const int w = static_cast<int>(source.xMax()) - sx, h = static_cast<int>(source.yMax()) - sy;
+  for (int y = 0; y < h; ++y) {
+    const int ty = destY + y, fy = sy + y;
+    if (ty < 0 || ty >= height || fy < 0 || fy >= from->height) continue;
+    for (int x = 0; x < w; ++x) {
+      const int tx = destX + x, fx = sx + x;
+      if (tx < 0 || tx >= width || fx < 0 || fx >= from->width) continue;
+      Color c = from->GetPixel(fx, fy);
+      if (format == TextureFormat::RGB24) c.a = 1.0f;
+      pixels[static_cast<std::size_t>(ty) * static_cast<std::size_t>(width) + static_cast<std::size_t>(tx)] = c;
+    }
+  }
+}
 
 Color Texture2D::GetPixel(int x, int y) const {
   if (width <= 0 || height <= 0) return Color(0.0f);

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UIChanges.h"
 
 namespace engine {
@@ -40,6 +43,24 @@ Routine Graphic::Tween(Color from, Color to, float duration, bool ignoreTimeScal
     elapsed += ignoreTimeScale ? Time::unscaledDeltaTime() : Time::deltaTime();
     rendererColor_ = glm::mix(from, to, std::clamp(elapsed / duration, 0.0f, 1.0f));
   }
+}
+
+void Graphic::UpdateGeometry() {
+  if (!mesh_) mesh_ = std::make_unique<Mesh>();
+  Mesh& mesh = *mesh_;
+  mesh.Clear();
+  // A quad over the rect: bottom left, top left, top right, bottom right.
+  Rect r{};
+  if (const auto* rect = node().GetComponent<RectTransform>()) r = rect->rect();
+  mesh.vertices = {{r.xMin(), r.yMin(), 0.0f}, {r.xMin(), r.yMax(), 0.0f}, {r.xMax(), r.yMax(), 0.0f},
+                   {r.xMax(), r.yMin(), 0.0f}};
+  mesh.uv = {{0.0f, 0.0f}, {0.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 0.0f}};
+  mesh.colors.assign(4, color);
+  mesh.triangles = {0, 1, 2, 2, 3, 0};
+  for (BaseMeshEffect* effect : node().GetComponents<BaseMeshEffect>()) {
+    if (effect->IsAlive() && effect->enabled()) effect->ModifyMesh(mesh);
+  }
+  UIChanges::Mark();
 }
 
 }  // namespace engine

@@ -4,10 +4,15 @@
 // each new cross-fade replaces the running one and moves the tint to its target over the
 // given time (game or real time); a graphic not active in the hierarchy, or a duration of 0
 // or less, takes the target at once.
+// Its mesh is a quad over its rect in its colour, built by UpdateGeometry, which then hands it
+// to the mesh effects of its node (BaseMeshEffect.h); headless it is built only when asked.
 // What this stand-in cannot do: draw, mask or receive ray casts.
+#include <memory>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -23,6 +28,10 @@ class Graphic : public Component {
   void CrossFadeColor(const Color& targetColor, float duration, bool ignoreTimeScale, bool useAlpha);
   void CrossFadeAlpha(float alpha, float duration, bool ignoreTimeScale);
 
+  void UpdateGeometry();
+  // Null until first built.
+  [[nodiscard]] const Mesh* mesh() const { return mesh_.get(); }
+
  protected:
   void OnEnable() override;
   void OnDisable() override;
@@ -32,6 +41,7 @@ class Graphic : public Component {
   Routine Tween(Color from, Color to, float duration, bool ignoreTimeScale);
 
   Color rendererColor_{1, 1, 1, 1};
+  std::unique_ptr<Mesh> mesh_;
   RoutineHandle tween_;
 };
 

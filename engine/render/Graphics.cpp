@@ -1,0 +1,10 @@
+#include "engine/render/Graphics.h"
+
+namespace engine {
+
+void Graphics::DrawMeshInstancedIndirect(IndirectDraw draw) {
+  last_ = std::move(draw);
+  ++draws_;
+}
+
+}  // namespace engine
