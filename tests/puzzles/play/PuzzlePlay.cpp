@@ -216,8 +216,8 @@ class Play {
   bool Use(const std::string& name) {
     engine::Ref<RegisteredInteractable> object;
     const auto usable = [&] {
-      object = GameManager::FindInteractable(name);
-      return object && object->IsInteractable();
+      // A target may register only once it shows up.
+      return (object || GameManager::TryGetAsset<RegisteredInteractable>(name, object)) && object->IsInteractable();
     };
     if (!StepUntil(usable)) return Fail("'" + name + "' never becomes usable");
     if (!Aim(object->node())) return false;
