@@ -11,11 +11,12 @@
 // "wrong"} uses the shell game's coaster under the right bottle or one beside it,
 // {"material": node, "is": asset} checks what the node's renderer draws with, {"text": node,
 // "is": text} what its label reads, {"playing": node, "state": name} that the node's animator
-// is in that state, {"waitFor": event} steps until the event is told, {"frames": n} steps n
-// frames. "sounds" counts, per emitter of the audio service, how often each event started on
-// it; "poses" where nodes stand, "interactables" whether each named interactable may be used
-// ("interactable") and which of its interactions are on ("enabled": {name: bool}), both once
-// played and once resumed.
+// is in that state, {"reached": node, "z": z} that the node has come at least as far as z,
+// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames. "sounds"
+// counts, per emitter of the audio service, how often each event started on it; "poses" where
+// nodes stand, "interactables" whether each named interactable may be used ("interactable")
+// and which of its interactions are on ("enabled": {name: bool}), both once played and once
+// resumed.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -153,6 +154,14 @@ class Play {
       const auto* label = node ? node->GetComponent<engine::text::TextMesh>() : nullptr;
       if (!label) return Fail("no text '" + name + "'");
       return label->text() == is || Fail("'" + name + "' reads \"" + label->text() + "\", not \"" + is + "\"");
+    }
+    if (step.contains("reached")) {
+      const std::string name = step["reached"];
+      const engine::Node* node = engine::SceneManager::Find(name);
+      if (!node) return Fail("no node '" + name + "'");
+      const float z = step.value("z", 0.0f);
+      return node->position().z >= z || Fail("'" + name + "' stands at z " + std::to_string(node->position().z) +
+                                              ", short of " + std::to_string(z));
     }
     if (step.contains("waitFor")) {
       const std::string name = step["waitFor"];
