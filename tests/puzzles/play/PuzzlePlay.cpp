@@ -14,9 +14,9 @@
 // is in that state, {"reached": node, "z": z} that the node has come at least as far as z,
 // {"waitFor": event} steps until the event is told, {"frames": n} steps n frames. "sounds"
 // counts, per emitter of the audio service, how often each event started on it; "poses" where
-// nodes stand, "interactables" whether each named interactable may be used ("interactable")
+// nodes stand and "interactables" whether each named interactable may be used ("interactable")
 // and which of its interactions are on ("enabled": {name: bool}), both once played and once
-// resumed.
+// resumed; "solved" whether the last puzzle started was solved, once played.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -50,6 +50,7 @@
 #include "input/InputTypes.h"
 #include "presentation/cameras/CameraManager.h"
 #include "puzzles/PuzzleSystemController.h"
+#include "puzzles/RegisteredPuzzleSystem.h"
 #include "puzzles/shellgame/MustardMontePuzzle.h"
 #include "tests/flow/savegame/GameProcess.h"
 
@@ -115,6 +116,13 @@ class Play {
           return Fail("the sound \"" + event + "\" started " + std::to_string(started) + " times on " + emitter +
                       ", not " + times.dump() + " (started: " + nlohmann::json(sounds_[emitter]).dump() + ")");
       }
+    }
+    if (script_.contains("solved")) {
+      const PuzzleSystemController* controller =
+          PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
+      const RegisteredPuzzleSystem* puzzle = controller ? controller->CurrentPuzzle() : nullptr;
+      if (!puzzle || puzzle->IsPuzzleSolved() != script_["solved"].get<bool>())
+        return Fail(std::string("the puzzle is ") + (puzzle && puzzle->IsPuzzleSolved() ? "" : "not ") + "solved");
     }
     return CheckVariables() && CheckPoses() && CheckInteractables();
   }
