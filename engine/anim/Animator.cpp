@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/anim/AnimationStep.h"
+#include "engine/anim/AnimatorOverrideControllerAsset.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -256,7 +257,10 @@ void Animator::RunIKPass() {
 }
 
 void Animator::Awake() {
-  if (controller && !controller_) Install(AnimatorControllerPtr(controller, controller.get()));
+  if (overrideControllerAsset && !controller_)
+    SetOverrideController(overrideControllerAsset);
+  else if (controller && !controller_)
+    Install(AnimatorControllerPtr(controller, controller.get()));
   AnimationStep::ForCurrentWorld().Add(*this);
 }
 

@@ -29,6 +29,8 @@
 
 namespace engine {
 
+class AnimatorOverrideControllerAsset;
+
 struct AnimatorStateInfo {
   int shortNameHash = 0;
   // Time in state / length: past 1 for a finished state that does not loop.
@@ -84,8 +86,10 @@ class Animator : public Component {
   void SetSpeed(float speed) { speed_ = speed; }
   [[nodiscard]] int layerCount() const { return static_cast<int>(layers_.size()); }
 
-  // The controller from content, installed at Awake.
+  // The controller from content, installed at Awake; an override controller from content
+  // is installed instead when one is named.
   std::shared_ptr<AnimatorControllerAsset> controller;
+  std::shared_ptr<AnimatorOverrideControllerAsset> overrideControllerAsset;
 
   // Plays the state on the layer (-1: the first layer that has it) from normalizedTime;
   // negative infinity keeps the time when the state is already current, else starts at 0.

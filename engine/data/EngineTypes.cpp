@@ -80,7 +80,9 @@ void RegisterEngineTypes() {
   Reflect<AnimatorOverrideControllerAsset>("engine.AnimatorOverrideController")
       .Field("controller", &AnimatorOverrideControllerAsset::controller)
       .Field("overrides", &AnimatorOverrideControllerAsset::overrides);
-  Reflect<Animator>("engine.Animator").Field("controller", &Animator::controller);
+  Reflect<Animator>("engine.Animator")
+      .Field("controller", &Animator::controller)
+      .Field("overrideController", &Animator::overrideControllerAsset);
   Reflect<Animation>("engine.Animation")
       .Field("clip", &Animation::clip)
       .Field("playAutomatically", &Animation::playAutomatically, true)

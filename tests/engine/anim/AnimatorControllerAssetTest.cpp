@@ -12,6 +12,7 @@
 #include "engine/data/Content.h"
 #include "engine/data/EngineTypes.h"
 #include "engine/data/ReadContext.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/Reflection.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "tests/engine/app/TempFolder.h"
@@ -144,6 +145,27 @@ TEST_F(OverrideContent, TheOverrideFillsItsSlotsAndTheControllerRunsItsTransitio
   world.StepSeconds(1.5);
   EXPECT_TRUE(animator.GetCurrentAnimatorStateInfo(0).IsName("Idle")) << "back at the clip's end";
   EXPECT_EQ(EnterCount::entered, 2) << "the idle's behaviour heard both entries";
+  EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
+}
+
+TEST_F(OverrideContent, AnAnimatorWhoseContentNamesAnOverrideInstallsItInsteadOfThePlainController) {
+  files["Scenes/Rig.json"] = R"({"nodes": [{"id": 1, "name": "Driver", "components": [
+      {"type": "engine.Animator", "fields": {"controller": {"asset": "Animations/Rig.json"},
+                                              "overrideController": {"asset": "Animations/RigOverrides.json"}}}]}]})";
+  files["build.json"] = R"({"scenes": ["Scenes/Rig.json"]})";
+  testing::HeadlessWorld world;
+  Content content(world.world(), WriteFiles());
+  SceneManager::LoadScene(0);
+  world.Step();
+  Node* node = SceneManager::Find("Driver");
+  ASSERT_TRUE(node);
+  auto* animator = node->GetComponent<Animator>();
+  ASSERT_TRUE(animator);
+  animator->Play("Wave");
+  world.Step();
+  const AnimatorStateInfo state = animator->GetCurrentAnimatorStateInfo(0);
+  EXPECT_TRUE(state.IsName("Wave"));
+  EXPECT_FLOAT_EQ(state.length, 3.0f) << "the override's slot clip, not the plain controller's default length";
   EXPECT_EQ(world.log().Count(LogLevel::Error), 0);
 }
 

@@ -5,13 +5,21 @@
 // The puzzle's script (scripts/<puzzle>.json) names the camera the pieces are seen through,
 // the narrative events the ride must tell in order, the graph variables it must leave, and
 // the steps: {"click": node, "times": n} moves the mouse onto the node and clicks it n times,
-// {"press": node} moves the mouse onto an interface button and clicks it, {"material": node,
-// "is": asset} checks what the node's renderer draws with, {"playing": node, "state": name}
-// checks that the node's animator is in that state, {"waitFor": event} steps until the event
-// is told, {"frames": n} steps n frames. "sounds" counts, per emitter of the audio service,
-// how often each event started on it; "poses" where nodes stand once played and once resumed.
+// {"press": node} moves the mouse onto an interface button and clicks it, {"use": node} waits
+// until the node's interactable may be used, turns the player's look with the mouse until the
+// node is in the middle of the view and presses the interaction key, {"answer": "right" or
+// "wrong"} uses the shell game's coaster under the right bottle or one beside it,
+// {"material": node, "is": asset} checks what the node's renderer draws with, {"text": node,
+// "is": text} what its label reads, {"playing": node, "state": name} that the node's animator
+// is in that state, {"reached": node, "z": z} that the node has come at least as far as z,
+// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames. "sounds"
+// counts, per emitter of the audio service, how often each event started on it; "poses" where
+// nodes stand and "interactables" whether each named interactable may be used ("interactable")
+// and which of its interactions are on ("enabled": {name: bool}), both once played and once
+// resumed; "solved" whether the last puzzle started was solved, once played.
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 #include <filesystem>
 #include <fstream>
@@ -31,13 +39,19 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "flow/GameManager.h"
+#include "interaction/RegisteredInteractable.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "input/InputTypes.h"
+#include "presentation/cameras/CameraManager.h"
 #include "puzzles/PuzzleSystemController.h"
+#include "puzzles/RegisteredPuzzleSystem.h"
+#include "puzzles/shellgame/MustardMontePuzzle.h"
 #include "tests/flow/savegame/GameProcess.h"
 
 namespace Roadmoor::testing {
@@ -45,6 +59,9 @@ namespace {
 
 constexpr int CLICK_FRAMES = 20;       // a drum's turn and the bar's reaction fit in these
 constexpr int WAIT_FRAMES = 72 * 60;   // a minute of play at most for one awaited event
+constexpr int LOOK_FRAMES = 30;        // the smoothed look settles within these
+constexpr float AIM_DEGREES = 1.0f;    // off the middle of the view by at most this
+constexpr float PROBE_PIXELS = 2.0f;   // the first motion, that tells how far a pixel turns
 constexpr const char* BEGIN = "PuzzleRide.Begin";
 constexpr const char* LOADED = "PuzzleRide.Loaded";
 
@@ -100,7 +117,14 @@ class Play {
                       ", not " + times.dump() + " (started: " + nlohmann::json(sounds_[emitter]).dump() + ")");
       }
     }
-    return CheckVariables() && CheckPoses();
+    if (script_.contains("solved")) {
+      const PuzzleSystemController* controller =
+          PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
+      const RegisteredPuzzleSystem* puzzle = controller ? controller->CurrentPuzzle() : nullptr;
+      if (!puzzle || puzzle->IsPuzzleSolved() != script_["solved"].get<bool>())
+        return Fail(std::string("the puzzle is ") + (puzzle && puzzle->IsPuzzleSolved() ? "" : "not ") + "solved");
+    }
+    return CheckVariables() && CheckPoses() && CheckInteractables();
   }
 
   bool Resume() {
@@ -111,7 +135,7 @@ class Play {
         PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
     if (!controller) return Fail("the ride has no puzzle controller");
     if (controller->CurrentPuzzle()) return Fail("the puzzle was started again");
-    return CheckVariables() && CheckPoses();
+    return CheckVariables() && CheckPoses() && CheckInteractables();
   }
 
   bool RunStep(const nlohmann::json& step) {
@@ -120,6 +144,8 @@ class Play {
       return true;
     }
     if (step.contains("press")) return Press(step["press"]);
+    if (step.contains("use")) return Use(step["use"].get<std::string>());
+    if (step.contains("answer")) return Answer(step["answer"] == "right");
     if (step.contains("material")) {
       const std::string name = step["material"];
       const engine::Node* node = engine::SceneManager::Find(name);
@@ -129,6 +155,21 @@ class Play {
       if (!drawn || drawn->path() != is)
         return Fail("'" + name + "' draws with " + (drawn ? "'" + drawn->path() + "'" : "nothing") + ", not '" + is + "'");
       return true;
+    }
+    if (step.contains("text")) {
+      const std::string name = step["text"], is = step.value("is", "");
+      const engine::Node* node = engine::SceneManager::Find(name);
+      const auto* label = node ? node->GetComponent<engine::text::TextMesh>() : nullptr;
+      if (!label) return Fail("no text '" + name + "'");
+      return label->text() == is || Fail("'" + name + "' reads \"" + label->text() + "\", not \"" + is + "\"");
+    }
+    if (step.contains("reached")) {
+      const std::string name = step["reached"];
+      const engine::Node* node = engine::SceneManager::Find(name);
+      if (!node) return Fail("no node '" + name + "'");
+      const float z = step.value("z", 0.0f);
+      return node->position().z >= z || Fail("'" + name + "' stands at z " + std::to_string(node->position().z) +
+                                              ", short of " + std::to_string(z));
     }
     if (step.contains("waitFor")) {
       const std::string name = step["waitFor"];
@@ -187,6 +228,68 @@ class Play {
     return true;
   }
 
+  // Waits until the interactable may be used, aims at it and presses the interaction key: the
+  // interactable markers click the object closest to the middle of the view on its release.
+  bool Use(const std::string& name) {
+    engine::Ref<RegisteredInteractable> object;
+    const auto usable = [&] {
+      // A target may register only once it shows up.
+      return (object || GameManager::TryGetAsset<RegisteredInteractable>(name, object)) && object->IsInteractable();
+    };
+    if (!StepUntil(usable)) return Fail("'" + name + "' never becomes usable");
+    if (!Aim(object->node())) return false;
+    engine::InputScript::Press(engine::KeyCode::Return);
+    Frames(CLICK_FRAMES);
+    return true;
+  }
+
+  // The coaster under the right bottle once the shuffle is over, or the first one beside it.
+  bool Answer(bool right) {
+    const auto* game = engine::SceneManager::FindObjectOfType<MustardMontePuzzle>();
+    if (!game) return Fail("no shell game");
+    if (!StepUntil([&] { return game->LeftCoaster && game->LeftCoaster->IsInteractable(); }))
+      return Fail("the shell game's coasters are never armed");
+    const MustardBottle* rightBottle = nullptr;
+    for (const auto& bottle : game->bottles)
+      if (bottle && bottle->RightBottle) rightBottle = bottle.Get();
+    if (!rightBottle) return Fail("the shell game has no right bottle");
+    const std::array<const RegisteredInteractable*, 3> coasters = {game->LeftCoaster.Get(), game->MiddleCoaster.Get(),
+                                                                   game->RightCoaster.Get()};
+    const auto under = static_cast<std::size_t>(rightBottle->currentPlace);
+    for (std::size_t i = 0; i < coasters.size(); ++i)
+      if ((i == under) == right && coasters[i]) return Use(coasters[i]->node().name());
+    return Fail("no coaster to answer with");
+  }
+
+  // Turns the player's look with the mouse until the node is within AIM_DEGREES of the middle
+  // of the main camera's view. The first motion measures how far a pixel turns the look.
+  bool Aim(const engine::Node& target) {
+    const CameraManager* cameras = GameManager::IsInstantiated() ? GameManager::Instance()->CameraManager() : nullptr;
+    const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
+    if (!camera) return Fail("no main camera to aim with");
+    if (lookPerPixel_.x == 0.0f || lookPerPixel_.y == 0.0f) {
+      const engine::Vector2 before = AimError(*camera, target);
+      engine::InputScript::MoveMouse({PROBE_PIXELS, PROBE_PIXELS});
+      Frames(LOOK_FRAMES);
+      lookPerPixel_ = (before - AimError(*camera, target)) / PROBE_PIXELS;
+      if (std::abs(lookPerPixel_.x) < 1e-4f || std::abs(lookPerPixel_.y) < 1e-4f)
+        return Fail("the mouse does not turn the player's look");
+    }
+    for (int round = 0; round < 12; ++round) {
+      const engine::Vector2 off = AimError(*camera, target);
+      if (std::abs(off.x) <= AIM_DEGREES && std::abs(off.y) <= AIM_DEGREES) return true;
+      engine::InputScript::MoveMouse(off / lookPerPixel_);
+      Frames(LOOK_FRAMES);
+    }
+    return Fail("the look never comes to rest on '" + target.name() + "'");
+  }
+  // How far the node is from the middle of the view, in degrees to the right and up.
+  static engine::Vector2 AimError(const engine::Camera& camera, const engine::Node& target) {
+    const engine::Node& eye = camera.node();
+    const engine::Vector3 local = glm::inverse(eye.rotation()) * (target.position() - eye.position());
+    return {glm::degrees(std::atan2(local.x, local.z)), glm::degrees(std::atan2(local.y, std::hypot(local.x, local.z)))};
+  }
+
   // The audio service as the boot scene makes it: its interface emitter and the master bank.
   bool StartSound() {
     SoundService& sound = game_->sound;
@@ -225,6 +328,24 @@ class Play {
       const engine::Vector3 at = node->position();
       if (glm::distance(at, engine::Vector3(want[0], want[1], want[2])) > 1e-4f)
         return Fail("'" + name + "' stands at " + nlohmann::json({at.x, at.y, at.z}).dump() + ", not " + position.dump());
+    }
+    return true;
+  }
+
+  bool CheckInteractables() {
+    const nlohmann::json kept = script_.value("interactables", nlohmann::json::object());
+    for (const auto& [name, want] : kept.items()) {
+      const engine::Ref<RegisteredInteractable> object = GameManager::FindInteractable(name);
+      if (!object) return Fail("no interactable '" + name + "'");
+      if (want.contains("interactable") && object->IsInteractable() != want["interactable"].get<bool>())
+        return Fail("'" + name + "' may " + (object->IsInteractable() ? "" : "not ") + "be used");
+      const nlohmann::json interactions = want.value("enabled", nlohmann::json::object());
+      for (const auto& [interaction, enabled] : interactions.items()) {
+        Interaction* found = nullptr;
+        if (!object->TryGetInteraction(interaction, found)) return Fail("'" + name + "' has no interaction " + interaction);
+        if (found->Enabled != enabled.get<bool>())
+          return Fail("the interaction " + name + "." + interaction + " is not " + (enabled.get<bool>() ? "on" : "off"));
+      }
     }
     return true;
   }
@@ -296,6 +417,7 @@ class Play {
   nlohmann::json script_;
   std::unique_ptr<GameProcess> game_;
   engine::Camera* camera_ = nullptr;
+  engine::Vector2 lookPerPixel_{0.0f};  // degrees the look turns per pixel of mouse motion
   std::vector<std::string> heard_;
   bool soundStarted_ = false;
   nlohmann::json soundsWatched_;
