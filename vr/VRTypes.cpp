@@ -37,6 +37,8 @@
 #include "vr/VR_BackpackInventory.h"
 #include "vr/VR_BodyIK.h"
 #include "vr/VR_RMRigReferenceAssigner.h"
+#include "vr/VR_RigPositionReseter.h"
+#include "vr/VR_RotationSnapper.h"
 #include "vr/VR_RigCollisionChanger.h"
 #include "vr/RuntimeConfig.h"
 #include "vr/XRForceMode.h"
@@ -82,6 +84,8 @@ void RegisterVRTypes() {
   engine::Reflect<VR_BodyIKTarget>("Roadmoor.VR_BodyIKTarget");
   engine::Reflect<VR_RMRigReferenceAssigner>("Roadmoor.VR_RMRigReferenceAssigner");
   engine::Reflect<VR_RigCollisionChanger>("Roadmoor.VR_RigCollisionChanger");
+  engine::Reflect<VR_RotationSnapper>("Roadmoor.VR_RotationSnapper");
+  engine::Reflect<VR_RigPositionReseter>("Roadmoor.VR_RigPositionReseter");
   engine::Reflect<VR_BackpackInventory>("Roadmoor.VR_BackpackInventory");
   engine::Reflect<OXR_CurvedCanvasLaserPointer_ImpulseConfig>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer_ImpulseConfig");
   engine::Reflect<CurvedCanvasLaserBeam>("Roadmoor.VR.CurvedCanvasLaserBeam");
