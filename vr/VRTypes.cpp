@@ -36,6 +36,12 @@
 #include "vr/TriggerIntersector.h"
 #include "vr/VR_BackpackInventory.h"
 #include "vr/VR_BodyIK.h"
+#include "vr/OXR_Controller.h"
+#include "vr/OXR_GhostHandTrigger.h"
+#include "vr/OXR_HandAnimation.h"
+#include "vr/OXR_MaterialState.h"
+#include "vr/OXR_XRController.h"
+#include "vr/VR_HandTrackingInfoStorer.h"
 #include "vr/VR_RMRigReferenceAssigner.h"
 #include "vr/VR_RigPositionReseter.h"
 #include "vr/VR_RotationSnapper.h"
@@ -63,6 +69,13 @@ void RegisterVRTypes() {
       .Field("Depth", &OXR_Rig::CameraSettings::Depth, -100.0f);
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");
   engine::Reflect<OXR_GhostHand>("Roadmoor.VR.OXR_GhostHand");
+  engine::Reflect<OXR_GhostHandTrigger>("Roadmoor.VR.OXR_GhostHandTrigger");
+  engine::Reflect<OXR_HandAnimation>("Roadmoor.VR.OXR_HandAnimation");
+  engine::Reflect<OXR_HandMaterialState>("Roadmoor.VR.OXR_HandMaterialState");
+  engine::Reflect<OXR_VRHandMaterialState>("Roadmoor.VR.OXR_VRHandMaterialState");
+  engine::Reflect<OXR_Controller>("Roadmoor.VR.OXR_Controller");
+  engine::Reflect<OXR_XRController>("Roadmoor.VR.OXR_XRController").Base<engine::xr::interaction::ActionBasedController>();
+  engine::Reflect<VR_HandTrackingInfoStorer>("Roadmoor.VR.VR_HandTrackingInfoStorer");
   engine::Reflect<OXR_CanvasTarget>("Roadmoor.VR.OXR_CanvasTarget");
   engine::Reflect<OXR_Canvas>("Roadmoor.VR.OXR_Canvas");
   engine::Reflect<OXR_RelativePositionSynchronizer>("Roadmoor.VR.OXR_RelativePositionSynchronizer");
