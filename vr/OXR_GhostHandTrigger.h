@@ -21,7 +21,8 @@ class OXR_GhostHandTrigger : public engine::Component {
 
  protected:
   void Update() override {
-    if (ghostHand && triggerIntersector) ghostHand->SetGhost(triggerIntersector->normalizedIntersectionDistance());
+    if (ghostHand && triggerIntersector)
+      ghostHand->SetGhost(triggerIntersector->normalizedIntersectionDistance());
   }
 };
 

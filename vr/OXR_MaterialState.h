@@ -54,8 +54,9 @@ class OXR_VRHandMaterialState : public OXR_MaterialState {
 
   void SetInterpolatedValues(const OXR_MaterialState* stateA, const OXR_MaterialState* stateB,
                              engine::Renderer& renderer, float t) const override;
-  static void SetInterpolatedValues(const OXR_VRHandMaterialState& stateA, const OXR_VRHandMaterialState& stateB,
-                                    engine::Renderer& renderer, float t);
+  static void SetInterpolatedValues(const OXR_VRHandMaterialState& stateA,
+                                    const OXR_VRHandMaterialState& stateB, engine::Renderer& renderer,
+                                    float t);
 
   static void Describe(engine::TypeBuilder<OXR_VRHandMaterialState>& t) {
     t.Field("alpha", &OXR_VRHandMaterialState::alpha, 0.0f)

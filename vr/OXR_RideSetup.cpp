@@ -23,12 +23,14 @@ void OXR_RideSetup::SetupCanvasTarget(CanvasTargetSetup& setup) {
   setup.parent.FindReference();
   setup.camera.FindReference();
   if (!setup.instantiatedTarget && setup.targetTemplate && !setup.templateRejected) {
-    engine::Node* copy = engine::SceneManager::Instantiate(*setup.targetTemplate, setup.parent.transformReference.Get());
+    engine::Node* copy =
+        engine::SceneManager::Instantiate(*setup.targetTemplate, setup.parent.transformReference.Get());
     OXR_CanvasTarget* target = copy ? copy->GetComponentInChildren<OXR_CanvasTarget>() : nullptr;
     if (!target) {
       setup.templateRejected = true;
-      engine::Log::Error("OXR_RideSetup on '" + node().name() + "': its canvas-target template has no OXR_CanvasTarget",
-                         this);
+      engine::Log::Error(
+          "OXR_RideSetup on '" + node().name() + "': its canvas-target template has no OXR_CanvasTarget",
+          this);
       if (copy) engine::Object::Destroy(copy);
       return;
     }
@@ -44,7 +46,8 @@ void OXR_RideSetup::SetupBodyIK() {
   roadmoorContainer.FindReference();
   engine::Node* container = roadmoorContainer.transformReference.Get();
   if (!container || !useBodyIK) return;
-  if (!container->GetComponent<VR_RMRigReferenceAssigner>()) container->AddComponent<VR_RMRigReferenceAssigner>();
+  if (!container->GetComponent<VR_RMRigReferenceAssigner>())
+    container->AddComponent<VR_RMRigReferenceAssigner>();
   if (container->GetComponentInChildren<engine::FullBodyIK>()) return;
   if (engine::Animator* animator = container->GetComponentInChildren<engine::Animator>())
     animator->node().AddComponent<engine::FullBodyIK>();

@@ -22,7 +22,8 @@ void OXR_Setup_GameScene::SkipNode() {
 }
 
 void OXR_Setup_GameScene::FastForward() {
-  if (GameplayCheatsController* cheats = cheatsController_.reference()) cheats->StartFastForwardNarrativeGraph();
+  if (GameplayCheatsController* cheats = cheatsController_.reference())
+    cheats->StartFastForwardNarrativeGraph();
 }
 
 }  // namespace Roadmoor::VR

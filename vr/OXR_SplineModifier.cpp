@@ -16,8 +16,9 @@ void OXR_SplineModifier::OnEnable() {
 void OXR_SplineModifier::InitGliding() {
   if (!VR::OXR::enabled) return;
   if (vrSplinePosition.size() < nonVRSplinePoints.size())
-    engine::Log::Error("OXR_SplineModifier on '" + node().name() + "' has " + std::to_string(vrSplinePosition.size()) +
-                           " VR positions for " + std::to_string(nonVRSplinePoints.size()) +
+    engine::Log::Error("OXR_SplineModifier on '" + node().name() + "' has " +
+                           std::to_string(vrSplinePosition.size()) + " VR positions for " +
+                           std::to_string(nonVRSplinePoints.size()) +
                            " control points: the others keep theirs",
                        this);
   const std::size_t count = std::min(vrSplinePosition.size(), nonVRSplinePoints.size());

@@ -15,7 +15,8 @@ class VR_HandTrackingInfoStorer : public engine::Component {
   engine::Ref<engine::xr::TrackedHand> rightHand;
 
   static void Describe(engine::TypeBuilder<VR_HandTrackingInfoStorer>& t) {
-    t.Field("leftHand", &VR_HandTrackingInfoStorer::leftHand).Field("rightHand", &VR_HandTrackingInfoStorer::rightHand);
+    t.Field("leftHand", &VR_HandTrackingInfoStorer::leftHand)
+        .Field("rightHand", &VR_HandTrackingInfoStorer::rightHand);
   }
 
  protected:

@@ -76,12 +76,15 @@ engine::Routine VR_RigPositionReseter::Charge(bool isLeft) {
 void VR_RigPositionReseter::VibrateController(float chargeTimer, bool isLeft) {
   TryAssignVRControllers();
   const auto& device = isLeft ? leftController : rightController;
-  if (device) device->SendHapticImpulse(0, chargeTimer / buttonHoldLength * vibrationIntensity, VIBRATION_DURATION);
+  if (device)
+    device->SendHapticImpulse(0, chargeTimer / buttonHoldLength * vibrationIntensity, VIBRATION_DURATION);
 }
 
 void VR_RigPositionReseter::TryAssignVRControllers() {
-  TryAssignController(leftController, InputDeviceCharacteristics::Left | InputDeviceCharacteristics::TrackedDevice);
-  TryAssignController(rightController, InputDeviceCharacteristics::Right | InputDeviceCharacteristics::TrackedDevice);
+  TryAssignController(leftController,
+                      InputDeviceCharacteristics::Left | InputDeviceCharacteristics::TrackedDevice);
+  TryAssignController(rightController,
+                      InputDeviceCharacteristics::Right | InputDeviceCharacteristics::TrackedDevice);
 }
 
 void VR_RigPositionReseter::TryAssignController(std::shared_ptr<engine::xr::InputDevice>& device,

@@ -9,7 +9,8 @@
 namespace Roadmoor {
 
 void VR_RotationSnapper::Start() {
-  for (auto [reference, action] : {std::pair{&inputActionLeft, &left_}, std::pair{&inputActionRight, &right_}}) {
+  for (auto [reference, action] :
+       {std::pair{&inputActionLeft, &left_}, std::pair{&inputActionRight, &right_}}) {
     *action = *reference ? (*reference)->action() : nullptr;
     if (*action) (*action)->performed += {this, &VR_RotationSnapper::OnActionPerformed};
   }

@@ -42,7 +42,8 @@ class VR_RotationSnapper : public engine::Component {
   void SnapRotatePlayer(engine::Vector2 input);
   [[nodiscard]] static int GetDirectionToRotate(engine::Vector2 input);
   // The step that keeps the offset out of the sector behind the player.
-  [[nodiscard]] float CalculateAngleToRotate(const VR::OXR_CameraOffsetTransform& cameraOffset, int direction) const;
+  [[nodiscard]] float CalculateAngleToRotate(const VR::OXR_CameraOffsetTransform& cameraOffset,
+                                             int direction) const;
 
   static void Describe(engine::TypeBuilder<VR_RotationSnapper>& t) {
     t.Field("rotationAngle", &VR_RotationSnapper::rotationAngle, 30)

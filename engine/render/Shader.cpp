@@ -36,7 +36,8 @@ int Shader::PropertyToID(std::string_view name) {
 const std::string& Shader::PropertyName(int nameID) {
   static const std::string none;
   const auto& names = globals().names;
-  return nameID >= 0 && nameID < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(nameID)] : none;
+  return nameID >= 0 && nameID < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(nameID)]
+                                                                : none;
 }
 
 void Shader::SetGlobalInt(int nameID, int value) {

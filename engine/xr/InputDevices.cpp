@@ -25,7 +25,8 @@ void InputDevices::GetDevicesWithCharacteristics(InputDeviceCharacteristics char
     if (HasAll(device->characteristics(), characteristics)) found.push_back(device);
 }
 
-std::shared_ptr<InputDevice> InputDevices::Connect(std::string name, InputDeviceCharacteristics characteristics) {
+std::shared_ptr<InputDevice> InputDevices::Connect(std::string name,
+                                                   InputDeviceCharacteristics characteristics) {
   return ConnectedDevices().emplace_back(std::make_shared<InputDevice>(std::move(name), characteristics));
 }
 

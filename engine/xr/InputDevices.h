@@ -23,10 +23,12 @@ enum class InputDeviceCharacteristics : std::uint32_t {
 };
 
 constexpr InputDeviceCharacteristics operator|(InputDeviceCharacteristics a, InputDeviceCharacteristics b) {
-  return static_cast<InputDeviceCharacteristics>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
+  return static_cast<InputDeviceCharacteristics>(static_cast<std::uint32_t>(a) |
+                                                 static_cast<std::uint32_t>(b));
 }
 constexpr bool HasAll(InputDeviceCharacteristics of, InputDeviceCharacteristics wanted) {
-  return (static_cast<std::uint32_t>(of) & static_cast<std::uint32_t>(wanted)) == static_cast<std::uint32_t>(wanted);
+  return (static_cast<std::uint32_t>(of) & static_cast<std::uint32_t>(wanted)) ==
+         static_cast<std::uint32_t>(wanted);
 }
 
 struct HapticImpulse {

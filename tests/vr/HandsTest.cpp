@@ -46,7 +46,8 @@ class HandControls {
     return reference;
   }
 
-  std::shared_ptr<engine::actions::InputActionAsset> asset = std::make_shared<engine::actions::InputActionAsset>("Hands");
+  std::shared_ptr<engine::actions::InputActionAsset> asset =
+      std::make_shared<engine::actions::InputActionAsset>("Hands");
   std::shared_ptr<engine::actions::InputActionMap> map = asset->AddActionMap("Hands");
   int pad = InputScript::AttachGamepad("Pad", "Gamepad", 3, 0);
 };
@@ -193,10 +194,11 @@ TEST(HandPiecesTest, AControllerHintShowsWhileHeldAndHidesTenSecondsAfterRelease
   engine::testing::HeadlessWorld world;
   HandControls controls;
   engine::Node& hint = world.CreateNode("Hint");
-  auto& controller = engine::testing::AddBeforeWaking<OXR_Controller>(world.CreateNode("Controller"), [&](OXR_Controller& c) {
-    c.controllerAction = controls.Bind("Menu", GamepadControl::Action6);
-    c.sceneNodeToDisable = &hint;
-  });
+  auto& controller = engine::testing::AddBeforeWaking<OXR_Controller>(
+      world.CreateNode("Controller"), [&](OXR_Controller& c) {
+        c.controllerAction = controls.Bind("Menu", GamepadControl::Action6);
+        c.sceneNodeToDisable = &hint;
+      });
   world.StepSeconds(10.1);
   EXPECT_FALSE(hint.activeSelf());
   controls.Hold(GamepadControl::Action6);
@@ -216,7 +218,8 @@ TEST(HandPiecesTest, TheXRControllerUpdatesLateAndPointerPosesMoveIntoTheRig) {
   auto& controller = world.CreateWith<OXR_XRController>("Controller");
   world.Step(2);
   EXPECT_EQ(controller.updateCount(), 2);
-  EXPECT_EQ(controller.lastUpdatePhase(), engine::xr::interaction::ActionBasedController::UpdatePhase::LateUpdate);
+  EXPECT_EQ(controller.lastUpdatePhase(),
+            engine::xr::interaction::ActionBasedController::UpdatePhase::LateUpdate);
 
   engine::Node& runtime = world.CreateNode("HandRuntime");
   runtime.SetPosition({5, 0, 0});
@@ -251,7 +254,8 @@ TEST(HandPiecesTest, MaterialStatesInterpolateBetweenStatesOfTheirOwnKind) {
   EXPECT_EQ(renderer.material()->GetColor("_RimColor"), engine::Color(0.5f, 0.5f, 0.5f, 1.0f));
   renderer.sharedMaterials.front() = worn;
   glowing.SetInterpolatedValues(&glowing, &normal, renderer, 1.0f);
-  EXPECT_EQ(renderer.sharedMaterials.front(), normal.material) << "arriving at the default takes its material";
+  EXPECT_EQ(renderer.sharedMaterials.front(), normal.material)
+      << "arriving at the default takes its material";
 
   OXR_VRHandMaterialState shown, ghost;
   shown.alpha = 1.0f;

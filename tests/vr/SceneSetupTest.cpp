@@ -17,10 +17,14 @@
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/EventSystem.h"
 #include "vr/OXR.h"
+#include "vr/OXRScreenFader.h"
 #include "vr/OXR_Canvas.h"
 #include "vr/OXR_EventSystem.h"
 #include "vr/OXR_RideSetup.h"
 #include "vr/OXR_SceneSetup.h"
+#include "vr/OXR_SceneSetup_Boot.h"
+#include "vr/OXR_Setup_GameScene.h"
+#include "vr/OXR_Setup_MainMenu.h"
 #include "vr/OXR_SplineModifier.h"
 #include "vr/OXR_Switch.h"
 #include "vr/OXR_UI.h"
@@ -125,9 +129,12 @@ class RideSetupTest : public ::testing::Test {
 
   OXR_RideSetup& Build(const char* targetTemplate, bool useBodyIK, engine::Node* bodyContainer) {
     return AddBeforeWaking<OXR_RideSetup>(world.CreateNode("RideSetup"), [&](OXR_RideSetup& s) {
-      s.canvasTargetSetups.push_back({SceneSetupReferenceTo(&mount), SceneSetupReferenceTo(&camera.node()),
-                                      std::make_shared<engine::NodeTemplate>(engine::Json::parse(targetTemplate)),
-                                      {}, false});
+      s.canvasTargetSetups.push_back(
+          {SceneSetupReferenceTo(&mount),
+           SceneSetupReferenceTo(&camera.node()),
+           std::make_shared<engine::NodeTemplate>(engine::Json::parse(targetTemplate)),
+           {},
+           false});
       s.useBodyIK = useBodyIK;
       s.roadmoorContainer = SceneSetupReferenceTo(bodyContainer);
     });
@@ -154,7 +161,8 @@ TEST_F(RideSetupTest, TargetsAndBodyIKAreMadeOnceThoughTheSetupRunsTwice) {
   EXPECT_EQ(setup.canvasTargetSetups.front().instantiatedTarget->targetCamera.Get(), &camera);
   EXPECT_EQ(CountUnder<VR_RMRigReferenceAssigner>(container), 1u);
   EXPECT_EQ(CountUnder<engine::FullBodyIK>(container), 1u);
-  EXPECT_NE(container.GetComponentInChildren<engine::Animator>()->node().GetComponent<engine::FullBodyIK>(), nullptr);
+  EXPECT_NE(container.GetComponentInChildren<engine::Animator>()->node().GetComponent<engine::FullBodyIK>(),
+            nullptr);
 }
 
 TEST_F(RideSetupTest, NoBodyIKWhenOffOrUnresolvedAndATemplateWithoutATargetIsReported) {
@@ -246,6 +254,40 @@ TEST(SceneSwitchesTest, TheGliderPathTakesItsVRPositionsWhereItHasThem) {
   EXPECT_TRUE(points[0]->GetComponent<engine::splines::SplineControlPoint>()->automaticTangents);
   EXPECT_EQ(world.log().Matching("has 2 VR positions for 3 control points").size(), 1u);
   EXPECT_EQ(spline.PositionAt(0), engine::Vector3(0, 5, 0)) << "the path recomputed";
+  OXR::enabled = false;
+}
+
+TEST(SceneKindsTest, EachKindDoesItsOwnPartInItsPresentation) {
+  for (const bool vr : {false, true}) {
+    SCOPED_TRACE(vr);
+    HeadlessWorld world;
+    OXR::enabled = vr;
+    auto& ui = world.CreateWith<UIManager>("UI");
+    auto& markers = world.CreateWith<UI::UIInteractableController>("Markers");
+    engine::Node& container = world.CreateNode("XRMarkers");
+    auto markerTemplate = std::make_shared<engine::NodeTemplate>(engine::Json::parse(RIDE_NOT_A_TARGET));
+    AddBeforeWaking<OXR_Setup_GameScene>(world.CreateNode("GameSetup"), [&](OXR_Setup_GameScene& s) {
+      s.interactionMarkerContainer = &container;
+      s.xrMarkerTemplate = markerTemplate;
+    });
+    EXPECT_EQ(ui.OXR_markerContainer.Get(), vr ? &container : nullptr);
+    EXPECT_EQ(markers.XRmarkerTemplate, vr ? markerTemplate : nullptr);
+
+    auto& fader = world.CreateWith<OXRScreenFader>("Fader");
+    fader.fadeOnStart = false;
+    world.Step();
+    int other = 0;
+    fader.FadeToColor(0.0f, &other);
+    ASSERT_EQ(fader.currentAlpha(), 1.0f);
+    world.CreateWith<OXR_Setup_MainMenu>("MenuSetup");
+    world.StepSeconds(0.2);
+    EXPECT_EQ(fader.currentAlpha(), vr ? 0.0f : 1.0f)
+        << "the menu comes up clear in VR, whoever holds the fader";
+
+    auto& events = world.CreateWith<engine::EventSystem>("BootEvents");
+    world.CreateWith<OXR_SceneSetup_Boot>("BootSetup");
+    EXPECT_EQ(events.node().activeSelf(), vr) << "the flat game brings its own event system";
+  }
   OXR::enabled = false;
 }
 

@@ -4,9 +4,11 @@
 #include <vector>
 
 #include "engine/core/Node.h"
+#include "engine/input/Input.h"
 #include "engine/input/actions/InputActionAsset.h"
 #include "engine/input/actions/InputActionReference.h"
 #include "engine/render/Camera.h"
+#include "engine/testing/AddBeforeWaking.h"
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/xr/InputDevices.h"
 #include "flow/scenes/SceneManagementService.h"
@@ -70,6 +72,32 @@ TEST_F(SnapTurnTest, APushPastTheThresholdTurnsOncePerCooldown) {
   EXPECT_EQ(offset->offsetAngle, 0.0f) << "no rig camera, no turn";
 }
 
+TEST_F(SnapTurnTest, EitherStickTurnsThroughItsAction) {
+  auto asset = std::make_shared<engine::actions::InputActionAsset>("Rig");
+  auto map = asset->AddActionMap("Rig");
+  auto stick = map->AddAction("TurnLeftHand", engine::actions::InputAction::Type::Value);
+  stick->AddBinding({engine::Control::Of(engine::GamepadControl::LeftStickLeft),
+                     {"Gamepad"},
+                     engine::actions::InputBinding::Part::Left});
+  stick->AddBinding({engine::Control::Of(engine::GamepadControl::LeftStickRight),
+                     {"Gamepad"},
+                     engine::actions::InputBinding::Part::Right});
+  map->Enable();
+  const int pad = engine::InputScript::AttachGamepad("Pad", "Gamepad", 3, 0);
+  auto reference = std::make_shared<engine::actions::InputActionReference>();
+  reference->asset = asset;
+  reference->actionMap = "Rig";
+  reference->actionName = "TurnLeftHand";
+  engine::testing::AddBeforeWaking<VR_RotationSnapper>(
+      world.CreateNode("StickSnapper"), [&](VR_RotationSnapper& s) { s.inputActionLeft = reference; });
+  world.Step();
+  engine::InputScript::MoveStick(engine::GamepadStick::Left, {-0.8f, 0}, pad);
+  world.Step();
+  EXPECT_EQ(offset->offsetAngle, -30.0f);
+  engine::InputScript::MoveStick(engine::GamepadStick::Left, {0, 0}, pad);
+  world.Step();
+}
+
 TEST_F(SnapTurnTest, StepsStopShortOfTheSectorBehindThePlayer) {
   struct Case {
     float offset;
@@ -127,9 +155,11 @@ class RecentreTest : public TurningRigFixture {
     reseter = &world.CreateWith<VR_RigPositionReseter>("Reseter");
     reseter->rigOffsetTransform = rigOffset;
     engine::xr::XRInputSubsystem::ResetRecord();
-    left = engine::xr::InputDevices::Connect("Left", InputDeviceCharacteristics::Left | InputDeviceCharacteristics::TrackedDevice |
+    left = engine::xr::InputDevices::Connect("Left", InputDeviceCharacteristics::Left |
+                                                         InputDeviceCharacteristics::TrackedDevice |
                                                          InputDeviceCharacteristics::Controller);
-    right = engine::xr::InputDevices::Connect("Right", InputDeviceCharacteristics::Right | InputDeviceCharacteristics::TrackedDevice |
+    right = engine::xr::InputDevices::Connect("Right", InputDeviceCharacteristics::Right |
+                                                           InputDeviceCharacteristics::TrackedDevice |
                                                            InputDeviceCharacteristics::Controller);
     world.StepSeconds(0.5);
     TurnAway();
