@@ -157,6 +157,7 @@ TEST_F(HandAnimationTest, PosesFollowTheirReadingsOverFourFrames) {
   EXPECT_EQ(hand->pointLayerIndex(), 1);
   EXPECT_EQ(hand->thumbLayerIndex(), 2);
   EXPECT_EQ(animator->GetLayerWeight(2), 1.0f) << "untouched";
+  hand->triggerState = 0.5f;
   controls.Hold(GamepadControl::Action1);
   std::vector<float> flex;
   for (int frame = 0; frame < 5; ++frame) {
@@ -164,7 +165,7 @@ TEST_F(HandAnimationTest, PosesFollowTheirReadingsOverFourFrames) {
     flex.push_back(animator->GetFloat("Flex"));
   }
   EXPECT_EQ(flex, (std::vector<float>{0.25f, 0.5f, 0.75f, 1.0f, 1.0f}));
-  EXPECT_EQ(hand->triggerState, 0.0f) << "no trigger action: no reading";
+  EXPECT_EQ(hand->triggerState, 0.5f) << "no trigger action: no reading, the pose holds";
 
   for (auto thumb : {GamepadControl::Action3, GamepadControl::Action4, GamepadControl::Action5}) {
     SCOPED_TRACE(static_cast<int>(thumb));
