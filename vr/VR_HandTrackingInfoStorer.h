@@ -21,9 +21,11 @@ class VR_HandTrackingInfoStorer : public engine::Component {
 
  protected:
   void Start() override {
-    for (const auto* hand : {leftHand.Get(), rightHand.Get()})
-      if (hand && hand->pointerPose && &hand->pointerPose->root() != &node())
-        hand->pointerPose->root().SetParent(&node(), false);
+    for (const auto* hand : {leftHand.Get(), rightHand.Get()}) {
+      engine::Node* root = hand && hand->pointerPose ? &hand->pointerPose->root() : nullptr;
+      // A pose already in this node's hierarchy stays: its root cannot go below this node.
+      if (root && root != &node().root()) root->SetParent(&node(), false);
+    }
   }
 };
 
