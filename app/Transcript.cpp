@@ -4,6 +4,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/xr/InputDevices.h"
 #include "flow/GameManager.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
 #include "framework/savegame/PlayerService.h"
@@ -18,6 +19,7 @@
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
 #include "vr/OXR.h"
+#include "vr/OXRScreenFader.h"
 #include "vr/OXR_Rig.h"
 
 namespace roadmoor::app {
@@ -120,6 +122,10 @@ void Transcript::ObserveScreen(long frame) {
 
 void Transcript::NoteCanvases(long frame) {
   Note(frame, "demo: in VR, " + std::to_string(CanvasesFacingTheUICamera()) + " canvases face the UI camera");
+  const Roadmoor::VR::OXRScreenFader* fader = Roadmoor::VR::OXRScreenFader::instance.Get();
+  const bool covered = fader && fader->currentAlpha() > 0.0f;
+  Note(frame, "demo: in VR, recentred " + std::to_string(engine::xr::XRInputSubsystem::recenterRequests()) +
+                  " times, the view is " + (covered ? "covered" : "clear"));
 }
 
 void Transcript::ObserveRide(long frame) {

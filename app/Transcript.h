@@ -11,9 +11,11 @@
 //   <frame> puzzle: start <name> / puzzle: solved <name>
 //   <frame> save: <file>                  a save record was written (its path in the data folder)
 // In VR only, at each main menu and as a ride starts, how many canvases were re-hosted for the
-// headset ("demo: in VR, <n> canvases face the UI camera"), and at a ride's first pause how
-// often its mirrors reflected ("demo: the rear-view mirror reflected <n> times"); the demo's
-// hands (DemoHands) note what the right pointer hovers at the window cue.
+// headset ("demo: in VR, <n> canvases face the UI camera") and how often the view was
+// recentred ("demo: in VR, recentred <n> times, the view is clear", or "covered" while the
+// screen fader covers it), and at a ride's first pause how often its mirrors reflected
+// ("demo: the rear-view mirror reflected <n> times"); the demo's hands (DemoHands) note what
+// the right pointer hovers at the window cue.
 // What it reads is what the game's user interface holds and the events the game raises;
 // it changes nothing. Observe runs after each frame.
 #include <cstdint>

@@ -9,6 +9,21 @@
 namespace Roadmoor::VR {
 namespace {
 constexpr const char* ALPHA = "_Alpha";
+constexpr const char* ALPHA_TO_RIM = "_AlphaToRim";
+}  // namespace
+
+void OXR_GhostHand::FadeVisible(bool visible, float fadeDuration) {
+  isVisible = visible;
+  StartInterpolation(fadeDuration);
+}
+
+void OXR_GhostHand::SetGhost(float t) {
+  ghostValue = t;
+  if (engine::Material* material = meshRenderer ? meshRenderer->material() : nullptr) material->SetFloat(ALPHA_TO_RIM, t);
+}
+
+void OXR_GhostHand::OnApplicationFocus(bool hasFocus) {
+  if (meshRenderer) meshRenderer->node().SetActive(hasFocus);
 }
 
 float OXR_GhostHand::alpha() const {

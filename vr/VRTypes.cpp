@@ -36,7 +36,25 @@
 #include "vr/TriggerIntersector.h"
 #include "vr/VR_BackpackInventory.h"
 #include "vr/VR_BodyIK.h"
+#include "framework/references/ReflectHierarchyReference.h"
+#include "vr/OXR_EventSystem.h"
+#include "vr/OXR_RideSetup.h"
+#include "vr/OXR_SceneSetup.h"
+#include "vr/OXR_SceneSetup_Boot.h"
+#include "vr/OXR_Setup_GameScene.h"
+#include "vr/OXR_Setup_MainMenu.h"
+#include "vr/OXR_SplineModifier.h"
+#include "vr/OXR_Switch.h"
+#include "vr/OXR_UI.h"
+#include "vr/OXR_Controller.h"
+#include "vr/OXR_GhostHandTrigger.h"
+#include "vr/OXR_HandAnimation.h"
+#include "vr/OXR_MaterialState.h"
+#include "vr/OXR_XRController.h"
+#include "vr/VR_HandTrackingInfoStorer.h"
 #include "vr/VR_RMRigReferenceAssigner.h"
+#include "vr/VR_RigPositionReseter.h"
+#include "vr/VR_RotationSnapper.h"
 #include "vr/VR_RigCollisionChanger.h"
 #include "vr/RuntimeConfig.h"
 #include "vr/XRForceMode.h"
@@ -60,7 +78,34 @@ void RegisterVRTypes() {
       .Field("CullingMask", &OXR_Rig::CameraSettings::CullingMask, -1)
       .Field("Depth", &OXR_Rig::CameraSettings::Depth, -100.0f);
   engine::Reflect<OXR_Rig>("Roadmoor.VR.OXR_Rig");
+  engine::Reflect<OXR_Canvas_Setup>("Roadmoor.VR.OXR_Canvas_Setup")
+      .Field("targetOXRCanvasComponent", &OXR_Canvas_Setup::targetOXRCanvasComponent)
+      .Field("reference", &OXR_Canvas_Setup::reference)
+      .Field("makeNonRaycastable", &OXR_Canvas_Setup::makeNonRaycastable, false);
+  engine::Reflect<OXR_SceneSetup>("Roadmoor.VR.OXR_SceneSetup");
+  Cindervale::Utility::ReflectHierarchyReference<InputService>("Roadmoor.InputServiceHierarchyReference");
+  engine::Reflect<OXR_SceneSetup_Boot>("Roadmoor.OXR_SceneSetup_Boot")
+      .Base<OXR_SceneSetup>()
+      .Field("inputService", &OXR_SceneSetup_Boot::inputService);
+  engine::Reflect<OXR_Setup_MainMenu>("Roadmoor.VR.OXR_Setup_MainMenu").Base<OXR_SceneSetup>();
+  engine::Reflect<OXR_Setup_GameScene>("Roadmoor.VR.OXR_Setup_GameScene").Base<OXR_SceneSetup>();
+  engine::Reflect<OXR_RideSetup::CanvasTargetSetup>("Roadmoor.VR.OXR_RideSetup.CanvasTargetSetup")
+      .Field("parent", &OXR_RideSetup::CanvasTargetSetup::parent)
+      .Field("camera", &OXR_RideSetup::CanvasTargetSetup::camera)
+      .Field("template", &OXR_RideSetup::CanvasTargetSetup::targetTemplate);
+  engine::Reflect<OXR_RideSetup>("Roadmoor.VR.OXR_RideSetup").Base<OXR_SceneSetup>();
+  engine::Reflect<OXR_Switch>("Roadmoor.VR.OXR_Switch");
+  engine::Reflect<OXR_EventSystem>("Roadmoor.VR.OXR_EventSystem");
+  engine::Reflect<OXR_UI>("Roadmoor.VR.OXR_UI");
+  engine::Reflect<OXR_SplineModifier>("Roadmoor.OXR_SplineModifier");
   engine::Reflect<OXR_GhostHand>("Roadmoor.VR.OXR_GhostHand");
+  engine::Reflect<OXR_GhostHandTrigger>("Roadmoor.VR.OXR_GhostHandTrigger");
+  engine::Reflect<OXR_HandAnimation>("Roadmoor.VR.OXR_HandAnimation");
+  engine::Reflect<OXR_HandMaterialState>("Roadmoor.VR.OXR_HandMaterialState");
+  engine::Reflect<OXR_VRHandMaterialState>("Roadmoor.VR.OXR_VRHandMaterialState");
+  engine::Reflect<OXR_Controller>("Roadmoor.VR.OXR_Controller");
+  engine::Reflect<OXR_XRController>("Roadmoor.VR.OXR_XRController").Base<engine::xr::interaction::ActionBasedController>();
+  engine::Reflect<VR_HandTrackingInfoStorer>("Roadmoor.VR.VR_HandTrackingInfoStorer");
   engine::Reflect<OXR_CanvasTarget>("Roadmoor.VR.OXR_CanvasTarget");
   engine::Reflect<OXR_Canvas>("Roadmoor.VR.OXR_Canvas");
   engine::Reflect<OXR_RelativePositionSynchronizer>("Roadmoor.VR.OXR_RelativePositionSynchronizer");
@@ -82,6 +127,8 @@ void RegisterVRTypes() {
   engine::Reflect<VR_BodyIKTarget>("Roadmoor.VR_BodyIKTarget");
   engine::Reflect<VR_RMRigReferenceAssigner>("Roadmoor.VR_RMRigReferenceAssigner");
   engine::Reflect<VR_RigCollisionChanger>("Roadmoor.VR_RigCollisionChanger");
+  engine::Reflect<VR_RotationSnapper>("Roadmoor.VR_RotationSnapper");
+  engine::Reflect<VR_RigPositionReseter>("Roadmoor.VR_RigPositionReseter");
   engine::Reflect<VR_BackpackInventory>("Roadmoor.VR_BackpackInventory");
   engine::Reflect<OXR_CurvedCanvasLaserPointer_ImpulseConfig>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer_ImpulseConfig");
   engine::Reflect<CurvedCanvasLaserBeam>("Roadmoor.VR.CurvedCanvasLaserBeam");

@@ -1,6 +1,7 @@
 #include "engine/anim/Animator.h"
 
 #include <cmath>
+#include <string>
 
 #include "engine/anim/AnimationStep.h"
 #include "engine/anim/AnimatorOverrideControllerAsset.h"
@@ -40,7 +41,7 @@ void Animator::Install(AnimatorControllerPtr controller) {
                         : p.type == AnimatorControllerParameterType::Int ? static_cast<float>(p.defaultInt)
                         : p.type == AnimatorControllerParameterType::Bool && p.defaultBool ? 1.0f
                                                                                            : 0.0f;
-    parameters_.push_back({&p, value});
+    parameters_.push_back({&p, value, StringToHash(p.name)});
   }
   for (const auto& layer : controller_->layers) {
     layers_.push_back({layer.states.empty() ? nullptr : &layer.states.front(), 0.0f, true});
@@ -157,6 +158,33 @@ void Animator::ResetTrigger(std::string_view name) {
 bool Animator::GetBool(std::string_view name) const {
   const Parameter* p = FindParameter(name, AnimatorControllerParameterType::Bool);
   return p && p->value != 0.0f;
+}
+const Animator::Parameter* Animator::FindParameter(int hash, AnimatorControllerParameterType type) const {
+  for (const auto& p : parameters_)
+    if (p.hash == hash && p.declared->type == type) return &p;
+  return nullptr;
+}
+void Animator::SetFloat(int id, float value) {
+  if (auto* p = const_cast<Parameter*>(FindParameter(id, AnimatorControllerParameterType::Float)))
+    p->value = value;
+  else
+    Log::Warning("Parameter hash " + std::to_string(id) + " does not exist.", this);
+}
+float Animator::GetFloat(int id) const {
+  const Parameter* p = FindParameter(id, AnimatorControllerParameterType::Float);
+  return p ? p->value : 0.0f;
+}
+int Animator::GetLayerIndex(std::string_view layerName) const {
+  if (!controller_) return -1;
+  for (std::size_t i = 0; i < controller_->layers.size(); ++i)
+    if (controller_->layers[i].name == layerName) return static_cast<int>(i);
+  return -1;
+}
+void Animator::SetLayerWeight(int layerIndex, float weight) {
+  if (layerIndex >= 0 && layerIndex < layerCount()) layers_[static_cast<std::size_t>(layerIndex)].weight = weight;
+}
+float Animator::GetLayerWeight(int layerIndex) const {
+  return layerIndex >= 0 && layerIndex < layerCount() ? layers_[static_cast<std::size_t>(layerIndex)].weight : 0.0f;
 }
 float Animator::GetFloat(std::string_view name) const {
   const Parameter* p = FindParameter(name, AnimatorControllerParameterType::Float);

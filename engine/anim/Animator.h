@@ -3,8 +3,9 @@
 // the scaled frame time × speed × the state's speed in the frame's animation step
 // (AnimationStep.h), while the animator is enabled on an active node; then the first
 // transition whose conditions hold is taken (triggers it tests are used up). Parameters are
-// set by name; a name the controller does not declare with that type logs a warning and
-// changes nothing.
+// set by name or by the name's hash; a name the controller does not declare with that type
+// logs a warning and changes nothing. Layers are found by name and carry a weight (1 when
+// installed); the weight is kept only, as nothing is blended.
 // A state entered (the default states when a controller is installed, Play, a transition)
 // is announced to its behaviours in the next animation step, after the layer's step. With an
 // override controller a filled slot gives its state the slot clip's length, and the clip's
@@ -85,6 +86,11 @@ class Animator : public Component {
   [[nodiscard]] float speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
   [[nodiscard]] int layerCount() const { return static_cast<int>(layers_.size()); }
+  // The layer's index; -1 when the controller has no layer of that name.
+  [[nodiscard]] int GetLayerIndex(std::string_view layerName) const;
+  // An index past the layers changes nothing and reads 0.
+  void SetLayerWeight(int layerIndex, float weight);
+  [[nodiscard]] float GetLayerWeight(int layerIndex) const;
 
   // The controller from content, installed at Awake; an override controller from content
   // is installed instead when one is named.
@@ -117,11 +123,13 @@ class Animator : public Component {
 
   void SetBool(std::string_view name, bool value);
   void SetFloat(std::string_view name, float value);
+  void SetFloat(int id, float value);  // id: StringToHash of the name
   void SetInteger(std::string_view name, int value);
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
   [[nodiscard]] bool GetBool(std::string_view name) const;
   [[nodiscard]] float GetFloat(std::string_view name) const;
+  [[nodiscard]] float GetFloat(int id) const;
   [[nodiscard]] int GetInteger(std::string_view name) const;
 
  protected:
@@ -135,11 +143,13 @@ class Animator : public Component {
   struct Parameter {
     const AnimatorControllerParameter* declared;
     float value;  // bools and triggers as 0 / 1, ints exactly representable
+    int hash;
   };
   struct LayerState {
     const AnimatorState* state = nullptr;
     float time = 0.0f;
     bool announce = false;  // entered since the last step
+    float weight = 1.0f;
   };
   struct Behaviour {
     const AnimatorState* state;
@@ -164,6 +174,7 @@ class Animator : public Component {
 
   [[nodiscard]] const Parameter* FindParameter(std::string_view name,
                                                AnimatorControllerParameterType type) const;
+  [[nodiscard]] const Parameter* FindParameter(int hash, AnimatorControllerParameterType type) const;
   Parameter* Writable(std::string_view name, AnimatorControllerParameterType type);
   [[nodiscard]] bool Holds(const AnimatorCondition& condition) const;
   // Takes the first transition that may fire from the layer's state; true when one did.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/render/Shader.h"
+
 namespace engine {
 
 Material::Material(const Material& other)
@@ -27,6 +29,10 @@ bool Material::HasProperty(std::string_view name) const { return Find(floats, na
 float Material::GetFloat(std::string_view name) const {
   const FloatProperty* property = Find(floats, name);
   return property ? property->value : 0.0f;
+}
+
+void Material::SetInt(int nameID, int value) {
+  if (const std::string& name = Shader::PropertyName(nameID); !name.empty()) SetInt(name, value);
 }
 
 void Material::SetFloat(std::string_view name, float value) {

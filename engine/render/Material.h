@@ -45,6 +45,11 @@ class Material : public ConfigAsset {
   [[nodiscard]] float GetFloat(std::string_view name) const;
   // Adds the property when the material does not have it yet.
   void SetFloat(std::string_view name, float value);
+  // Ints are kept as floats, as shaders read them; by name or by a Shader::PropertyToID
+  // identifier (an unknown identifier changes nothing).
+  [[nodiscard]] int GetInt(std::string_view name) const { return static_cast<int>(GetFloat(name)); }
+  void SetInt(std::string_view name, int value) { SetFloat(name, static_cast<float>(value)); }
+  void SetInt(int nameID, int value);
   [[nodiscard]] bool HasColor(std::string_view name) const;
   // Opaque black for a colour the material does not have.
   [[nodiscard]] Color GetColor(std::string_view name) const;

@@ -19,6 +19,9 @@ class SplineControlPoint : public Component {
   [[nodiscard]] bool IsLastControlPoint();
   [[nodiscard]] bool IsFirstControlPoint() { return Index() == 0; }
   [[nodiscard]] SplineJunction* Junction() const { return junction_.Get(); }
+  // Whether the segment from this point on smooths its tangents by itself. Kept only: the
+  // stand-in's segments stay straight.
+  bool automaticTangents = false;
 
  protected:
   void Awake() override;

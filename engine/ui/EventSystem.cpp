@@ -58,6 +58,12 @@ bool EventSystem::IsPointerOverGameObject() const {
   return module && module->IsPointerOverGameObject();
 }
 
+void EventSystem::SetCurrent(EventSystem* eventSystem) {
+  const auto it = std::find(enabledSystems.begin(), enabledSystems.end(), Ref<EventSystem>(eventSystem));
+  if (!eventSystem || it == enabledSystems.end()) return;
+  std::rotate(it, it + 1, enabledSystems.end());
+}
+
 void EventSystem::OnEnable() {
   enabledSystems.emplace_back(this);
   UpdateModules();

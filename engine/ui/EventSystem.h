@@ -1,9 +1,9 @@
 #pragma once
 // EventSystem: the user interface's input hub: the selected node, which keyboard and gamepad
 // navigation move, whether navigation reaches the interface at all, and the input modules it
-// uses. The current event system is the one enabled most recently that is still enabled. Its
-// modules are the enabled ones on its node, taken when it is enabled and again whenever
-// UpdateModules() is called.
+// uses. The current event system is the one enabled most recently (or made current since)
+// that is still enabled. Its modules are the enabled ones on its node, taken when it is
+// enabled and again whenever UpdateModules() is called.
 // What this stand-in cannot do: pointer and navigation events, raycasts.
 #include <vector>
 
@@ -20,6 +20,8 @@ class EventSystem : public Component {
  public:
   // nullptr when no event system is enabled.
   [[nodiscard]] static EventSystem* current();
+  // An enabled event system becomes the current one; a disabled one cannot be.
+  static void SetCurrent(EventSystem* eventSystem);
   [[nodiscard]] Node* currentSelectedGameObject() const { return selected_.Get(); }
   // Selects the node (nullptr clears the selection; the node already selected changes
   // nothing): the deselect handlers of the node selected before are told, then the select

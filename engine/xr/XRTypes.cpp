@@ -2,10 +2,12 @@
 
 #include "engine/data/Reflection.h"
 #include "engine/xr/HeadsetColorSpace.h"
+#include "engine/xr/TrackedHand.h"
 #include "engine/xr/TrackedPoseDriver.h"
 #include "engine/xr/hands/PlayerController.h"
 #include "engine/xr/hands/UIInputModule.h"
 #include "engine/xr/hands/UIPointer.h"
+#include "engine/xr/interaction/ActionBasedController.h"
 #include "engine/xr/interaction/XRBaseInteractable.h"
 #include "engine/xr/interaction/XRRayInteractor.h"
 
@@ -17,6 +19,12 @@ void RegisterXRTypes() {
                                                                   {"Rec2020", HeadsetColorSpace::Rec2020},
                                                                   {"P3", HeadsetColorSpace::P3}});
   Reflect<TrackedPoseDriver>("engine.xr.TrackedPoseDriver");
+  RegisterEnum<TrackedHand::Handedness>("engine.xr.TrackedHand.Handedness",
+                                        {{"Left", TrackedHand::Handedness::Left}, {"Right", TrackedHand::Handedness::Right}});
+  Reflect<TrackedHand>("engine.xr.TrackedHand")
+      .Field("handedness", &TrackedHand::handedness, TrackedHand::Handedness::Left)
+      .Field("pointerPose", &TrackedHand::pointerPose);
+  Reflect<interaction::ActionBasedController>("engine.xr.interaction.ActionBasedController");
   Reflect<XRBaseInteractable>("engine.xr.XRBaseInteractable").Field("colliders", &XRBaseInteractable::colliders);
   Reflect<XRRayInteractor>("engine.xr.XRRayInteractor")
       .Field("maxRaycastDistance", &XRRayInteractor::maxRaycastDistance, 30.0f)

@@ -13,8 +13,10 @@
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/InputTypes.h"
+#include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/testing/HeadlessWorld.h"
+#include "engine/ui/UITypes.h"
 #include "engine/xr/XRManagement.h"
 #include "engine/xr/XRTypes.h"
 #include "framework/FrameworkTypes.h"
@@ -292,6 +294,8 @@ TEST(VRStartContent, StartsVrOnTheHeadsetAndKeepsTheRigInBuildIndexOne) {
   RegisterVRTypes();
   engine::RegisterRenderTypes();  // the rig's cameras
   engine::RegisterInputTypes();   // the hands' laser pointers' actions
+  engine::RegisterUITypes();      // the VR event system
+  engine::RegisterPhysicsTypes();  // the hands' trigger colliders
   engine::Reflect<BootStandIn>("Roadmoor.Boot");
   for (const bool noVR : {false, true}) {
     SCOPED_TRACE(noVR);

@@ -65,6 +65,7 @@ void InputAction::Update(const ScriptedDevice& device) {
   value_ = value;
   active_ = active;
   if (active) lastControl_ = by;
+  if (active && !wasActive) started.Invoke({this, lastControl_, InputActionPhase::Started});
   if (active && (type_ == Type::Button ? !wasActive : changed))
     Raise(performed, InputActionPhase::Performed);
   else if (!active && wasActive)

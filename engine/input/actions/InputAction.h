@@ -1,9 +1,10 @@
 #pragma once
 // InputAction: one action of the engine's input-action system. Taken in frame step 2 while
-// enabled: a button is performed when a bound control goes down and canceled when none is
-// down any more; a value is performed whenever it changes to something other than zero and
-// canceled when it returns to zero. Disabling an action in progress cancels it. Both
-// notifications are also raised on the map's actionTriggered event; the context says which.
+// enabled: a button is started, then performed, when a bound control goes down and canceled
+// when none is down any more; a value is started when it leaves zero, performed whenever it
+// changes to something other than zero and canceled when it returns to zero. Disabling an
+// action in progress cancels it. Performed and canceled are also raised on the map's
+// actionTriggered event (started is not); the context says which.
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +49,7 @@ class InputAction {
   void Enable();
   void Disable();
 
+  Callback started{"InputAction.started"};
   Callback performed{"InputAction.performed"};
   Callback canceled{"InputAction.canceled"};
 

@@ -29,6 +29,7 @@
 #include "flow/scenes/SceneTypes.h"
 #include "flow/startup/StartUpTypes.h"
 #include "interaction/InteractionTypes.h"
+#include "framework/FrameworkTypes.h"
 #include "framework/services/ServiceLocator.h"
 #include "framework/updates/Hubs.h"
 #include "interaction/InteractionTypes.h"
@@ -103,6 +104,7 @@ inline void RegisterAllTypes() {
   engine::loc::RegisterLocTypes();
   RegisterStartUpTypes();
   RegisterPlatformTypes();
+  Tarnwick::RegisterFrameworkTypes();  // the VR setups' hierarchy references
   VR::RegisterVRTypes();  // the canvases' hosts in the headset
   RegisterPuzzleTypes();
   RegisterNarrativeNodeTypes();
