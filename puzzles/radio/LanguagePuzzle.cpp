@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "interaction/RegisteredInteractable.h"
+#include "puzzles/PuzzleOutlets.h"
 #include "puzzles/radio/RadioParts.h"
 #include "puzzles/radio/RadioSweep.h"
 #include "vr/OXRBlackBackgroundBox.h"
@@ -29,7 +30,7 @@ void LanguagePuzzle::StartPuzzle() {
     RadioParts::SetActive(placeholderModel, true);
     if (engine::Node* model = placeholderModel.Get()) box->AddObject(*model);
     box->Show(fadeColor, BACKDROP_FADE);
-    RadioParts::SendPuzzleEvent("RadioPuzzleMoveToPlayer");
+    PuzzleOutlets::SendPuzzleEvent("RadioPuzzleMoveToPlayer");
   } else {
     RadioParts::SetActive(radioUIObject, true);
   }
@@ -39,7 +40,7 @@ void LanguagePuzzle::StartPuzzle() {
   RadioParts::Require(LANGUAGE_LOG, "ChannelButton", channelButton);
   RadioParts::CheckParameters(LANGUAGE_LOG, RadioParanRefs);
   RadioParts::SetParameter(RadioParanRefs, RadioParts::STAGE_PARAMETER, 1.0f);
-  _actualRadioSoundEmitter = RadioParts::FindEmitter(RadioSoundEventEmitter);
+  _actualRadioSoundEmitter = PuzzleOutlets::FindEmitter(RadioSoundEventEmitter);
   RadioParts::Push(_actualRadioSoundEmitter.Get(), RadioParanRefs);
   SetButtons(true);
   if (RegisteredInteractable* r = radio.Get()) r->SetIsInteractable(false);
@@ -75,7 +76,7 @@ void LanguagePuzzle::UpdateValueAndState(RadioState& state, float& value) const 
 void LanguagePuzzle::UpdatePuzzle() {
   animationTimer += engine::Time::deltaTime();
   if (animationTimer >= animationTimeOut) {
-    RadioParts::SendPuzzleEvent("PlaySingingAnimation");
+    PuzzleOutlets::SendPuzzleEvent("PlaySingingAnimation");
     animationTimer = 0.0f;
   }
   const bool channelSweeps = ChannelState != RadioState::off;
@@ -107,7 +108,7 @@ void LanguagePuzzle::SolvePuzzleSystem() {
   RadioParts::SetActive(radioUIObject, false);
   if (VR::OXRBlackBackgroundBox* box = RadioParts::Backdrop()) {
     box->Hide(BACKDROP_FADE);
-    RadioParts::SendPuzzleEvent("RadioPuzzleMoveBack");
+    PuzzleOutlets::SendPuzzleEvent("RadioPuzzleMoveBack");
   }
   SetButtons(false);
   if (RegisteredInteractable* r = radio.Get()) {

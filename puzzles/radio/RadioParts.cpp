@@ -4,13 +4,9 @@
 
 #include "engine/core/Log.h"
 #include "flow/GameManager.h"
-#include "framework/services/ServiceLocator.h"
 #include "interaction/RegisteredInteractable.h"
-#include "narrative/NarrativeSystemManager.h"
-#include "narrative/RideRoot.h"
 #include "presentation/audio/SoundEventEmitterExtensions.h"
 #include "presentation/audio/SoundService.h"
-#include "presentation/audio/SoundService_EmitterConfig.h"
 #include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
 #include "vr/OXR_Rig.h"
@@ -40,20 +36,10 @@ void Push(engine::audio::SoundEventEmitter* emitter, const std::vector<AudioPara
                                             SoundService::ParameterMode::Combine, &parameters);
 }
 
-engine::audio::SoundEventEmitter* FindEmitter(std::string_view name) {
-  using Tarnwick::Services::ServiceLocator;
-  auto* sound = ServiceLocator::IsInstantiated() ? ServiceLocator::Instance()->GetService<SoundService>() : nullptr;
-  return sound ? sound->Emitters().GetEmitter(name, true) : nullptr;
-}
-
 VR::OXRBlackBackgroundBox* Backdrop() {
   if (!VR::OXR::enabled) return nullptr;
   const VR::OXR_Rig* rig = VR::OXR_Rig::staticRig.Get();
   return rig ? rig->blackBackgroundBox.Get() : nullptr;
-}
-
-void SendPuzzleEvent(std::string_view eventName) {
-  if (NarrativeSystemManager* hub = RideRoot::NarrativeHub()) hub->eventSystem.SendEvent(std::string(eventName));
 }
 
 void SetActive(const engine::Ref<engine::Node>& node, bool active) {

@@ -37,11 +37,8 @@ void CheckParameters(std::string_view puzzle, const std::vector<AudioParameter>&
 void SetParameter(std::vector<AudioParameter>& parameters, std::size_t position, float value);
 // Sets the parameters on the emitter's playing instance; nothing is started or stopped.
 void Push(engine::audio::SoundEventEmitter* emitter, const std::vector<AudioParameter>& parameters);
-// The audio service's emitter of that name; null without a service or such an emitter.
-[[nodiscard]] engine::audio::SoundEventEmitter* FindEmitter(std::string_view name);
 // The rig's black background box, in VR only.
 [[nodiscard]] VR::OXRBlackBackgroundBox* Backdrop();
-void SendPuzzleEvent(std::string_view eventName);
 void SetActive(const engine::Ref<engine::Node>& node, bool active);
 
 }  // namespace RadioParts

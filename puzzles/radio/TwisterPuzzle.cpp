@@ -9,6 +9,7 @@
 #include "flow/GameManager.h"
 #include "interaction/RegisteredInteractable.h"
 #include "presentation/audio/SoundEventEmitterExtensions.h"
+#include "puzzles/PuzzleOutlets.h"
 #include "puzzles/radio/RadioParts.h"
 #include "puzzles/radio/RadioSweep.h"
 #include "ride/parameters/ParameterAnimator.h"
@@ -35,7 +36,7 @@ void TwisterPuzzle::StartPuzzle() {
   if (StormLevels.empty()) engine::Log::Error("[TwisterPuzzle] no stages in StormLevels: the radio never tunes", this);
   RadioParts::CheckParameters(TWISTER_LOG, _radioParamRefs);
   _twisterParamRefs = {AudioParameter{_twisterSoundParam, 0.0f}};
-  _actualRadioSoundEmitter = RadioParts::FindEmitter(_radioSoundEmitter);
+  _actualRadioSoundEmitter = PuzzleOutlets::FindEmitter(_radioSoundEmitter);
   SoundEventEmitterExtensions::TriggerEvent(_actualRadioSoundEmitter.Get(), false, SoundService::EventMode::Play,
                                             _radioSoundEvent, SoundService::ParameterMode::Overwrite,
                                             &_radioParamRefs);
@@ -51,7 +52,7 @@ void TwisterPuzzle::enablePuzzle() {
   for (engine::Node* child : node().children()) child->SetActive(true);
   if (VR::OXR::enabled) {
     RadioParts::SetActive(puzzleModel, true);
-    RadioParts::SendPuzzleEvent("RadioPuzzleMoveToPlayer");
+    PuzzleOutlets::SendPuzzleEvent("RadioPuzzleMoveToPlayer");
   } else {
     RadioParts::SetActive(radioUI, true);
   }
@@ -77,7 +78,7 @@ void TwisterPuzzle::ToggleVolumeButton() {
   RadioState start = RadioSweep::Resume(lastVolumeState);
   if (firstVolumeInteraction) {
     firstVolumeInteraction = false;
-    RadioParts::SendPuzzleEvent("FirstVolumeInteraction");
+    PuzzleOutlets::SendPuzzleEvent("FirstVolumeInteraction");
     start = RadioState::increasing;
   }
   if (RadioSweep::Press(VolumeState, lastVolumeState, ChannelState, start)) CheckForSolve();
@@ -87,7 +88,7 @@ void TwisterPuzzle::ToggleChannelButton() {
   RadioState start = RadioSweep::Resume(lastChannelState);
   if (firstChannelInteraction) {
     firstChannelInteraction = false;
-    RadioParts::SendPuzzleEvent("FirstChannelInteraction");
+    PuzzleOutlets::SendPuzzleEvent("FirstChannelInteraction");
     start = RadioState::increasing;
   }
   if (RadioSweep::Press(ChannelState, lastChannelState, VolumeState, start)) CheckForSolve();
@@ -130,7 +131,7 @@ void TwisterPuzzle::UpdatePuzzle() {
   stupidityTimer += engine::Time::deltaTime();
   if (stupidityTimer > hintTimeout) {
     stupidityTimer = 0.0f;
-    RadioParts::SendPuzzleEvent(engine::Random::Shared().Range(0, 2) == 0 ? "Hint1" : "Hint2");
+    PuzzleOutlets::SendPuzzleEvent(engine::Random::Shared().Range(0, 2) == 0 ? "Hint1" : "Hint2");
   }
   const bool channelSweeps = ChannelState != RadioState::off;
   if (VolumeState != RadioState::off) UpdateVolume();
@@ -167,17 +168,17 @@ void TwisterPuzzle::AdvanceStage() {
   RadioParts::Push(_twisterSoundEmitter.Get(), _twisterParamRefs);
   switch (currentStageIndex) {
     case 1:
-      RadioParts::SendPuzzleEvent("SunnyWeather");
-      RadioParts::SendPuzzleEvent("Weather.Sunny");
+      PuzzleOutlets::SendPuzzleEvent("SunnyWeather");
+      PuzzleOutlets::SendPuzzleEvent("Weather.Sunny");
       break;
     case 2:
-      RadioParts::SendPuzzleEvent("WindyWeather");
-      RadioParts::SendPuzzleEvent("Weather.Stormy");
+      PuzzleOutlets::SendPuzzleEvent("WindyWeather");
+      PuzzleOutlets::SendPuzzleEvent("Weather.Stormy");
       SoundEventEmitterExtensions::PlayEvent(_twisterSoundEmitter.Get(), _twisterSoundEvent);
       break;
     case 3:
-      RadioParts::SendPuzzleEvent("Weather.Twister");
-      RadioParts::SendPuzzleEvent("TwisterWeather");
+      PuzzleOutlets::SendPuzzleEvent("Weather.Twister");
+      PuzzleOutlets::SendPuzzleEvent("TwisterWeather");
       break;
     default: break;
   }
@@ -186,7 +187,7 @@ void TwisterPuzzle::AdvanceStage() {
 void TwisterPuzzle::SolvePuzzleSystem() {
   RadioParts::SetParameter(_radioParamRefs, RadioParts::NOISE_PARAMETER, 0.0f);
   SoundEventEmitterExtensions::StopEvent(_actualRadioSoundEmitter.Get());
-  if (VR::OXR::enabled) RadioParts::SendPuzzleEvent("RadioPuzzleMoveBack");
+  if (VR::OXR::enabled) PuzzleOutlets::SendPuzzleEvent("RadioPuzzleMoveBack");
   RadioParts::SetActive(radioUI, false);
   SetButtons(false);
   if (RegisteredInteractable* r = radio.Get()) r->SetIsInteractable(false);

@@ -23,7 +23,7 @@
 #include "ride/CarModelController.h"
 #include "ride/RegisteredCarController.h"
 #include "ride/scenery/CrowSystemRoot.h"
-#include "puzzles/radio/RadioParts.h"
+#include "puzzles/PuzzleOutlets.h"
 #include "vr/OXR.h"
 
 namespace Roadmoor {
@@ -134,7 +134,7 @@ void ScarecrowPuzzleController::UpdateHints(float dt) {
                                           "FirstTimeout",    "SecondTimeout",   "ThirdTimeout"};
   if (stupidtyCounter < 0 || stupidtyCounter >= static_cast<int>(std::size(HINTS))) return;
   if (const char* hint = HINTS[stupidtyCounter]) {
-    RadioParts::SendPuzzleEvent(hint);
+    PuzzleOutlets::SendPuzzleEvent(hint);
     ++stupidtyCounter;
   }
 }
@@ -191,10 +191,10 @@ void ScarecrowPuzzleController::WindowCrankSpin() {
     for (const engine::Ref<Scarecrow>& ref : scareCrows) {
       Scarecrow* s = ref.Get();
       if (!s || !s->Lockposition()) continue;
-      SoundEventEmitterExtensions::PlayEvent(RadioParts::FindEmitter(_crowCrySoundEmitter), _crowCrySoundEvent);
+      SoundEventEmitterExtensions::PlayEvent(PuzzleOutlets::FindEmitter(_crowCrySoundEmitter), _crowCrySoundEvent);
       ++numScarecrowsLocked;
-      if (numScarecrowsLocked == 1) RadioParts::SendPuzzleEvent("ScarecrowLocked");
-      if (numScarecrowsLocked == 3) RadioParts::SendPuzzleEvent("LastScarecrow");
+      if (numScarecrowsLocked == 1) PuzzleOutlets::SendPuzzleEvent("ScarecrowLocked");
+      if (numScarecrowsLocked == 3) PuzzleOutlets::SendPuzzleEvent("LastScarecrow");
     }
     CheckForSolve();
   } else {
