@@ -12,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
 #include "interaction/RegisteredInteractable.h"
+#include "presentation/cameras/CameraManager.h"
 #include "presentation/cameras/RegisteredCamera.h"
 #include "puzzles/scarecrows/BinocularsFitter.h"
 #include "puzzles/scarecrows/Scarecrow.h"
@@ -205,7 +206,14 @@ TEST_F(ScarecrowTest, AMissingCrankOrTooFewScarecrowsAreLoggedAndNothingTurns) {
   Frames(1.0);
 }
 
-TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsIt) {
+TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEnding) {
+  auto& cameras = world.CreateWith<CameraManager>("Cameras");
+  GameManager::Instance()->cameraManager = &cameras;
+  engine::Node& endingNode = world.CreateNode("ScareCrowPuzzleEndingCamera");
+  endingNode.SetActive(false);
+  auto& ending = endingNode.AddComponent<RegisteredCamera>();
+  ending.self = &endingNode.AddComponent<engine::Camera>();
+  endingNode.SetActive(true);
   for (const bool skip : {true, false}) {
     SCOPED_TRACE(skip);
     world.log().Clear();
@@ -227,6 +235,7 @@ TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsIt) {
     ASSERT_TRUE(p.IsPuzzleSolved());
     EXPECT_EQ(view.rect.width, skip ? 1.0f : 0.5f);
     EXPECT_EQ(p.active, !skip);
+    EXPECT_EQ(cameras.RegisteredMainCamera() == &ending, !skip);
     for (Scarecrow* s : scarecrows) engine::Object::DestroyImmediate(&s->node());
     engine::Object::DestroyImmediate(&player);
     crank->onClicked.RemoveAllListeners();
