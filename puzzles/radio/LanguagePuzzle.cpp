@@ -2,6 +2,7 @@
 
 #include <glm/common.hpp>
 
+#include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Time.h"
 #include "interaction/RegisteredInteractable.h"
 #include "puzzles/PuzzleOutlets.h"
