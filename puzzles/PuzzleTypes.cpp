@@ -39,6 +39,19 @@
 #include "puzzles/shellgame/MustardMontePuzzle.h"
 #include "puzzles/fireflies/FireFlyPuzzleSystem.h"
 #include "puzzles/fireflies/FireFlySystem.h"
+#include "puzzles/radio/LanguagePuzzle.h"
+#include "puzzles/radio/RadioSlider.h"
+#include "puzzles/radio/TwisterPuzzle.h"
+#include "puzzles/scarecrows/BinocularsFitter.h"
+#include "puzzles/scarecrows/Scarecrow.h"
+#include "puzzles/scarecrows/ScarecrowPuzzleCamera.h"
+#include "puzzles/scarecrows/ScarecrowPuzzleController.h"
+#include "puzzles/scarecrows/SelectScarecrowPuzzleLogic.h"
+#include "puzzles/scarecrows/ShowScarecroPuzzleBinoculars.h"
+#include "framework/settings/SettingsService.h"
+#include "presentation/cameras/PlayerCameraController.h"
+#include "ride/parameters/ParameterAnimator.h"
+#include "engine/render/ParticleSystemRenderer.h"
 #include "puzzles/shootinggallery/Crosshair.h"
 #include "puzzles/shootinggallery/Highscore3D_Counter.h"
 #include "puzzles/shootinggallery/Highscore3D_Popup.h"
@@ -397,6 +410,131 @@ void RegisterFireflies() {
       .Method("StartFollow", &Puzzle::StartFollow);
 }
 
+template <class State>
+void RegisterRadioState(const char* name) {
+  engine::RegisterEnum<State>(name, {{"off", State::off}, {"increasing", State::increasing}, {"decreasing", State::decreasing}});
+}
+
+void RegisterRadios() {
+  RegisterRadioState<LanguagePuzzle::RadioState>("Roadmoor.LanguagePuzzle.RadioState");
+  RegisterRadioState<TwisterPuzzle::RadioState>("Roadmoor.TwisterPuzzle.RadioState");
+  using Pin = LanguagePuzzle::Slider3D;
+  engine::Reflect<Pin>("Roadmoor.LanguagePuzzle.Slider3D")
+      .Field("Pin", &Pin::Pin)
+      .Field("LeftEnd", &Pin::LeftEnd)
+      .Field("RightEnd", &Pin::RightEnd);
+  engine::Reflect<RadioSlider>("Roadmoor.RadioSlider")
+      .Field("handle", &RadioSlider::handle)
+      .Field("minPositionX", &RadioSlider::minPositionX, 0.0f)
+      .Field("maxPositionX", &RadioSlider::maxPositionX, 0.0f)
+      .Field("debugPosition", &RadioSlider::debugPosition, 0.0f);
+  using Language = LanguagePuzzle;
+  engine::Reflect<Language>("Roadmoor.LanguagePuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Language::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Language::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Language::onPuzzleSolved)
+      .Field("ChannelCurve", &Language::ChannelCurve)
+      .Field("VolumeCurve", &Language::VolumeCurve)
+      .Field("AccuracyThreshhold", &Language::AccuracyThreshhold, 90.0f)
+      .Field("channelSlider", &Language::channelSlider)
+      .Field("volumeSlider", &Language::volumeSlider)
+      .Field("volumePins", &Language::volumePins)
+      .Field("channelPins", &Language::channelPins)
+      .Field("fadeColor", &Language::fadeColor, engine::Color(0, 0, 0, 1))
+      .Field("RadioSoundEventEmitter", &Language::RadioSoundEventEmitter, std::string("Radio"))
+      .Field("RadioParanRefs", &Language::RadioParanRefs)
+      .Field("radioUIObject", &Language::radioUIObject)
+      .Field("placeholderModel", &Language::placeholderModel)
+      .Field("animationTimeOut", &Language::animationTimeOut, 17.3f)
+      .Method("ToggleVolumeButton", &Language::ToggleVolumeButton)
+      .Method("ToggleChannelButton", &Language::ToggleChannelButton);
+  using Level = TwisterPuzzle::TwisterLevels;
+  engine::Reflect<Level>("Roadmoor.TwisterPuzzle.TwisterLevels")
+      .Field("ChannelCurve", &Level::ChannelCurve)
+      .Field("VolumeCurve", &Level::VolumeCurve)
+      .Field("solveAnimator", &Level::solveAnimator);
+  using Twister = TwisterPuzzle;
+  engine::Reflect<Twister>("Roadmoor.TwisterPuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Twister::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Twister::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Twister::onPuzzleSolved)
+      .Field("StormLevels", &Twister::StormLevels)
+      .Field("AccuracyThreshhold", &Twister::AccuracyThreshhold, 90.0f)
+      .Field("hintTimeout", &Twister::hintTimeout, 30.0f)
+      .Field("VolumeSlider", &Twister::VolumeSlider)
+      .Field("ChannelSlider", &Twister::ChannelSlider)
+      .Field("volumePins", &Twister::volumePins)
+      .Field("channelPins", &Twister::channelPins)
+      .Field("Clouds", &Twister::Clouds)
+      .Field("puzzleModel", &Twister::puzzleModel)
+      .Field("volumeAnimator", &Twister::volumeAnimator)
+      .Field("channelAnimator", &Twister::channelAnimator)
+      .Field("_twisterSoundEmitter", &Twister::_twisterSoundEmitter)
+      .Field("_twisterSoundEvent", &Twister::_twisterSoundEvent)
+      .Field("_twisterSoundParam", &Twister::_twisterSoundParam)
+      .Field("_radioSoundEmitter", &Twister::_radioSoundEmitter)
+      .Field("_radioSoundEvent", &Twister::_radioSoundEvent)
+      .Field("_radioParamRefs", &Twister::_radioParamRefs)
+      .Field("radioUI", &Twister::radioUI)
+      .Method("enablePuzzle", &Twister::enablePuzzle)
+      .Method("ToggleTwisterPuzzle", &Twister::ToggleTwisterPuzzle)
+      .Method("ToggleMaterialsWithAnimation", &Twister::ToggleMaterialsWithAnimation);
+}
+
+void RegisterScarecrows() {
+  using Method = SplitViewRenderMethod;
+  engine::RegisterEnum<Method>("Roadmoor.SplitViewRenderMethod", {{"ViewportAdjustment", Method::ViewportAdjustment},
+                                                                  {"RenderTextures", Method::RenderTextures}});
+  engine::Reflect<Scarecrow>("Roadmoor.Scarecrow")
+      .Field("index", &Scarecrow::index, 0)
+      .Field("_leanSoundEventEmitter", &Scarecrow::_leanSoundEventEmitter)
+      .Field("_spinSoundEventEmitter", &Scarecrow::_spinSoundEventEmitter)
+      .Field("solveAngle", &Scarecrow::solveAngle, 0.8f)
+      .Field("minSpeed", &Scarecrow::minSpeed, 0.2f)
+      .Field("slowdownRotation", &Scarecrow::slowdownRotation, 0.0f);
+  using Puzzle = ScarecrowPuzzleController;
+  engine::Reflect<Puzzle>("Roadmoor.ScarecrowPuzzleController")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("windmillCameraRT", &Puzzle::windmillCameraRT)
+      .Field("windmillCameraVP", &Puzzle::windmillCameraVP)
+      .Field("CarPlaceholder", &Puzzle::CarPlaceholder)
+      .Field("Windmill", &Puzzle::Windmill)
+      .Field("speed", &Puzzle::speed, 0.2f)
+      .Field("newCrowTransform", &Puzzle::newCrowTransform)
+      .Field("endingAnim", &Puzzle::endingAnim)
+      .Field("_crowCrySoundEmitter", &Puzzle::_crowCrySoundEmitter, std::string("Window"))
+      .Field("_crowCrySoundEvent", &Puzzle::_crowCrySoundEvent, std::string("event:/ride_1/sd/various/crow_cry"))
+      .Field("_scarecrowSpinSoundEvent", &Puzzle::_scarecrowSpinSoundEvent,
+             std::string("event:/ride_1/sd/puzzle/scarecrow_move"))
+      .Field("_scarecrowDownSoundEvent", &Puzzle::_scarecrowDownSoundEvent,
+             std::string("event:/ride_1/sd/puzzle/scarecrow_down"))
+      .Field("_scarecrowUpSoundEvent", &Puzzle::_scarecrowUpSoundEvent, std::string("event:/ride_1/sd/puzzle/scarecrow_up"))
+      .Field("activatedRenderMethod", &Puzzle::activatedRenderMethod, Method::ViewportAdjustment)
+      .Method("WindowCrankSpin", &Puzzle::WindowCrankSpin)
+      .Method("HideScareCrowPuzzle", &Puzzle::HideScareCrowPuzzle);
+  engine::Reflect<ScarecrowPuzzleCamera>("Roadmoor.ScarecrowPuzzleCamera")
+      .Field("camera", &ScarecrowPuzzleCamera::camera)
+      .Field("controller", &ScarecrowPuzzleCamera::controller)
+      .Method("DisableCameraController", &ScarecrowPuzzleCamera::DisableCameraController);
+  using Binoculars = ShowScarecroPuzzleBinoculars;
+  engine::Reflect<Binoculars>("Roadmoor.ShowScarecroPuzzleBinoculars")
+      .Field("renderMethod", &Binoculars::renderMethod, Method::ViewportAdjustment)
+      .Field("binocRTCanvas", &Binoculars::binocRTCanvas)
+      .Field("settings", &Binoculars::settings)
+      .Method("ShowScareCrowPuzzle", &Binoculars::ShowScareCrowPuzzle)
+      .Method("HideScareCrowPuzzle", &Binoculars::HideScareCrowPuzzle);
+  engine::Reflect<BinocularsFitter>("Roadmoor.BinocularsFitter")
+      .Field("binocularsRect", &BinocularsFitter::binocularsRect)
+      .Field("parentCanvasRect", &BinocularsFitter::parentCanvasRect)
+      .Field("additionalStripe1Rect", &BinocularsFitter::additionalStripe1Rect)
+      .Field("additionalStripe2Rect", &BinocularsFitter::additionalStripe2Rect)
+      .Field("binocularsAspectRatio", &BinocularsFitter::binocularsAspectRatio, BinocularsFitter::ASPECT);
+  engine::Reflect<SelectScarecrowPuzzleLogic>("Roadmoor.SelectScarecrowPuzzleLogic")
+      .Field("puzzles", &SelectScarecrowPuzzleLogic::puzzles);
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
@@ -407,6 +545,8 @@ void RegisterPuzzleTypes() {
   RegisterShellGame();
   RegisterShootingGallery();
   RegisterFireflies();
+  RegisterRadios();
+  RegisterScarecrows();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")

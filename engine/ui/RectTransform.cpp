@@ -1,6 +1,7 @@
 #include "engine/ui/RectTransform.h"
 
 #include "engine/core/Node.h"
+#include "engine/ui/RectTransformDimensionsChange.h"
 
 namespace engine {
 
@@ -83,6 +84,15 @@ void RectTransform::ForceUpdateRectTransforms() {
   Node& self = node();
   const Vector2 local = reference + anchoredPosition_;
   self.SetLocalPosition(Vector3(local, self.localPosition().z));
+  const Vector2 size = rect().size();
+  const bool resized = placedSize_ && *placedSize_ != size;
+  placedSize_ = size;
+  if (resized && self.activeInHierarchy())
+    for (std::size_t i = 0; i < self.components().size(); ++i) {
+      Component* component = self.components()[i].get();
+      if (auto* listener = dynamic_cast<RectTransformDimensionsChange*>(component); listener && component->enabled())
+        listener->OnRectTransformDimensionsChange();
+    }
   for (std::size_t i = 0; i < self.childCount(); ++i)
     if (auto* child = self.GetChild(i)->GetComponent<RectTransform>()) child->ForceUpdateRectTransforms();
 }

@@ -5,8 +5,11 @@
 // size, and the anchored position puts the pivot relative to the anchors' reference point.
 // The node's local x and y follow: each setter (and Awake, for values read from a scene)
 // places the node and its children again; the node's local z, rotation and scale stay its own.
+// A placement that changes a rectangle's size tells its node's listeners
+// (RectTransformDimensionsChange.h).
 // What this stand-in cannot do: driven properties, rotation of the rectangle in its plane.
 #include <array>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
@@ -56,6 +59,7 @@ class RectTransform : public Component {
  private:
   Vector2 anchorMin_{0.5f}, anchorMax_{0.5f}, pivot_{0.5f};
   Vector2 anchoredPosition_{0.0f}, sizeDelta_{100.0f};
+  std::optional<Vector2> placedSize_;  // the size at the last placement
 };
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/RectTransformDimensionsChange.h"
 #include "engine/ui/RectTransformUtility.h"
 
 namespace {
@@ -112,6 +113,35 @@ TEST(RectTransformUtility, AScreenPointLandsInTheRectanglesOwnSpace) {
     EXPECT_NEAR(local.x, c.local.x, 1e-3);
     EXPECT_NEAR(local.y, c.local.y, 1e-3);
   }
+}
+
+struct ResizeCounter : engine::Component, engine::RectTransformDimensionsChange {
+  void OnRectTransformDimensionsChange() override { ++heard; }
+  int heard = 0;
+};
+
+TEST(RectTransformTest, AChangeOfSizeReachesTheNodesListenersAndThoseOfResizedChildren) {
+  engine::testing::HeadlessWorld world;
+  auto& parentNode = world.CreateNode("Panel");
+  auto& parent = Rectangle(parentNode, {0, 0}, {0, 0}, {0, 0}, {0, 0}, {400, 200});
+  auto& own = parentNode.AddComponent<ResizeCounter>();
+  auto& stretchedNode = world.CreateNode("Stretched", &parentNode);
+  Rectangle(stretchedNode, {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0});
+  auto& stretched = stretchedNode.AddComponent<ResizeCounter>();
+  auto& fixedNode = world.CreateNode("Fixed", &parentNode);
+  Rectangle(fixedNode, {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {50, 50});
+  auto& fixed = fixedNode.AddComponent<ResizeCounter>();
+
+  parent.SetAnchoredPosition({10, 10});
+  parent.SetSizeDelta({400, 200});
+  EXPECT_EQ(own.heard + stretched.heard + fixed.heard, 0) << "moved, same size";
+  parent.SetSizeDelta({300, 200});
+  EXPECT_EQ(own.heard, 1);
+  EXPECT_EQ(stretched.heard, 1) << "its parent's change resized it";
+  EXPECT_EQ(fixed.heard, 0);
+  stretched.SetEnabled(false);
+  parent.SetSizeDelta({200, 200});
+  EXPECT_EQ(stretched.heard, 1) << "disabled";
 }
 
 }  // namespace

@@ -1,0 +1,277 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include <fmt/format.h>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/anim/Animation.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
+#include "interaction/RegisteredInteractable.h"
+#include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/RegisteredCamera.h"
+#include "puzzles/scarecrows/BinocularsFitter.h"
+#include "puzzles/scarecrows/Scarecrow.h"
+#include "puzzles/scarecrows/ScarecrowPuzzleController.h"
+#include "tests/puzzles/CloseUpFixture.h"
+
+namespace Roadmoor::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+// The field: four scarecrows 20 m apart, each a metre in front of its point and facing away
+// from it unless told, the crank "Crank" with its "Rotate" and "Stop", the field's centre
+// at the origin and the car body placed by the test; frames of a tenth of a second.
+class ScarecrowTest : public CloseUpTest {
+ protected:
+  static constexpr double FRAME = 0.1;
+
+  ScarecrowTest() {
+    engine::Node& crankNode = world.CreateNode("Crank");
+    crankNode.SetActive(false);
+    crank = &crankNode.AddComponent<RegisteredInteractable>();
+    crank->_interactions = {Roadmoor::Interaction("Rotate"), Roadmoor::Interaction("Stop")};
+    crankNode.SetActive(true);
+    car = &world.CreateNode("CarBody");
+    centre = &world.CreateNode("FieldCentre");
+  }
+
+  // The scarecrow of index i faces its point when facing[i].
+  void Field(std::array<bool, 4> facing = {false, false, false, false}) {
+    for (int i = 0; i < 4; ++i) {
+      engine::Node& point = world.CreateNode(fmt::format("Point{}", i));
+      point.SetPosition({20.0f * static_cast<float>(i), 0, 0});
+      engine::Node& node = world.CreateNode(fmt::format("Scarecrow{}", i), &point);
+      node.SetActive(false);
+      node.SetLocalPosition({0, 0, -1});  // the point lies along +z
+      if (!facing[static_cast<std::size_t>(3 - i)])
+        node.SetLocalRotation(glm::angleAxis(glm::pi<float>(), engine::Vector3(0, 1, 0)));
+      auto& scarecrow = node.AddComponent<Scarecrow>();
+      scarecrow.index = 3 - i;  // made in reverse order: the puzzle sorts them
+      scarecrows[static_cast<std::size_t>(3 - i)] = &scarecrow;
+      node.SetActive(true);
+    }
+  }
+
+  ScarecrowPuzzleController& Puzzle() {
+    world.Step();  // the registry takes the crank in its first frame
+    engine::Node& node = world.CreateNode("ScarecrowPuzzle");
+    node.SetActive(false);
+    puzzle = &node.AddComponent<ScarecrowPuzzleController>();
+    puzzle->speed = 1.0f;
+    puzzle->CarPlaceholder = centre;
+    node.SetActive(true);
+    puzzle->StartPuzzleSystem();
+    puzzle->CarModel = car;
+    return *puzzle;
+  }
+
+  void Frames(double seconds) {
+    world.world().SetHeadlessStep(FRAME);
+    for (int i = 0; i < static_cast<int>(seconds / FRAME + 0.5); ++i) world.Step();
+  }
+
+  RegisteredInteractable* crank = nullptr;
+  engine::Node* car = nullptr;
+  engine::Node* centre = nullptr;
+  std::array<Scarecrow*, 4> scarecrows{};
+  ScarecrowPuzzleController* puzzle = nullptr;
+};
+
+TEST_F(ScarecrowTest, HintsComeByIdleTimeBeforeAndAfterTheFirstCrankUse) {
+  struct Case {
+    bool useCrank;
+    std::vector<std::string> events;
+  };
+  Listen({"VernHintTimeout", "HinttextTimeout", "FirstTimeout", "SecondTimeout", "ThirdTimeout"});
+  for (const Case& c : {Case{false, {"VernHintTimeout", "HinttextTimeout"}},
+                        Case{true, {"FirstTimeout", "SecondTimeout", "ThirdTimeout"}}}) {
+    SCOPED_TRACE(c.useCrank);
+    heard.clear();
+    Field();
+    ScarecrowPuzzleController& p = Puzzle();
+    EXPECT_TRUE(p.isSpinning) << "the start turns the crank";
+    if (c.useCrank) crank->HandleClick();
+    std::vector<std::string> expected;
+    Frames(19.9);
+    EXPECT_TRUE(heard.empty());
+    for (std::size_t k = 0; k < c.events.size(); ++k) {
+      Frames(k == 0 ? 0.3 : 24.8);
+      expected.push_back(c.events[k]);
+      EXPECT_EQ(heard, expected) << "hint " << k;
+      Frames(0.2);  // stays so just over 25 s after
+    }
+    Frames(120.0);
+    EXPECT_EQ(heard, expected) << "then nothing";
+    p.ProceedWithoutSolve();
+    crank->onClicked.RemoveAllListeners();
+    for (Scarecrow* s : scarecrows) engine::Object::DestroyImmediate(&s->node());
+  }
+}
+
+TEST_F(ScarecrowTest, TheCarsQuadrantTurnsItsScarecrowOrTheOnlyOneLeft) {
+  struct Case {
+    engine::Vector3 carAt;
+    int quadrant;
+  };
+  const std::vector<Case> cases = {{{5, 0, -5}, 1}, {{-5, 0, -5}, 0}, {{5, 0, 5}, 2}, {{-5, 0, 5}, 3}};
+  Field();
+  Puzzle();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.quadrant);
+    car->SetPosition(c.carAt);
+    EXPECT_EQ(puzzle->CarQuadrant(), c.quadrant);
+    std::array<float, 4> before{};
+    for (int i = 0; i < 4; ++i) before[static_cast<std::size_t>(i)] = scarecrows[static_cast<std::size_t>(i)]->accumulatedRotationOffest;
+    Frames(FRAME);
+    for (int i = 0; i < 4; ++i)
+      EXPECT_EQ(scarecrows[static_cast<std::size_t>(i)]->accumulatedRotationOffest > before[static_cast<std::size_t>(i)],
+                i == c.quadrant)
+          << "scarecrow " << i;
+  }
+}
+
+TEST_F(ScarecrowTest, WithAllButOneWonThatOneTurnsInEveryQuadrant) {
+  Field({true, true, false, true});
+  ASSERT_TRUE(scarecrows[0]->Won);
+  ASSERT_FALSE(scarecrows[2]->Won);
+  Puzzle();
+  for (const engine::Vector3 at : {engine::Vector3(5, 0, -5), engine::Vector3(-5, 0, -5), engine::Vector3(5, 0, 5),
+                                   engine::Vector3(-5, 0, 5)}) {
+    car->SetPosition(at);
+    const float before = scarecrows[2]->accumulatedRotationOffest;
+    Frames(FRAME);
+    EXPECT_NEAR(scarecrows[2]->accumulatedRotationOffest - before, 0.1f, 1e-5f);
+  }
+  EXPECT_EQ(scarecrows[0]->accumulatedRotationOffest, 0.0f);
+}
+
+TEST_F(ScarecrowTest, OneStopLockingThreeSendsTheFirstAndTheThirdLockOnce) {
+  Listen({"ScarecrowLocked", "LastScarecrow"});
+  Field();
+  ScarecrowPuzzleController& p = Puzzle();
+  for (int i : {0, 1, 3}) scarecrows[static_cast<std::size_t>(i)]->RotateByAngle(glm::pi<float>());
+  EXPECT_FALSE(scarecrows[0]->isTipped) << "the lean follows the facing before the turn";
+  EXPECT_TRUE(scarecrows[0]->IsInLockPosition());
+  EXPECT_TRUE(scarecrows[0]->isTipped);
+  crank->HandleClick();  // stop
+  Frames(FRAME);
+  EXPECT_THAT(heard, ElementsAre("ScarecrowLocked", "LastScarecrow"));
+  EXPECT_EQ(p.numScarecrowsLocked, 3);
+  EXPECT_FALSE(p.IsPuzzleSolved());
+  EXPECT_FALSE(p.isSpinning);
+}
+
+TEST_F(ScarecrowTest, AllFourWonSolveAndAScarecrowFacingAtCreationIsNotCounted) {
+  Field({false, true, false, false});
+  EXPECT_TRUE(scarecrows[1]->Won);
+  ScarecrowPuzzleController& p = Puzzle();
+  for (int i : {0, 2, 3}) scarecrows[static_cast<std::size_t>(i)]->RotateByAngle(glm::pi<float>());
+  crank->HandleClick();
+  EXPECT_EQ(p.numScarecrowsLocked, 3);
+  EXPECT_TRUE(p.IsPuzzleSolved());
+  EXPECT_FALSE(p.skipPuzzle);
+  EXPECT_TRUE(world.log().Contains("CrowSystem")) << "no crow system: logged, the rest of the solve ran";
+  crank->HandleClick();
+  EXPECT_FALSE(p.isSpinning) << "the crank is let go at the solve";
+}
+
+TEST_F(ScarecrowTest, TheLockEventTurnsAScarecrowRoundAndLocksItUntilItIsDestroyed) {
+  Field();
+  Puzzle();
+  Hub().eventSystem.SendEvent(Scarecrow::LOCK_EVENT);
+  Frames(FRAME);
+  for (const Scarecrow* s : scarecrows) {
+    EXPECT_TRUE(s->Won);
+    EXPECT_GT(s->Facing(), 0.99f);
+  }
+  engine::Object::DestroyImmediate(&scarecrows[0]->node());
+  Hub().eventSystem.SendEvent(Scarecrow::LOCK_EVENT);
+  Frames(FRAME);  // would reach the destroyed one
+  EXPECT_EQ(puzzle->numScarecrowsLocked, 0);
+}
+
+TEST_F(ScarecrowTest, AMissingCrankOrTooFewScarecrowsAreLoggedAndNothingTurns) {
+  engine::Object::DestroyImmediate(&crank->node());
+  crank = nullptr;
+  ScarecrowPuzzleController& p = Puzzle();
+  EXPECT_TRUE(world.log().Contains("\"Crank\""));
+  EXPECT_TRUE(world.log().Contains("0 scarecrows"));
+  EXPECT_FALSE(p.isSpinning);
+  Frames(1.0);
+}
+
+TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEnding) {
+  auto& cameras = world.CreateWith<CameraManager>("Cameras");
+  GameManager::Instance()->cameraManager = &cameras;
+  engine::Node& endingNode = world.CreateNode("ScareCrowPuzzleEndingCamera");
+  endingNode.SetActive(false);
+  auto& ending = endingNode.AddComponent<RegisteredCamera>();
+  ending.self = &endingNode.AddComponent<engine::Camera>();
+  endingNode.SetActive(true);
+  for (const bool skip : {true, false}) {
+    SCOPED_TRACE(skip);
+    world.log().Clear();
+    engine::Node& player = world.CreateNode("Player Camera");
+    player.SetActive(false);
+    auto& registered = player.AddComponent<RegisteredCamera>();
+    engine::Camera& view = world.CreateNode("View", &player).AddComponent<engine::Camera>();
+    registered.self = &view;
+    player.SetActive(true);
+    Field({!skip, true, true, true});  // a real solve needs all four facing
+    ScarecrowPuzzleController& p = Puzzle();
+    p.ShowScareCrowPuzzle(SplitViewRenderMethod::ViewportAdjustment);
+    EXPECT_EQ(view.rect.width, 0.5f);
+    if (skip) {
+      p.FastForwardPuzzle();
+    } else {
+      crank->HandleClick();
+    }
+    ASSERT_TRUE(p.IsPuzzleSolved());
+    EXPECT_EQ(view.rect.width, skip ? 1.0f : 0.5f);
+    EXPECT_EQ(p.active, !skip);
+    EXPECT_EQ(cameras.RegisteredMainCamera() == &ending, !skip);
+    for (Scarecrow* s : scarecrows) engine::Object::DestroyImmediate(&s->node());
+    engine::Object::DestroyImmediate(&player);
+    crank->onClicked.RemoveAllListeners();
+  }
+}
+
+TEST(BinocularsFitterTest, TheBinocularsKeepThirtyToSeventeenAndStripesFillTheRest) {
+  engine::testing::HeadlessWorld world;
+  engine::Node& canvasNode = world.CreateNode("Canvas");
+  canvasNode.SetActive(false);
+  auto& canvas = canvasNode.AddComponent<engine::RectTransform>();
+  canvas.SetSizeDelta({1920, 1080});
+  const auto child = [&](const char* name) { return &world.CreateNode(name, &canvasNode).AddComponent<engine::RectTransform>(); };
+  auto& fitter = canvasNode.AddComponent<BinocularsFitter>();
+  fitter.parentCanvasRect = &canvas;
+  fitter.binocularsRect = child("Binoculars");
+  fitter.additionalStripe1Rect = child("Stripe1");
+  fitter.additionalStripe2Rect = child("Stripe2");
+  canvasNode.SetActive(true);
+
+  struct Case {
+    engine::Vector2 canvas, binoculars, stripe, stripeAt;
+  };
+  // Set after creation: the second is fitted on the change of size alone.
+  for (const Case& c : {Case{{1920, 1080}, {1905.88f, 1080}, {7.06f, 1080}, {956.47f, 0}},
+                        Case{{1000, 1000}, {1000, 566.67f}, {1000, 216.67f}, {0, 391.67f}}}) {
+    SCOPED_TRACE(c.canvas.x);
+    canvas.SetSizeDelta(c.canvas);
+    const auto near = [](engine::Vector2 a, engine::Vector2 b) { return glm::all(glm::lessThan(glm::abs(a - b), engine::Vector2(0.01f))); };
+    EXPECT_TRUE(near(fitter.binocularsRect->sizeDelta(), c.binoculars));
+    EXPECT_TRUE(near(fitter.additionalStripe1Rect->sizeDelta(), c.stripe));
+    EXPECT_TRUE(near(fitter.additionalStripe2Rect->sizeDelta(), c.stripe));
+    EXPECT_TRUE(near(fitter.additionalStripe1Rect->anchoredPosition(), c.stripeAt));
+    EXPECT_TRUE(near(fitter.additionalStripe2Rect->anchoredPosition(), -c.stripeAt));
+  }
+}
+
+}  // namespace
+}  // namespace Roadmoor::testing
