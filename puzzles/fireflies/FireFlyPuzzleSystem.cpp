@@ -12,6 +12,7 @@
 #include "presentation/audio/SoundEventEmitterExtensions.h"
 #include "presentation/cameras/CameraManager.h"
 #include "presentation/motion/CopyTransform.h"
+#include "puzzles/PuzzleOutlets.h"
 #include "puzzles/fireflies/FireFlySystem.h"
 #include "ride/CarManager.h"
 #include "ride/CarModelController.h"
@@ -176,7 +177,7 @@ void FireFlyPuzzleSystem::Listen(const std::string& evt, void (FireFlyPuzzleSyst
 }
 
 void FireFlyPuzzleSystem::SendEvent(const std::string& evt) const {
-  if (NarrativeSystemManager* hub = RideRoot::NarrativeHub()) hub->eventSystem.SendEvent(evt);
+  PuzzleOutlets::SendPuzzleEvent(evt);
 }
 
 void FireFlyPuzzleSystem::PlaySound(const engine::Ref<RegisteredSoundEmitter>& emitter, const std::string& event) {

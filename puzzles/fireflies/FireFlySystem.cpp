@@ -12,9 +12,8 @@
 #include "engine/splines/SplineFollower.h"
 #include "flow/GameManager.h"
 #include "framework/logging/Dbg.h"
-#include "narrative/NarrativeSystemManager.h"
-#include "narrative/RideRoot.h"
 #include "presentation/cameras/CameraManager.h"
+#include "puzzles/PuzzleOutlets.h"
 
 namespace Roadmoor {
 
@@ -96,7 +95,7 @@ void FireFlySystem::CheckArrival() {
   });
   if (!arrived) return;
   allTargetsArrivedAtEnd = true;
-  if (NarrativeSystemManager* hub = RideRoot::NarrativeHub()) hub->eventSystem.SendEvent(ARRIVED_EVENT);
+  PuzzleOutlets::SendPuzzleEvent(ARRIVED_EVENT);
 }
 
 float FireFlySystem::SpeedFactor(float look, float dotCar) const {

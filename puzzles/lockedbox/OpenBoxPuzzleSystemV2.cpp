@@ -11,6 +11,7 @@
 #include "narrative/NarrativeSystemManager.h"
 #include "narrative/RideRoot.h"
 #include "presentation/audio/SoundEventEmitterExtensions.h"
+#include "puzzles/PuzzleOutlets.h"
 #include "puzzles/lockedbox/Bar.h"
 #include "puzzles/lockedbox/Drum.h"
 #include "puzzles/selection/ZETOInputManager.h"
@@ -255,7 +256,7 @@ void OpenBoxPuzzleSystemV2::SolvePuzzleSystem() {
 }
 
 void OpenBoxPuzzleSystemV2::SendPuzzleEvent(const std::string& eventName) {
-  if (NarrativeSystemManager* hub = RideRoot::NarrativeHub()) hub->eventSystem.SendEvent(eventName);
+  PuzzleOutlets::SendPuzzleEvent(eventName);
 }
 
 void OpenBoxPuzzleSystemV2::PlaySound(engine::audio::SoundEventEmitter* emitter, const std::string& event) {

@@ -11,9 +11,8 @@
 #include "engine/core/Time.h"
 #include "flow/GameManager.h"
 #include "interaction/RegisteredInteractable.h"
-#include "narrative/NarrativeSystemManager.h"
-#include "narrative/RideRoot.h"
 #include "presentation/audio/SoundEventEmitterExtensions.h"
+#include "puzzles/PuzzleOutlets.h"
 
 namespace Roadmoor {
 
@@ -192,7 +191,7 @@ void MustardMontePuzzle::PlaySound(const engine::Ref<engine::audio::SoundEventEm
 }
 
 void MustardMontePuzzle::SendPuzzleEvent(const std::string& eventName) const {
-  if (NarrativeSystemManager* hub = RideRoot::NarrativeHub()) hub->eventSystem.SendEvent(eventName);
+  PuzzleOutlets::SendPuzzleEvent(eventName);
 }
 
 }  // namespace Roadmoor
