@@ -48,16 +48,8 @@ void LanguagePuzzle::StartPuzzle() {
 }
 
 void LanguagePuzzle::SetButtons(bool on) {
-  const auto wire = [on](RegisteredInteractable* button, engine::Delegate<void()> listener) {
-    if (!button) return;
-    button->SetIsInteractable(on);
-    if (on)
-      button->onClicked.AddListener(listener);
-    else
-      button->onClicked.RemoveListener(listener);
-  };
-  wire(volumeButton.Get(), {this, &LanguagePuzzle::ToggleVolumeButton});
-  wire(channelButton.Get(), {this, &LanguagePuzzle::ToggleChannelButton});
+  RadioParts::WireButton(volumeButton.Get(), on, {this, &LanguagePuzzle::ToggleVolumeButton});
+  RadioParts::WireButton(channelButton.Get(), on, {this, &LanguagePuzzle::ToggleChannelButton});
 }
 
 void LanguagePuzzle::ToggleVolumeButton() {

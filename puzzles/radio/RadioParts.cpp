@@ -46,4 +46,13 @@ void SetActive(const engine::Ref<engine::Node>& node, bool active) {
   if (engine::Node* n = node.Get()) n->SetActive(active);
 }
 
+void WireButton(RegisteredInteractable* button, bool on, engine::Delegate<void()> listener) {
+  if (!button) return;
+  button->SetIsInteractable(on);
+  if (on)
+    button->onClicked.AddListener(listener);
+  else
+    button->onClicked.RemoveListener(listener);
+}
+
 }  // namespace Roadmoor::RadioParts

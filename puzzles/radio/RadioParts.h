@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Delegate.h"
 #include "engine/core/Node.h"
 #include "engine/core/Ref.h"
 #include "presentation/audio/AudioParameter.h"
@@ -40,6 +41,8 @@ void Push(engine::audio::SoundEventEmitter* emitter, const std::vector<AudioPara
 // The rig's black background box, in VR only.
 [[nodiscard]] VR::OXRBlackBackgroundBox* Backdrop();
 void SetActive(const engine::Ref<engine::Node>& node, bool active);
+// Makes a button usable and adds its listener, or the reverse; nothing without a button.
+void WireButton(RegisteredInteractable* button, bool on, engine::Delegate<void()> listener);
 
 }  // namespace RadioParts
 }  // namespace Roadmoor

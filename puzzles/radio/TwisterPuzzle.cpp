@@ -62,16 +62,8 @@ void TwisterPuzzle::enablePuzzle() {
 }
 
 void TwisterPuzzle::SetButtons(bool on) {
-  const auto wire = [on](RegisteredInteractable* button, engine::Delegate<void()> listener) {
-    if (!button) return;
-    button->SetIsInteractable(on);
-    if (on)
-      button->onClicked.AddListener(listener);
-    else
-      button->onClicked.RemoveListener(listener);
-  };
-  wire(volumeButton.Get(), {this, &TwisterPuzzle::ToggleVolumeButton});
-  wire(channelButton.Get(), {this, &TwisterPuzzle::ToggleChannelButton});
+  RadioParts::WireButton(volumeButton.Get(), on, {this, &TwisterPuzzle::ToggleVolumeButton});
+  RadioParts::WireButton(channelButton.Get(), on, {this, &TwisterPuzzle::ToggleChannelButton});
 }
 
 void TwisterPuzzle::ToggleVolumeButton() {
