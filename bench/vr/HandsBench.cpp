@@ -26,6 +26,7 @@
 #include "vr/OXR_EventSystem.h"
 #include "vr/OXR_GhostHand.h"
 #include "vr/OXR_GhostHandTrigger.h"
+#include "tests/vr/HandAnimatorController.h"
 #include "vr/OXR_HandAnimation.h"
 #include "vr/OXR_UI.h"
 #include "vr/TriggerIntersector.h"
@@ -64,14 +65,7 @@ struct HandsScene {
       reference->actionName = name;
       return reference;
     };
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters = {{"Flex"}, {"Pinch"}};
-    for (const char* name : {"Base Layer", "Point Layer", "Thumb Layer"}) {
-      engine::AnimatorControllerLayer layer;
-      layer.name = name;
-      layer.states = {{"Idle", 1.0f, true, 1.0f, {}}};
-      controller->layers.push_back(layer);
-    }
+    const auto controller = Roadmoor::testing::MakeHandAnimatorController();
     const auto grip = bind("Grip", GamepadControl::Action1), trigger = bind("Trigger", GamepadControl::Action2),
                touch = bind("TriggerTouch", GamepadControl::Action3), primary = bind("Primary", GamepadControl::Action4),
                secondary = bind("Secondary", GamepadControl::Action5), stick = bind("Stick", GamepadControl::Action6);

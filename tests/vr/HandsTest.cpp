@@ -16,6 +16,7 @@
 #include "engine/xr/TrackedHand.h"
 #include "vr/OXR_Controller.h"
 #include "vr/OXR_GhostHand.h"
+#include "tests/vr/HandAnimatorController.h"
 #include "vr/OXR_HandAnimation.h"
 #include "vr/OXR_MaterialState.h"
 #include "vr/OXR_XRController.h"
@@ -120,14 +121,7 @@ TEST_F(GhostHandTest, GhostingAndFocusLeaveTheFadeAlone) {
 class HandAnimationTest : public ::testing::Test {
  protected:
   HandAnimationTest() {
-    auto controller = std::make_shared<engine::AnimatorController>();
-    controller->parameters = {{"Flex"}, {"Pinch"}};
-    for (const char* name : {"Base Layer", "Point Layer", "Thumb Layer"}) {
-      engine::AnimatorControllerLayer layer;
-      layer.name = name;
-      layer.states = {{"Idle", 1.0f, true, 1.0f, {}}};
-      controller->layers.push_back(layer);
-    }
+    const auto controller = Roadmoor::testing::MakeHandAnimatorController();
     engine::Node& node = world.CreateNode("Hand");
     animator = &node.AddComponent<engine::Animator>();
     animator->SetRuntimeAnimatorController(controller);
