@@ -207,6 +207,15 @@ TEST_F(ScarecrowTest, AMissingCrankOrTooFewScarecrowsAreLoggedAndNothingTurns) {
   Frames(1.0);
 }
 
+TEST_F(ScarecrowTest, ACrankWithoutItsRotateOrStopIsLoggedAndStillTurns) {
+  crank->_interactions = {Roadmoor::Interaction("Stop")};
+  Field();
+  ScarecrowPuzzleController& p = Puzzle();
+  EXPECT_EQ(world.log().Matching("no interaction \"Rotate\"").size(), 1u);
+  EXPECT_TRUE(world.log().Matching("\"Stop\"").empty());
+  EXPECT_TRUE(p.isSpinning);
+}
+
 TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEnding) {
   auto& cameras = world.CreateWith<CameraManager>("Cameras");
   GameManager::Instance()->cameraManager = &cameras;
