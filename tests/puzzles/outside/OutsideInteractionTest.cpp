@@ -102,6 +102,7 @@ TEST_F(OutsideInteractionTest, TheCameraRidesOutBrighteningTheLightThenTheIntera
   world.StepSeconds(0.6);
   EXPECT_EQ(light->intensity, 4.0f) << "the remembered intensity at the end, not its last value below";
   EXPECT_TRUE(Usable());
+  EXPECT_FALSE(world.log().Contains("Nowhere")) << "a name without an object is skipped";
   EXPECT_TRUE(p.atSplinesEnd);
   EXPECT_TRUE(GameManager::Instance()->globalIsInteractablesEnabled());
   EXPECT_TRUE(driver->activeSelf());
