@@ -63,6 +63,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/splines/SplineFollower.h"
 #include "presentation/audio/RegisteredSoundEmitter.h"
+#include "puzzles/hanggliding/GliderMovement.h"
+#include "puzzles/hanggliding/HangglidingPuzzle.h"
+#include "puzzles/outside/OutsideInteractionPuzzle.h"
+#include "presentation/cameras/RegisteredCamera.h"
+#include "engine/render/Light.h"
 
 namespace Roadmoor {
 
@@ -535,6 +540,49 @@ void RegisterScarecrows() {
       .Field("puzzles", &SelectScarecrowPuzzleLogic::puzzles);
 }
 
+void RegisterHanggliding() {
+  using Puzzle = HangglidingPuzzle;
+  engine::Reflect<Puzzle>("Roadmoor.HangglidingPuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("memoryObjects", &Puzzle::memoryObjects)
+      .Field("waittimeBetweenStages", &Puzzle::waittimeBetweenStages)
+      .Field("SpawnObjectTimeout", &Puzzle::SpawnObjectTimeout, 8.0f)
+      .Field("ObjectSpawner", &Puzzle::ObjectSpawner)
+      .Field("_spawnObjectSoundEvent", &Puzzle::_spawnObjectSoundEvent)
+      .Field("_collectObjectSoundEvent", &Puzzle::_collectObjectSoundEvent);
+  engine::Reflect<GliderMovement>("Roadmoor.GliderMovement")
+      .Field("GlidingSpeed", &GliderMovement::GlidingSpeed, 1.0f)
+      .Field("MaximumMovement", &GliderMovement::MaximumMovement, engine::Vector2(5.0f, 5.0f))
+      .Field("speed", &GliderMovement::speed, 0.0f)
+      .Field("objectSpawner", &GliderMovement::objectSpawner)
+      .Field("LookatContainer", &GliderMovement::LookatContainer)
+      .Field("returnTimer", &GliderMovement::returnTimer, 0.0f)
+      .Field("accelerationCurve", &GliderMovement::accelerationCurve)
+      .Field("rotationValue", &GliderMovement::rotationValue, 10.0f)
+      .Field("xAxisLookClampVector", &GliderMovement::xAxisLookClampVector, engine::Vector2(0.0f))
+      .Field("yAxisLookClampVector", &GliderMovement::yAxisLookClampVector, engine::Vector2(0.0f))
+      .Field("cameraController", &GliderMovement::cameraController)
+      .Method("InitGliding", &GliderMovement::InitGliding);
+}
+
+void RegisterOutsideInteraction() {
+  using Puzzle = OutsideInteractionPuzzle;
+  engine::Reflect<Puzzle>("Roadmoor.OutsideInteractionPuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("outsideCam", &Puzzle::outsideCam)
+      .Field("splineController", &Puzzle::splineController)
+      .Field("interactables", &Puzzle::interactables)
+      .Field("finishInteraction", &Puzzle::finishInteraction)
+      .Field("lightOnAlongSpline", &Puzzle::lightOnAlongSpline)
+      .Field("timelineBeforeSolve", &Puzzle::timelineBeforeSolve)
+      .Field("driverContainer", &Puzzle::driverContainer)
+      .Method("EndPuzzle", &Puzzle::EndPuzzle);
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
@@ -547,6 +595,8 @@ void RegisterPuzzleTypes() {
   RegisterFireflies();
   RegisterRadios();
   RegisterScarecrows();
+  RegisterHanggliding();
+  RegisterOutsideInteraction();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")

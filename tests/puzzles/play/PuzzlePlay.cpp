@@ -12,11 +12,15 @@
 // {"material": node, "is": asset} checks what the node's renderer draws with, {"text": node,
 // "is": text} what its label reads, {"playing": node, "state": name} that the node's animator
 // is in that state, {"reached": node, "z": z} that the node has come at least as far as z,
-// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames. "sounds"
+// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames, {"steer":
+// node, "with": glider} waits for the node to show up, then moves the mouse each frame
+// towards it as seen from the glider until the glider has taken it (it hangs elsewhere). "sounds"
 // counts, per emitter of the audio service, how often each event started on it; "poses" where
 // nodes stand and "interactables" whether each named interactable may be used ("interactable")
 // and which of its interactions are on ("enabled": {name: bool}), both once played and once
-// resumed; "solved" whether the last puzzle started was solved, once played.
+// resumed; "activateables" whether each named on/off object is on and "interactionsEnabled"
+// whether interactions are, both once played and once resumed; "solved" whether the last
+// puzzle started was solved, once played.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -43,6 +47,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "flow/GameManager.h"
+#include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredInteractable.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
@@ -62,6 +67,7 @@ constexpr int WAIT_FRAMES = 72 * 60;   // a minute of play at most for one await
 constexpr int LOOK_FRAMES = 30;        // the smoothed look settles within these
 constexpr float AIM_DEGREES = 1.0f;    // off the middle of the view by at most this
 constexpr float PROBE_PIXELS = 2.0f;   // the first motion, that tells how far a pixel turns
+constexpr float STEER_PIXELS = 4.0f;   // the mouse's motion per frame while steering
 constexpr const char* BEGIN = "PuzzleRide.Begin";
 constexpr const char* LOADED = "PuzzleRide.Loaded";
 
@@ -124,7 +130,7 @@ class Play {
       if (!puzzle || puzzle->IsPuzzleSolved() != script_["solved"].get<bool>())
         return Fail(std::string("the puzzle is ") + (puzzle && puzzle->IsPuzzleSolved() ? "" : "not ") + "solved");
     }
-    return CheckVariables() && CheckPoses() && CheckInteractables();
+    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckSwitches();
   }
 
   bool Resume() {
@@ -135,7 +141,7 @@ class Play {
         PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
     if (!controller) return Fail("the ride has no puzzle controller");
     if (controller->CurrentPuzzle()) return Fail("the puzzle was started again");
-    return CheckVariables() && CheckPoses() && CheckInteractables();
+    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckSwitches();
   }
 
   bool RunStep(const nlohmann::json& step) {
@@ -145,6 +151,7 @@ class Play {
     }
     if (step.contains("press")) return Press(step["press"]);
     if (step.contains("use")) return Use(step["use"].get<std::string>());
+    if (step.contains("steer")) return Steer(step["steer"].get<std::string>(), step.value("with", ""));
     if (step.contains("answer")) return Answer(step["answer"] == "right");
     if (step.contains("material")) {
       const std::string name = step["material"];
@@ -243,6 +250,23 @@ class Play {
     return true;
   }
 
+  // Steers the glider into the node with the mouse, as the player would, until it is taken.
+  bool Steer(const std::string& name, const std::string& with) {
+    const engine::Node* glider = engine::SceneManager::Find(with);
+    if (!glider) return Fail("no glider '" + with + "' to steer");
+    engine::Node* target = nullptr;
+    if (!StepUntil([&] { return (target = engine::SceneManager::Find(name)) != nullptr; }))
+      return Fail("'" + name + "' never shows up");
+    const engine::Node* hangsFrom = target->parent();
+    const auto taken = [&] {
+      const engine::Vector3 off = target->position() - glider->position();
+      const engine::Vector2 across(off.x, off.y);
+      if (glm::length(across) > 0.05f) engine::InputScript::MoveMouse(glm::normalize(across) * STEER_PIXELS);
+      return target->parent() != hangsFrom;
+    };
+    return StepUntil(taken) || Fail("the glider never takes '" + name + "'");
+  }
+
   // The coaster under the right bottle once the shuffle is over, or the first one beside it.
   bool Answer(bool right) {
     const auto* game = engine::SceneManager::FindObjectOfType<MustardMontePuzzle>();
@@ -267,6 +291,8 @@ class Play {
     const CameraManager* cameras = GameManager::IsInstantiated() ? GameManager::Instance()->CameraManager() : nullptr;
     const engine::Camera* camera = cameras ? cameras->MainCamera() : nullptr;
     if (!camera) return Fail("no main camera to aim with");
+    const engine::Vector2 first = AimError(*camera, target);
+    if (std::abs(first.x) <= AIM_DEGREES && std::abs(first.y) <= AIM_DEGREES) return true;
     if (lookPerPixel_.x == 0.0f || lookPerPixel_.y == 0.0f) {
       const engine::Vector2 before = AimError(*camera, target);
       engine::InputScript::MoveMouse({PROBE_PIXELS, PROBE_PIXELS});
@@ -348,6 +374,20 @@ class Play {
       }
     }
     return true;
+  }
+
+  bool CheckSwitches() {
+    const nlohmann::json switches = script_.value("activateables", nlohmann::json::object());
+    for (const auto& [name, on] : switches.items()) {
+      engine::Ref<RegisteredActivateable> object;
+      if (!GameManager::TryGetAsset<RegisteredActivateable>(name, object)) return Fail("no on/off object '" + name + "'");
+      if (object->target().activeSelf() != on.get<bool>())
+        return Fail("'" + name + "' is " + (object->target().activeSelf() ? "on" : "off"));
+    }
+    if (!script_.contains("interactionsEnabled")) return true;
+    const bool enabled = GameManager::Instance()->globalIsInteractablesEnabled();
+    return enabled == script_["interactionsEnabled"].get<bool>() ||
+           Fail(std::string("interactions are ") + (enabled ? "enabled" : "muted"));
   }
 
   bool ReadScript() {
