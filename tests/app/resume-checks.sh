@@ -124,11 +124,12 @@ check_resume() {
   done
 }
 
-# The checkpoint the ride record saved in that frame holds, as the uninterrupted run shows it;
+# The checkpoint the ride record saved in frame $1 holds, as the transcript $2 shows it, else as
+# the uninterrupted run shows it (a kill may come between the save and its checkpoint's line);
 # "none" for a record without one.
 checkpoint_saved_at() {
-  awk -v f="$1" '$1 == f && $2 == "checkpoint:" { print $3; found = 1 } END { if (!found) print "none" }' \
-    "$work/whole.transcript"
+  awk -v f="$1" '$1 == f && $2 == "checkpoint:" { print $3; found = 1; exit } END { if (!found) print "none" }' \
+    "$2" "$work/whole.transcript"
 }
 
 # kill_once N FRAME: the Nth kill, at that frame, and the next start on what it left; its
@@ -159,12 +160,12 @@ kill_once() {
   # its ride record may have left the ride record written but not reported.
   saved=$(grep " save: SaveGames/$RIDE_RECORD\$" "$killed" | tail -n 1 | cut -d' ' -f1)
   expected=none
-  [ -n "$saved" ] && expected=$(checkpoint_saved_at "$saved")
+  [ -n "$saved" ] && expected=$(checkpoint_saved_at "$saved" "$killed")
   also=$expected
   last_frame=$(tail -n 1 "$killed" | cut -d' ' -f1)
   if [ -n "$last_frame" ] && [ "$last_frame" != "$saved" ] &&
     grep -q "^$last_frame save: SaveGames/$RIDE_RECORD\$" "$work/whole.transcript"; then
-    also=$(checkpoint_saved_at "$last_frame")
+    also=$(checkpoint_saved_at "$last_frame" "$killed")
   fi
 
   play "next-$i" "$data" --script "$work/continue.script" --frames "$NEXT_START_FRAMES"
