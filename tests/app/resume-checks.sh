@@ -89,13 +89,13 @@ check_resume() {
 
   # Where the taken-up ride stands against the uninterrupted one: the first line after the
   # checkpoint, with no further input, is the same line a number of frames later.
+  first=$(lines_after ' checkpoint: ' 0 "$work/whole.transcript" | grep -v ' save: ' | head -n 1)
+  [ -n "$first" ] || fail "the uninterrupted run shows nothing after its checkpoint"
   cp -r "$data" "$work/probe-data"
   echo "$CONTINUE_KEYS" >"$work/continue.script"
-  last=$(tail -n 1 "$work/whole.transcript" | cut -d' ' -f1)
-  play probe "$work/probe-data" --script "$work/continue.script" --frames "$last"
-  first=$(lines_after ' checkpoint: ' 0 "$work/whole.transcript" | grep -v ' save: ' | head -n 1)
+  play probe "$work/probe-data" --script "$work/continue.script" \
+    --frames $((${first%% *} - checkpoint_frame + NEXT_START_FRAMES))
   taken_up=$(lines_after ' ride: start ' 0 "$work/probe.transcript" | head -n 1)
-  [ -n "$first" ] || fail "the uninterrupted run shows nothing after its checkpoint"
   [ "${first#* }" = "${taken_up#* }" ] ||
     fail "after the checkpoint the ride showed '$first', taken up it showed '${taken_up:-nothing}'"
   offset=$((${taken_up%% *} - ${first%% *}))
