@@ -1,6 +1,6 @@
 #!/bin/sh
 # A ride left and taken up again in a new process, checked from the outside.
-#   resume-checks.sh ROADMOOR ROOT WORKDIR CHECK [SEED]
+#   [SEED=n] resume-checks.sh ROADMOOR ROOT WORKDIR CHECK
 # CHECK is one of:
 #   resume  the ride played to just after its checkpoint, the process ended, a new one taking
 #           it up on the same data folder: from the checkpoint on, its transcript and the
@@ -47,8 +47,8 @@ play() {
 on_screen() {
   run=$1 folder=$2
   shift 2
-  script -qec "'$roadmoor' --data-dir '$folder' --transcript '$work/$run.transcript' $* noVR" /dev/null \
-    >"$work/$run.tty" 2>&1 </dev/null
+  script -qec "'$roadmoor' --data-dir '$folder' --transcript '$work/$run.transcript' $* noVR 2>'$work/$run.err'" \
+    /dev/null >"$work/$run.tty" 2>&1 </dev/null
   awk 'BEGIN { RS = "\033\\[H\033\\[2J" } { last = $0 } END { printf "%s", last }' "$work/$run.tty" |
     tr -d '\r' | sed '$d' >"$work/$run.screen"
 }
@@ -85,7 +85,6 @@ check_resume() {
   on_screen left "$data" --script "$script" --frames "$STOP_FRAME"
   grep -q "^$checkpoint_frame save: SaveGames/$RIDE_RECORD\$" "$work/left.transcript" ||
     fail "the run left at $STOP_FRAME did not save its checkpoint: $(cat "$work/left.transcript")"
-  mkdir "$work/saved" && cp "$data"/SaveGames/* "$work/saved/"
 
   # Where the taken-up ride stands against the uninterrupted one: the first line after the
   # checkpoint, with no further input, is the same line a number of frames later.
