@@ -168,7 +168,9 @@ kill_once() {
   fi
 
   play "next-$i" "$data" --script "$work/continue.script" --frames "$NEXT_START_FRAMES"
-  got=$(awk '$2 == "checkpoint:" { print $3; exit }' "$work/next-$i.transcript")
+  # The checkpoint of the record it continued, noted before the ride starts (a ride begun
+  # afresh may pass the checkpoint again later).
+  got=$(awk '$2 == "ride:" { exit } $2 == "checkpoint:" { print $3; exit }' "$work/next-$i.transcript")
   got=${got:-none}
   reported=$expected
   [ "$also" != "$expected" ] && reported="$expected (or $also, whose save it was in)"
