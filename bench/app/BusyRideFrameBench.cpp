@@ -4,10 +4,12 @@
 // narrative event waits, particle grass, a flock of crows, rain and a lightning storm, and a
 // driver line with its subtitle running over the choice. One iteration is one whole world
 // frame (every step of the frame, headless). Reported as time per frame, as its share of one
-// 72 Hz frame (13.9 ms) and as heap allocations per frame; the frames timed all fall while
-// the choice waits for its answer, so the picture stays the same throughout.
+// 72 Hz frame (13.9 ms) and as heap allocations per frame, each for the median frame (the
+// steady one) and over all; the frames timed all fall while the choice waits for its answer.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -66,6 +68,7 @@ constexpr long MOST_FRAMES_TO_CHOICE = 72 * 600;
 constexpr int SETTLE_FRAMES = 8;  // what was added wakes, starts and fills its lists
 constexpr int TIMED_FRAMES = 240;  // well inside the shortest choice's time to answer
 constexpr double FRAME_SECONDS = 1.0 / 72.0;
+constexpr float LINE_SECONDS = 60.0f;  // the driver line outlasts the frames timed
 
 Roadmoor::UIPlayerChoicesController* Choices() {
   Roadmoor::UIManager* ui =
@@ -89,13 +92,14 @@ std::string FirstDriverLine(Roadmoor::NarrativeSystemManager& hub) {
   return {};
 }
 
-// A graph of its own: at its start a driver line and 500 waits for events nobody sends.
+// A graph of its own: at its start a driver line held for a minute and 500 waits for events
+// nobody sends.
 std::string BusyGraph(const std::string& line) {
   nlohmann::json nodes = nlohmann::json::array(), connections = nlohmann::json::array();
   nodes.push_back({{"id", 1}, {"type", "engine.graph.StartNode"}});
   nodes.push_back({{"id", 2},
                    {"type", "Roadmoor.DriverSpeechNarrativeNode"},
-                   {"inputs", {{"Type", "Driver"}, {"Key", line}}}});
+                   {"inputs", {{"Type", "Driver"}, {"Key", line}, {"Override Max Duration", LINE_SECONDS}}}});
   connections.push_back({{"from", 1}, {"out", "Out"}, {"to", 2}, {"in", "In"}});
   for (int i = 0; i < EVENT_WAITS; ++i) {
     const std::string event = "Busy.Never." + std::to_string(i);
@@ -122,7 +126,7 @@ class BusyRide {
       return;
     }
     static const bool registered = (roadmoor::app::RegisterGameTypes(), true);
-    benchmark::DoNotOptimize(registered);
+    static_cast<void>(registered);
     world_.emplace(engine::WorldSettings{.headlessStep = FRAME_SECONDS});
     content_.emplace(*world_, ROADMOOR_CONTENT_DIR);
     content_->PreloadAssets();
@@ -278,13 +282,41 @@ class BusyRide {
   bool ready_ = false;
 };
 
+// The ride goes on while frames are timed (the car reaches markers, a checkpoint may save): each
+// frame is timed and its allocations counted on its own, and the median frame is the steady one.
 void BM_BusyRideFrame(benchmark::State& state) {
   BusyRide ride(state);
   if (!ride.ready()) return;
-  bench::TimeSteadySteps(state, "allocs/frame", [&ride] { ride.Frame(); });
+  std::vector<double> seconds(TIMED_FRAMES);
+  std::vector<std::size_t> allocations(TIMED_FRAMES);
+  std::size_t frame = 0;
+  const std::size_t before = bench::AllocationCount();
+  for (auto _ : state) {
+    const std::size_t frameBefore = bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
+    ride.Frame();
+    const auto end = std::chrono::steady_clock::now();
+    if (frame < seconds.size()) {
+      seconds[frame] = std::chrono::duration<double>(end - start).count();
+      allocations[frame] = bench::AllocationCount() - frameBefore;
+      ++frame;
+    }
+  }
+  const std::size_t total = bench::AllocationCount() - before;
   if (!ride.StillBusy()) state.SkipWithError("the choice or the driver line ended while frames were timed");
-  state.counters["of a 72 Hz frame"] =
-      benchmark::Counter(FRAME_SECONDS, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  seconds.resize(frame);
+  allocations.resize(frame);
+  std::sort(seconds.begin(), seconds.end());
+  std::sort(allocations.begin(), allocations.end());
+  const double median = seconds.empty() ? 0.0 : seconds[seconds.size() / 2];
+  state.counters["median frame us"] = median * 1e6;
+  state.counters["median / 72 Hz frame"] = median / FRAME_SECONDS;
+  state.counters["allocs/steady frame"] = allocations.empty() ? 0.0 : static_cast<double>(allocations[allocations.size() / 2]);
+  state.counters["allocs/frame"] = static_cast<double>(total) / static_cast<double>(std::max<std::size_t>(frame, 1));
+  state.counters["most allocs"] = allocations.empty() ? 0.0 : static_cast<double>(allocations.back());
+  std::size_t components = 0;
+  engine::World::Current().ForEachComponent([&components](const engine::Component&) { ++components; });
+  state.counters["components"] = static_cast<double>(components);
 }
 BENCHMARK(BM_BusyRideFrame)->Iterations(TIMED_FRAMES)->Unit(benchmark::kMicrosecond);
 
