@@ -9,6 +9,7 @@
 #   ride2_transcript  after Ride1.script, Ride2.script on the same data folder gives the
 #                     checked-in transcript
 #   record_replay     a recording of the scripted demo, played back, gives the same transcript
+#                     (but for the notes of the script's uses)
 #   script_errors     each bad script is one error line naming the file and line, exit code 2
 #   unknown_option    an unknown option is one error line, exit code 2
 set -u
@@ -56,7 +57,9 @@ case $check in
     grep -qv ' down \| up ' "$work/run.script" && fail "a recording holds only key changes"
     play replayed --script "$work/run.script" --transcript "$work/replayed.transcript" ||
       fail "the replay ended with $?"
-    diff -u "$work/recorded.transcript" "$work/replayed.transcript" || fail "the replay played another run"
+    # A recording holds a scripted use as the key it pressed, so the replay has no note of it.
+    grep -v '^[0-9]* use: ' "$work/recorded.transcript" >"$work/recorded.played"
+    diff -u "$work/recorded.played" "$work/replayed.transcript" || fail "the replay played another run"
     ;;
   script_errors)
     printf '0 press Return\n12 press Enter\n' >"$work/unknown-key.script"
