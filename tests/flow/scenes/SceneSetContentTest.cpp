@@ -61,7 +61,6 @@ TEST(SceneSetContent, MenuThenRideLoadBehindTheLoadingScreen) {
     EXPECT_FALSE(engine::SceneManager::GetSceneByName(gone)) << gone;
   EXPECT_TRUE(engine::SceneManager::Find("/PlayerCar/Glovebox"));
   EXPECT_EQ(w.log().Count(engine::LogLevel::Error), 0);
-  for (const auto& e : w.log().entries) std::fprintf(stderr, "DBGLOG %s\n", e.message.c_str());
 }
 
 }  // namespace
