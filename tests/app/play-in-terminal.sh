@@ -23,7 +23,14 @@ PANE
 # Starts the game in a new pane on the data folder $1.
 start() {
   rm -f "$work/done" "$work/transcript"
+  # The last run's server goes first, wholly: a new session must not meet it shutting down.
   $tmux kill-server 2>/dev/null
+  i=0
+  while $tmux has-session 2>/dev/null || pgrep -f "tmux -L roadmoor-play-$$ " >/dev/null; do
+    [ $i -lt 50 ] || { echo "FAIL: the last tmux server does not end"; exit 1; }
+    sleep 0.1
+    i=$((i + 1))
+  done
   $tmux new-session -d -x 100 -y 40 "sh $work/pane.sh $1" || { echo "FAIL: no tmux session"; exit 1; }
 }
 # Ends the game with SIGTERM; the terminal's modes must be back.
