@@ -31,7 +31,7 @@
 namespace roadmoor::app {
 namespace {
 
-constexpr long MAX_UNATTENDED_FRAMES = 3000;  // the demo quits by itself long before
+constexpr long MAX_UNATTENDED_FRAMES = 40000;  // the demo quits by itself long before
 constexpr double REALTIME_STEP = 1.0 / 72.0;
 const char* const DEMO_SCRIPT = "Scripts/Demo.script";
 // The bindings of the moment (the legend, the keys a choice presses) are looked up this often.

@@ -162,8 +162,10 @@ void Transcript::ObserveSubtitle(long frame) {
   auto* screen = subtitles->screenTextController2D.Get();
   const std::string text = Shown(screen ? screen->textMesh.Get() : nullptr);
   if (text.empty()) return;
+  // A cutscene's subtitle comes from no spoken line, so it has no speaker.
   const auto* speech = Roadmoor::DriverSpeechNarrativeNode::LastEnteredNode;
-  Note(frame, "line: " + std::string(speech ? SpeakerName(speech->speechType()) : "") + ": " + text);
+  const std::string speaker = speech ? std::string(SpeakerName(speech->speechType())) + ": " : std::string();
+  Note(frame, "line: " + speaker + text);
 }
 
 void Transcript::ObserveChoices(long frame) {

@@ -9,6 +9,7 @@
 #include "engine/graph/GraphEventNode.h"
 #include "engine/graph/MacroNode.h"
 #include "engine/graph/StartNode.h"
+#include "engine/graph/SwitchNodes.h"
 #include "engine/graph/VariableNodes.h"
 
 namespace engine::graph {
@@ -57,6 +58,8 @@ void NodeTypes::RegisterGraphTypes() {
       .Field("portName", &MacroInputNode::portName);
   Register<MacroOutputNode>("engine.graph.MacroOutputNode", {.title = "Macro Out"})
       .Field("portName", &MacroOutputNode::portName);
+  Register<SwitchIntNode>("engine.graph.SwitchInt", {.title = "Switch Int", .category = "Flow Controllers"})
+      .Field("caseCount", &SwitchIntNode::caseCount);
   RegisterVariableNodes<bool>("Bool");
   RegisterVariableNodes<int>("Int");
   RegisterVariableNodes<float>("Float");

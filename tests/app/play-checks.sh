@@ -3,7 +3,13 @@
 #   play-checks.sh ROADMOOR ROOT WORKDIR CHECK
 # CHECK is one of:
 #   demo_transcript   the demo's transcript is the checked-in one, and the same on a second run
+#   ride1_transcript, ride1_de_transcript, ride1_ar_transcript
+#                     Ride1.script from a first start (in English, German, Arabic) gives the
+#                     checked-in transcript
+#   ride2_transcript  after Ride1.script, Ride2.script on the same data folder gives the
+#                     checked-in transcript
 #   record_replay     a recording of the scripted demo, played back, gives the same transcript
+#                     (but for the notes of the script's uses)
 #   script_errors     each bad script is one error line naming the file and line, exit code 2
 #   unknown_option    an unknown option is one error line, exit code 2
 set -u
@@ -20,6 +26,20 @@ play() {
 
 fail() { echo "FAIL: $*"; exit 1; }
 
+# A first start in the language given (none: the game's own), then each script in turn on the
+# same data folder; the last one's transcript must be the checked-in one.
+#   golden EXPECTED LANGUAGE SCRIPT...
+golden() {
+  expected=$1 language=$2; shift 2
+  data="$work/data" && mkdir -p "$data/SaveGames" || exit 1
+  [ -z "$language" ] || cp "$root/tests/app/settings-$language.xml" "$data/SaveGames/settings.xml" || exit 1
+  for script in "$@"; do
+    "$roadmoor" --data-dir "$data" --script "$root/content/Scripts/$script" --transcript "$work/transcript" noVR \
+      </dev/null >"$work/out" 2>"$work/err" || fail "$script ended with $?"
+  done
+  diff -u "$root/tests/app/$expected" "$work/transcript" || fail "the transcript of $script changed"
+}
+
 case $check in
   demo_transcript)
     play first --script "$demo" --transcript "$work/first.transcript" || fail "the demo ended with $?"
@@ -27,13 +47,19 @@ case $check in
     play second --script "$demo" --transcript "$work/second.transcript" || fail "the second run ended with $?"
     cmp "$work/first.transcript" "$work/second.transcript" || fail "two runs gave different transcripts"
     ;;
+  ride1_transcript) golden ride1.transcript "" Ride1.script ;;
+  ride1_de_transcript) golden ride1-de.transcript de Ride1.script ;;
+  ride1_ar_transcript) golden ride1-ar.transcript ar Ride1.script ;;
+  ride2_transcript) golden ride2.transcript "" Ride1.script Ride2.script ;;
   record_replay)
     play recorded --script "$demo" --record "$work/run.script" --transcript "$work/recorded.transcript" ||
       fail "the recorded run ended with $?"
     grep -qv ' down \| up ' "$work/run.script" && fail "a recording holds only key changes"
     play replayed --script "$work/run.script" --transcript "$work/replayed.transcript" ||
       fail "the replay ended with $?"
-    diff -u "$work/recorded.transcript" "$work/replayed.transcript" || fail "the replay played another run"
+    # A recording holds a scripted use as the key it pressed, so the replay has no note of it.
+    grep -v '^[0-9]* use: ' "$work/recorded.transcript" >"$work/recorded.played"
+    diff -u "$work/recorded.played" "$work/replayed.transcript" || fail "the replay played another run"
     ;;
   script_errors)
     printf '0 press Return\n12 press Enter\n' >"$work/unknown-key.script"

@@ -2,6 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/graph/GraphLoader.h"
@@ -200,6 +203,29 @@ TEST_F(GraphFiles, EachFaultGivesOneErrorAndTheRestLoads) {
     EXPECT_THAT(log.entries.front().message, ::testing::HasSubstr("Graphs/Case.json"));
     EXPECT_EQ(graph->Nodes().size(), c.nodesLoaded);
     EXPECT_TRUE(graph->FindNode(1)->GetFlowOut("Out")->IsConnected());
+  }
+}
+
+// A switch from a file fires the output its value names, "Default" for any other value.
+TEST_F(GraphFiles, ASwitchFiresTheCaseItsValueNames) {
+  for (const auto& [value, expected] : std::vector<std::pair<int, const char*>>{
+           {0, "case0=1.000000"}, {2, "case2=1.000000"}, {3, "other=1.000000"}, {-1, "other=1.000000"}}) {
+    SCOPED_TRACE(value);
+    files = {{"Graphs/Switch.json", R"({"nodes": [
+      {"id": 1, "type": "engine.graph.StartNode"},
+      {"id": 2, "type": "engine.graph.SwitchInt", "fields": {"caseCount": 3}, "inputs": {"Value": )" +
+                                        std::to_string(value) + R"(}},
+      {"id": 3, "type": "tests.TraceNode", "fields": {"tag": "case0"}},
+      {"id": 4, "type": "tests.TraceNode", "fields": {"tag": "case2"}},
+      {"id": 5, "type": "tests.TraceNode", "fields": {"tag": "other"}}],
+     "connections": [{"from": 1, "out": "Out", "to": 2, "in": "In"}, {"from": 2, "out": "0", "to": 3, "in": "In"},
+                     {"from": 2, "out": "2", "to": 4, "in": "In"}, {"from": 2, "out": "Default", "to": 5, "in": "In"}]})"}};
+    trace.clear();
+    auto graph = Load("Graphs/Switch.json");
+    ASSERT_NE(graph, nullptr);
+    EXPECT_TRUE(log.entries.empty()) << log.entries.front().message;
+    graph->Begin();
+    EXPECT_THAT(trace, ElementsAre(expected));
   }
 }
 

@@ -4,6 +4,7 @@
 #include "engine/render/RenderSettings.h"
 #include "engine/splines/Spline.h"
 #include "engine/testing/IsLoaded.h"
+#include "flow/RideConfig.h"
 #include "ride/RegisteredCarController.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredAnimateable.h"
@@ -23,8 +24,8 @@ namespace {
 
 using engine::testing::IsLoaded;
 
-// The demo content: the first ride loads behind its loading screen, starts, and is left for
-// the main menu.
+// The demo ride's content, which the game's own rides no longer list: played as the only
+// ride, it loads behind its loading screen, starts, and is left for the main menu.
 class DemoRideTest : public RideFixture {
  protected:
   DemoRideTest() : RideFixture(ROADMOOR_CONTENT_DIR) {}
@@ -33,6 +34,8 @@ class DemoRideTest : public RideFixture {
 TEST_F(DemoRideTest, TheDemoRideLoadsAndIsLeftForTheMainMenu) {
   gameConfig = Asset<GameConfig>("Config/GameConfig.json");
   ASSERT_TRUE(gameConfig);
+  gameConfig->rides = {Asset<RideConfig>("Config/Rides/DemoRide.json")};
+  ASSERT_TRUE(gameConfig->rides.front());
   gameConfig->SetCurrentRideIndex(0);
   scenes.BeginLoadSceneSet(GameConfig::currentSceneSet(), false, true);
   ASSERT_TRUE(StepUntilFinished(1));
