@@ -12,11 +12,15 @@
 // {"material": node, "is": asset} checks what the node's renderer draws with, {"text": node,
 // "is": text} what its label reads, {"playing": node, "state": name} that the node's animator
 // is in that state, {"reached": node, "z": z} that the node has come at least as far as z,
-// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames. "sounds"
+// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames, {"interact":
+// n} presses the interaction key n times wherever the player looks. "sounds"
 // counts, per emitter of the audio service, how often each event started on it; "poses" where
 // nodes stand and "interactables" whether each named interactable may be used ("interactable")
 // and which of its interactions are on ("enabled": {name: bool}), both once played and once
-// resumed; "solved" whether the last puzzle started was solved, once played.
+// resumed; "interactionsEnabled" whether no interaction mute is left, both once played and
+// once resumed; "solved" whether the last puzzle started was solved, once played. A variable
+// given as a whole number is read as an integer, as a list of them it must hold one of them,
+// else it is read as a flag.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -124,7 +128,7 @@ class Play {
       if (!puzzle || puzzle->IsPuzzleSolved() != script_["solved"].get<bool>())
         return Fail(std::string("the puzzle is ") + (puzzle && puzzle->IsPuzzleSolved() ? "" : "not ") + "solved");
     }
-    return CheckVariables() && CheckPoses() && CheckInteractables();
+    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckInteractionsEnabled();
   }
 
   bool Resume() {
@@ -135,7 +139,7 @@ class Play {
         PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
     if (!controller) return Fail("the ride has no puzzle controller");
     if (controller->CurrentPuzzle()) return Fail("the puzzle was started again");
-    return CheckVariables() && CheckPoses() && CheckInteractables();
+    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckInteractionsEnabled();
   }
 
   bool RunStep(const nlohmann::json& step) {
@@ -144,6 +148,13 @@ class Play {
       return true;
     }
     if (step.contains("press")) return Press(step["press"]);
+    if (step.contains("interact")) {
+      for (int i = 0; i < step["interact"].get<int>(); ++i) {
+        engine::InputScript::Press(engine::KeyCode::Return);
+        Frames(CLICK_FRAMES);
+      }
+      return true;
+    }
     if (step.contains("use")) return Use(step["use"].get<std::string>());
     if (step.contains("answer")) return Answer(step["answer"] == "right");
     if (step.contains("material")) {
@@ -350,6 +361,13 @@ class Play {
     return true;
   }
 
+  bool CheckInteractionsEnabled() {
+    if (!script_.contains("interactionsEnabled")) return true;
+    const bool enabled = GameManager::IsInstantiated() && GameManager::Instance()->globalIsInteractablesEnabled();
+    return enabled == script_["interactionsEnabled"].get<bool>() ||
+           Fail(std::string("interactions are ") + (enabled ? "enabled" : "muted"));
+  }
+
   bool ReadScript() {
     const std::string path = std::string(ROADMOOR_PLAY_SCRIPTS_DIR) + "/" + puzzle_ + ".json";
     std::ifstream file(path);
@@ -386,7 +404,16 @@ class Play {
     if (!store) return Fail("the ride's graph has no store");
     const nlohmann::json variables = script_.value("variables", nlohmann::json::object());
     for (const auto& [name, value] : variables.items()) {
-      if (store->GetValue<bool>(name) != value.get<bool>()) return Fail("the variable \"" + name + "\" is not " + value.dump());
+      bool same = false;
+      if (value.is_array()) {
+        const int held = store->GetValue<int>(name);
+        same = std::any_of(value.begin(), value.end(), [&](const nlohmann::json& v) { return v.get<int>() == held; });
+      } else {
+        same = value.is_number_integer() ? store->GetValue<int>(name) == value.get<int>()
+                                         : store->GetValue<bool>(name) == value.get<bool>();
+      }
+      if (!same) return Fail("the variable \"" + name + "\" is not " + value.dump() + " (it holds " +
+                             std::to_string(store->GetValue<int>(name)) + ")");
     }
     return true;
   }
