@@ -46,6 +46,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
 #include "flow/GameManager.h"
 #include "interaction/RegisteredInteractable.h"
 #include "presentation/audio/SoundService.h"
@@ -53,6 +54,7 @@
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "input/InputTypes.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/video/VideoService.h"
 #include "puzzles/PuzzleSystemController.h"
 #include "puzzles/RegisteredPuzzleSystem.h"
 #include "puzzles/shellgame/MustardMontePuzzle.h"
@@ -93,6 +95,7 @@ class Play {
     game_ = std::make_unique<GameProcess>(options);
     if (!game_->configured || !game_->gameConfig) return Fail("the game does not start");
     if (!StartSound()) return Fail("the audio service does not start");
+    StartVideo();
     const int ride = RideNumber();
     if (ride < 1) return Fail("no ride for the puzzle '" + puzzle_ + "' in Config/PuzzleRides.json");
     game_->service->PlayRide(ride);
@@ -312,6 +315,20 @@ class Play {
     sound.InitService();
     for (int i = 0; i < 20 && !soundStarted_; ++i) game_->w.Step();
     return soundStarted_ && sound.UI();
+  }
+
+  // The video service as the boot scene makes it, with its full-screen controller.
+  void StartVideo() {
+    engine::Node& node = game_->w.CreateNode("VideoService");
+    engine::World::Current().KeepAcrossLoads(node);
+    node.SetActive(false);
+    node.AddComponent<engine::VideoPlayer>().playOnAwake = false;
+    node.AddComponent<VideoPlayerSettings>();
+    auto& video = node.AddComponent<VideoService>();
+    video.fullscreenVideoController = &node.AddComponent<VideoController>();
+    node.SetActive(true);
+    game_->locator.Register(video);
+    video.InitService();
   }
 
   // Steps frame by frame, noting each sound the interface emitter starts.
