@@ -1,5 +1,7 @@
 #include "puzzles/cutscene/CutscenePuzzleController.h"
 
+#include <utility>
+
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
@@ -138,9 +140,10 @@ void CutscenePuzzleController::CleanupPart() {
 }
 
 void CutscenePuzzleController::SolvePuzzleSystem() {
-  isPuzzleRunning = false;
+  // A request after the solve solves again; only the start's camera is given back.
+  const bool wasRunning = std::exchange(isPuzzleRunning, false);
   currentlyStartingNextCutscene = false;
-  if (VideoService* video = _videoService.Get()) video->DeactivateCutsceneCamera();
+  if (VideoService* video = _videoService.Get(); video && wasRunning) video->DeactivateCutsceneCamera();
   Tarnwick::Performance::CleanUp();
   RegisteredPuzzleSystem::SolvePuzzleSystem();
 }

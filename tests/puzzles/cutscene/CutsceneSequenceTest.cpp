@@ -18,6 +18,8 @@
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoTypes.h"
 #include "interaction/RegisteredDirector.h"
+#include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/RegisteredCamera.h"
 #include "presentation/audio/SoundService.h"
 #include "presentation/audio/SoundService_EmitterConfig.h"
 #include "presentation/audio/SoundService_EventConfig.h"
@@ -200,6 +202,26 @@ TEST_F(CutsceneTest, AButtonAndACompanionInTheSameWindowStartOnePart) {
   Seconds(0.4);
   EXPECT_THAT(heard, ElementsAre("Cutscene.0", "Cutscene.1")) << "the companion asked while the video started";
   EXPECT_FALSE(hub.onUpdate.Contains(UpdateAction(&companion, &CutscenePuzzlePartController::WaitStep)));
+}
+
+TEST_F(CutsceneTest, ARequestAfterTheSolveGivesNoCameraBackTwice) {
+  auto& cameras = world.CreateWith<CameraManager>("Cameras");
+  GameManager::Instance()->cameraManager = &cameras;
+  for (const char* name : {"Player Camera", "CutsceneUICamera"}) {
+    engine::Node& node = world.CreateNode(name);
+    node.AddComponent<engine::Camera>();
+    node.AddComponent<RegisteredCamera>();
+  }
+  world.Step();
+  cameras.SetMainCamera("Player Camera", false);
+  CutscenePuzzleController& puzzle = Make({Timed(0.0f)}, true);
+  EXPECT_EQ(cameras.MainCameraStack().size(), 1u) << "the cutscene camera";
+  world.Step(2);
+  ASSERT_TRUE(puzzle.IsPuzzleSolved());
+  EXPECT_TRUE(cameras.MainCameraStack().empty());
+  puzzle.NextCutscene();
+  EXPECT_TRUE(cameras.MainCameraStack().empty());
+  EXPECT_EQ(cameras.RegisteredMainCamera()->node().name(), "Player Camera");
 }
 
 TEST_F(CutsceneTest, AnEmptyEntrySolves) {
