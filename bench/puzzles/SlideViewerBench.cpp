@@ -1,7 +1,7 @@
 // A frame of the slide viewer's wheel turning: UIViewMasterImageContainer.UpdateSwapping with
 // its Validate over 20 pictures (each with a highlight below it), against the floor: the same
-// curve read, sin, cos, clamp and turns into a std::vector of 20 poses. "ns_per_picture" is
-// the time of a frame over its pictures; "allocs" counts heap allocations per frame.
+// curve read, sin, cos, clamp and turns into a std::vector of 20 poses. "per_picture" is the
+// time of a frame over its pictures; "allocs" counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -29,8 +29,8 @@ constexpr float ANGLE_FIX = 25.0f;
 engine::AnimationCurve SlideViewerBenchCurve() { return engine::AnimationCurve::Linear(0.0f, 0.0f, 1e6f, 1.0f); }
 
 void PerPicture(benchmark::State& state) {
-  state.counters["ns_per_picture"] = benchmark::Counter(static_cast<double>(state.iterations()) * PICTURES / 1e9,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_picture"] = benchmark::Counter(static_cast<double>(state.iterations()) * PICTURES,
+                                                     benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_SlideViewerTurningFrame(benchmark::State& state) {
