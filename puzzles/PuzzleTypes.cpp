@@ -48,6 +48,11 @@
 #include "puzzles/scarecrows/ScarecrowPuzzleController.h"
 #include "puzzles/scarecrows/SelectScarecrowPuzzleLogic.h"
 #include "puzzles/scarecrows/ShowScarecroPuzzleBinoculars.h"
+#include "puzzles/cutscene/CutscenePuzzleController.h"
+#include "puzzles/cutscene/CutscenePuzzlePartController.h"
+#include "puzzles/slideviewer/RobotDoublesPuzzle.h"
+#include "puzzles/streetsigns/FindAsperStreetPuzzleController.h"
+#include "puzzles/slideviewer/UIViewMasterImageContainer.h"
 #include "framework/settings/SettingsService.h"
 #include "presentation/cameras/PlayerCameraController.h"
 #include "ride/parameters/ParameterAnimator.h"
@@ -583,6 +588,84 @@ void RegisterOutsideInteraction() {
       .Method("EndPuzzle", &Puzzle::EndPuzzle);
 }
 
+void RegisterSlideViewer() {
+  engine::Reflect<UIViewMasterImageContainer>("Roadmoor.UIViewMasterImageContainer")
+      .Field("radius", &UIViewMasterImageContainer::radius, 0.0f)
+      .Field("angle", &UIViewMasterImageContainer::angle, 0.0f)
+      .Field("currentImage", &UIViewMasterImageContainer::currentImage, 0.0f)
+      .Field("angleFix", &UIViewMasterImageContainer::angleFix, 25.0f)
+      .Field("rootTransform", &UIViewMasterImageContainer::rootTransform)
+      .Field("elements", &UIViewMasterImageContainer::elements)
+      .Field("imageSwapAnim", &UIViewMasterImageContainer::imageSwapAnim)
+      .Field("fadeSeconds", &UIViewMasterImageContainer::fadeSeconds, 0.5f);
+  using Puzzle = RobotDoublesPuzzle;
+  engine::Reflect<Puzzle>("Roadmoor.RobotDoublesPuzzle")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("nextSlideAction", &Puzzle::nextSlideAction)
+      .Field("viewMasterUI", &Puzzle::viewMasterUI)
+      .Field("moveToCamera", &Puzzle::moveToCamera)
+      .Field("moveToRest", &Puzzle::moveToRest)
+      .Field("interruptAfterImage", &Puzzle::interruptAfterImage, -1)
+      .Field("_putOnSoundEvent", &Puzzle::_putOnSoundEvent)
+      .Field("_takeOffSoundEvent", &Puzzle::_takeOffSoundEvent)
+      .Field("_nextSlideSoundEvent", &Puzzle::_nextSlideSoundEvent)
+      .Field("_viewMasterSoundEmitter", &Puzzle::_viewMasterSoundEmitter)
+      .Method("NextSlideByButton", &Puzzle::NextSlideByButton);
+}
+
+// The handlers' mode is read with the enum's names where the node library registers them.
+void RegisterCutscenes() {
+  using Puzzle = CutscenePuzzleController;
+  engine::Reflect<Puzzle::AudioEventHandler>("Roadmoor.CutscenePuzzleController.AudioEventHandler")
+      .Field("eventName", &Puzzle::AudioEventHandler::eventName)
+      .Field("emitter", &Puzzle::AudioEventHandler::emitter)
+      .Field("mode", &Puzzle::AudioEventHandler::mode, SoundService::EventMode::Play);
+  engine::Reflect<Puzzle::CutscenePart>("Roadmoor.CutscenePuzzleController.CutscenePart")
+      .Field("cutsceneName", &Puzzle::CutscenePart::cutsceneName)
+      .Field("timeline", &Puzzle::CutscenePart::timeline)
+      .Field("additionalDelay", &Puzzle::CutscenePart::additionalDelay, 0.0f)
+      .Field("finalStillImage", &Puzzle::CutscenePart::finalStillImage)
+      .Field("additionalStillImageElements", &Puzzle::CutscenePart::additionalStillImageElements)
+      .Field("autoStartNextPart", &Puzzle::CutscenePart::autoStartNextPart, false)
+      .Field("firstSelected", &Puzzle::CutscenePart::firstSelected)
+      .Field("audioHandlers", &Puzzle::CutscenePart::audioHandlers);
+  engine::Reflect<Puzzle>("Roadmoor.CutscenePuzzleController")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("cutsceneParts", &Puzzle::cutsceneParts)
+      .Field("autoPlayFirstPart", &Puzzle::autoPlayFirstPart, false)
+      .Field("lastCutsceneSolvesPuzzle", &Puzzle::lastCutsceneSolvesPuzzle, false)
+      .Field("overlay", &Puzzle::overlay)
+      .Field("stillImage", &Puzzle::stillImage)
+      .Field("voEmitter", &Puzzle::voEmitter)
+      .Field("soundEmitter", &Puzzle::soundEmitter)
+      .Method("NextCutscene", &Puzzle::NextCutscene);
+  engine::Reflect<CutscenePuzzlePartController>("Roadmoor.CutscenePuzzlePartController")
+      .Field("animator", &CutscenePuzzlePartController::animator)
+      .Field("triggerName", &CutscenePuzzlePartController::triggerName)
+      .Field("waitForAnim", &CutscenePuzzlePartController::waitForAnim, 1.0f)
+      .Field("controller", &CutscenePuzzlePartController::controller)
+      .Method("Trigger", &CutscenePuzzlePartController::Trigger);
+}
+
+void RegisterStreetSigns() {
+  using Puzzle = FindAsperStreetPuzzleController;
+  engine::Reflect<Puzzle>("Roadmoor.FindAsperStreetPuzzleController")
+      .Field<RegisterScope>("registrationLifetime", &Puzzle::registrationLifetime, RegisterScope::CREATION_DESTROY)
+      .Field<engine::BoundEvent<>>("onPuzzleStarted", &Puzzle::onPuzzleStarted)
+      .Field<engine::BoundEvent<>>("onPuzzleSolved", &Puzzle::onPuzzleSolved)
+      .Field("crossRoadsSqrRadius", &Puzzle::crossRoadsSqrRadius, 0.0f)
+      .Field("asperAnagrams", &Puzzle::asperAnagrams)
+      .Field("otherStreetNames", &Puzzle::otherStreetNames)
+      .Field("slowDownDistance", &Puzzle::slowDownDistance, 10.0f)
+      .Field("movementInPhases", &Puzzle::movementInPhases)
+      .Field("guessSoundEmitter", &Puzzle::guessSoundEmitter, std::string("R2_FindAsperStreet"))
+      .Field("guessSoundEvent", &Puzzle::guessSoundEvent, std::string("event:/ui/hover"));
+}
+
 }  // namespace
 
 void RegisterPuzzleTypes() {
@@ -597,6 +680,9 @@ void RegisterPuzzleTypes() {
   RegisterScarecrows();
   RegisterHanggliding();
   RegisterOutsideInteraction();
+  RegisterSlideViewer();
+  RegisterCutscenes();
+  RegisterStreetSigns();
   engine::Reflect<PuzzleSystemController>("Roadmoor.PuzzleSystemController")
       .Field("placeholderUI", &PuzzleSystemController::placeholderUI);
   engine::Reflect<PlaceholderPuzzleSystem>("Roadmoor.PlaceholderPuzzleSystem")

@@ -67,6 +67,8 @@ class PlayableGraph {
   [[nodiscard]] bool IsValid() const { return !graph_.expired(); }
   // The graph has one root playable, index 0; another index throws std::out_of_range.
   [[nodiscard]] Playable GetRootPlayable(int index) const;
+  // 1 while the graph is valid, else 0.
+  [[nodiscard]] int GetRootPlayableCount() const { return IsValid() ? 1 : 0; }
 
  private:
   friend class PlayableDirector;

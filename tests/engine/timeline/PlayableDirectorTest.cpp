@@ -38,6 +38,7 @@ TEST_P(DirectorEnd, TheWrapModeDecidesWhatHappensAtTheEnd) {
   EXPECT_DOUBLE_EQ(director.time(), c.time);
   EXPECT_EQ(stops, c.stops);
   EXPECT_EQ(director.playableGraph().IsValid(), c.stops == 0);
+  EXPECT_EQ(director.playableGraph().GetRootPlayableCount(), c.stops == 0 ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Modes, DirectorEnd,

@@ -12,15 +12,21 @@
 // {"material": node, "is": asset} checks what the node's renderer draws with, {"text": node,
 // "is": text} what its label reads, {"playing": node, "state": name} that the node's animator
 // is in that state, {"reached": node, "z": z} that the node has come at least as far as z,
-// {"waitFor": event} steps until the event is told, {"frames": n} steps n frames, {"steer":
-// node, "with": glider} waits for the node to show up, then moves the mouse each frame
-// towards it as seen from the glider until the glider has taken it (it hangs elsewhere). "sounds"
+// {"waitFor": event, "times": n} steps until the event has been told n times (once unless
+// given), {"frames": n} steps n frames, {"interact": n} presses the interaction key n times
+// wherever the player looks, {"sign": "right" or "wrong"} uses the street sign of the
+// crossroads reached last that shows an Asper anagram, or one that does not, {"steer": node,
+// "with": glider} waits for the node to show up, then moves the mouse each frame towards it
+// as seen from the glider until the glider has taken it (it hangs elsewhere). "sounds"
 // counts, per emitter of the audio service, how often each event started on it; "poses" where
 // nodes stand and "interactables" whether each named interactable may be used ("interactable")
 // and which of its interactions are on ("enabled": {name: bool}), both once played and once
 // resumed; "activateables" whether each named on/off object is on and "interactionsEnabled"
-// whether interactions are, both once played and once resumed; "solved" whether the last
-// puzzle started was solved, once played.
+// whether no interaction mute is left, both once played and once resumed; "solved" whether
+// the last puzzle started was solved, once played; "never" the events the ride must not tell;
+// "expectedErrors" the beginnings of the error lines the game writes on its way (they are
+// shown as "[expected error]", so they fail nothing). A variable given as a whole number is
+// read as an integer, as a list of them it must hold one of them, else it is read as a flag.
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -37,6 +43,7 @@
 
 #include "engine/anim/Animator.h"
 #include "engine/audio/SoundEventEmitter.h"
+#include "engine/core/Log.h"
 #include "engine/data/SceneManager.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputTypes.h"
@@ -46,6 +53,7 @@
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/video/VideoPlayer.h"
 #include "flow/GameManager.h"
 #include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredInteractable.h"
@@ -54,9 +62,11 @@
 #include "presentation/audio/SoundService_EventConfig.h"
 #include "input/InputTypes.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/video/VideoService.h"
 #include "puzzles/PuzzleSystemController.h"
 #include "puzzles/RegisteredPuzzleSystem.h"
 #include "puzzles/shellgame/MustardMontePuzzle.h"
+#include "puzzles/streetsigns/FindAsperStreetPuzzleController.h"
 #include "tests/flow/savegame/GameProcess.h"
 
 namespace Roadmoor::testing {
@@ -71,6 +81,33 @@ constexpr float STEER_PIXELS = 4.0f;   // the mouse's motion per frame while ste
 constexpr const char* BEGIN = "PuzzleRide.Begin";
 constexpr const char* LOADED = "PuzzleRide.Loaded";
 
+// The log on stderr as usual, but the error lines the script expects are marked as such.
+class PlayLogSink final : public engine::LogSink {
+ public:
+  explicit PlayLogSink(std::vector<std::string> expected) : expected_(std::move(expected)) {
+    engine::Log::SetStderrEnabled(false);
+    engine::Log::AddSink(this);
+  }
+  ~PlayLogSink() override {
+    engine::Log::RemoveSink(this);
+    engine::Log::SetStderrEnabled(true);
+  }
+  PlayLogSink(const PlayLogSink&) = delete;
+  PlayLogSink& operator=(const PlayLogSink&) = delete;
+
+  void Write(const engine::LogEntry& entry) override {
+    const bool expected = entry.level == engine::LogLevel::Error &&
+                          std::any_of(expected_.begin(), expected_.end(),
+                                      [&](const std::string& e) { return entry.message.starts_with(e); });
+    if (!expected) return stderr_.Write(entry);
+    std::cerr << "[expected error] " << engine::StripRichText(entry.message) << "\n";
+  }
+
+ private:
+  std::vector<std::string> expected_;
+  engine::StderrSink stderr_;
+};
+
 class Play {
  public:
   Play(std::string puzzle, std::string dataDir, bool resume)
@@ -78,6 +115,7 @@ class Play {
 
   bool Run() {
     if (!ReadScript()) return false;
+    logSink_ = std::make_unique<PlayLogSink>(script_.value("expectedErrors", std::vector<std::string>{}));
     if (!resume_) {
       std::error_code ignored;
       std::filesystem::remove_all(dataDir_, ignored);
@@ -95,6 +133,7 @@ class Play {
     game_ = std::make_unique<GameProcess>(options);
     if (!game_->configured || !game_->gameConfig) return Fail("the game does not start");
     if (!StartSound()) return Fail("the audio service does not start");
+    StartVideo();
     const int ride = RideNumber();
     if (ride < 1) return Fail("no ride for the puzzle '" + puzzle_ + "' in Config/PuzzleRides.json");
     game_->service->PlayRide(ride);
@@ -115,6 +154,8 @@ class Play {
       if (Expected(e)) told.push_back(e);
     if (told != script_["events"].get<std::vector<std::string>>())
       return Fail("the ride told " + nlohmann::json(told).dump() + ", not " + script_["events"].dump());
+    for (const auto& never : script_.value("never", nlohmann::json::array()))
+      if (Heard(never)) return Fail("the ride told " + never.dump());
     for (const auto& [emitter, events] : soundsWatched_.items()) {
       for (const auto& [event, times] : events.items()) {
         const int started = sounds_[emitter].contains(event) ? sounds_[emitter].at(event) : 0;
@@ -130,7 +171,7 @@ class Play {
       if (!puzzle || puzzle->IsPuzzleSolved() != script_["solved"].get<bool>())
         return Fail(std::string("the puzzle is ") + (puzzle && puzzle->IsPuzzleSolved() ? "" : "not ") + "solved");
     }
-    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckSwitches();
+    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckActivateables() && CheckInteractionsEnabled();
   }
 
   bool Resume() {
@@ -141,7 +182,7 @@ class Play {
         PuzzleSystemController::IsInstantiated() ? PuzzleSystemController::Instance() : nullptr;
     if (!controller) return Fail("the ride has no puzzle controller");
     if (controller->CurrentPuzzle()) return Fail("the puzzle was started again");
-    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckSwitches();
+    return CheckVariables() && CheckPoses() && CheckInteractables() && CheckActivateables() && CheckInteractionsEnabled();
   }
 
   bool RunStep(const nlohmann::json& step) {
@@ -150,6 +191,13 @@ class Play {
       return true;
     }
     if (step.contains("press")) return Press(step["press"]);
+    if (step.contains("interact")) {
+      for (int i = 0; i < step["interact"].get<int>(); ++i) {
+        engine::InputScript::Press(engine::KeyCode::Return);
+        Frames(CLICK_FRAMES);
+      }
+      return true;
+    }
     if (step.contains("use")) return Use(step["use"].get<std::string>());
     if (step.contains("steer")) return Steer(step["steer"].get<std::string>(), step.value("with", ""));
     if (step.contains("answer")) return Answer(step["answer"] == "right");
@@ -180,8 +228,11 @@ class Play {
     }
     if (step.contains("waitFor")) {
       const std::string name = step["waitFor"];
-      return StepUntil([&] { return Heard(name); }) || Fail("never told \"" + name + "\"");
+      const auto times = static_cast<std::ptrdiff_t>(step.value("times", 1));
+      return StepUntil([&] { return std::count(heard_.begin(), heard_.end(), name) >= times; }) ||
+             Fail("never told \"" + name + "\" " + std::to_string(times) + " times");
     }
+    if (step.contains("sign")) return Sign(step["sign"] == "right");
     if (step.contains("playing")) {
       const std::string name = step["playing"], state = step.value("state", "");
       const engine::Node* node = engine::SceneManager::Find(name);
@@ -244,7 +295,10 @@ class Play {
       return (object || GameManager::TryGetAsset<RegisteredInteractable>(name, object)) && object->IsInteractable();
     };
     if (!StepUntil(usable)) return Fail("'" + name + "' never becomes usable");
-    if (!Aim(object->node())) return false;
+    return Use(*object);
+  }
+  bool Use(const RegisteredInteractable& object) {
+    if (!Aim(object.node())) return false;
     engine::InputScript::Press(engine::KeyCode::Return);
     Frames(CLICK_FRAMES);
     return true;
@@ -283,6 +337,20 @@ class Play {
     for (std::size_t i = 0; i < coasters.size(); ++i)
       if ((i == under) == right && coasters[i]) return Use(coasters[i]->node().name());
     return Fail("no coaster to answer with");
+  }
+
+  // The sign of the crossroads reached last that shows an anagram, or the first that does not.
+  bool Sign(bool right) {
+    const auto* puzzle = engine::SceneManager::FindObjectOfType<FindAsperStreetPuzzleController>();
+    if (!puzzle) return Fail("no street signs");
+    const auto crossroads = static_cast<std::size_t>(puzzle->phase - 1);
+    if (puzzle->phase < 1 || crossroads >= puzzle->streetSignSets.size()) return Fail("no crossroads reached");
+    for (const auto& sign : puzzle->streetSignSets[crossroads]) {
+      const auto& names = puzzle->asperAnagrams;
+      const bool anagram = sign && std::find(names.begin(), names.end(), sign->overrideDisplayName) != names.end();
+      if (sign && anagram == right) return Use(*sign);
+    }
+    return Fail(std::string("no ") + (right ? "right" : "wrong") + " sign at the crossroads");
   }
 
   // Turns the player's look with the mouse until the node is within AIM_DEGREES of the middle
@@ -327,6 +395,20 @@ class Play {
     sound.InitService();
     for (int i = 0; i < 20 && !soundStarted_; ++i) game_->w.Step();
     return soundStarted_ && sound.UI();
+  }
+
+  // The video service as the boot scene makes it, with its full-screen controller.
+  void StartVideo() {
+    engine::Node& node = game_->w.CreateNode("VideoService");
+    engine::World::Current().KeepAcrossLoads(node);
+    node.SetActive(false);
+    node.AddComponent<engine::VideoPlayer>().playOnAwake = false;
+    node.AddComponent<VideoPlayerSettings>();
+    auto& video = node.AddComponent<VideoService>();
+    video.fullscreenVideoController = &node.AddComponent<VideoController>();
+    node.SetActive(true);
+    game_->locator.Register(video);
+    video.InitService();
   }
 
   // Steps frame by frame, noting each sound the interface emitter starts.
@@ -376,7 +458,7 @@ class Play {
     return true;
   }
 
-  bool CheckSwitches() {
+  bool CheckActivateables() {
     const nlohmann::json switches = script_.value("activateables", nlohmann::json::object());
     for (const auto& [name, on] : switches.items()) {
       engine::Ref<RegisteredActivateable> object;
@@ -384,8 +466,12 @@ class Play {
       if (object->target().activeSelf() != on.get<bool>())
         return Fail("'" + name + "' is " + (object->target().activeSelf() ? "on" : "off"));
     }
+    return true;
+  }
+
+  bool CheckInteractionsEnabled() {
     if (!script_.contains("interactionsEnabled")) return true;
-    const bool enabled = GameManager::Instance()->globalIsInteractablesEnabled();
+    const bool enabled = GameManager::IsInstantiated() && GameManager::Instance()->globalIsInteractablesEnabled();
     return enabled == script_["interactionsEnabled"].get<bool>() ||
            Fail(std::string("interactions are ") + (enabled ? "enabled" : "muted"));
   }
@@ -411,6 +497,7 @@ class Play {
   void Listen() {
     std::vector<std::string> names = {BEGIN, LOADED};
     for (const auto& e : script_["events"]) names.push_back(e);
+    for (const auto& e : script_.value("never", nlohmann::json::array())) names.push_back(e);
     for (const auto& step : script_["steps"])
       if (step.contains("waitFor")) names.push_back(step["waitFor"]);
     std::sort(names.begin(), names.end());
@@ -426,7 +513,16 @@ class Play {
     if (!store) return Fail("the ride's graph has no store");
     const nlohmann::json variables = script_.value("variables", nlohmann::json::object());
     for (const auto& [name, value] : variables.items()) {
-      if (store->GetValue<bool>(name) != value.get<bool>()) return Fail("the variable \"" + name + "\" is not " + value.dump());
+      bool same = false;
+      if (value.is_array()) {
+        const int held = store->GetValue<int>(name);
+        same = std::any_of(value.begin(), value.end(), [&](const nlohmann::json& v) { return v.get<int>() == held; });
+      } else {
+        same = value.is_number_integer() ? store->GetValue<int>(name) == value.get<int>()
+                                         : store->GetValue<bool>(name) == value.get<bool>();
+      }
+      if (!same) return Fail("the variable \"" + name + "\" is not " + value.dump() + " (it holds " +
+                             std::to_string(store->GetValue<int>(name)) + ")");
     }
     return true;
   }
@@ -455,6 +551,7 @@ class Play {
   std::string puzzle_, dataDir_;
   bool resume_;
   nlohmann::json script_;
+  std::unique_ptr<PlayLogSink> logSink_;
   std::unique_ptr<GameProcess> game_;
   engine::Camera* camera_ = nullptr;
   engine::Vector2 lookPerPixel_{0.0f};  // degrees the look turns per pixel of mouse motion
