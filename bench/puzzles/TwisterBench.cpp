@@ -1,6 +1,6 @@
 // A frame of a running radio puzzle: TwisterPuzzle.UpdatePuzzle with the volume sweeping
 // (its two pins, its slider and its animator), the stage's nearness into its animator and
-// the four radio parameters pushed to the emitter, against the floor: the same sweep step,
+// the four radio parameters pushed to the playing broadcast, against the floor: the same sweep step,
 // curve reads, clamps and lerps in a plain loop. "allocs" counts heap allocations per frame.
 #include <benchmark/benchmark.h>
 
@@ -12,6 +12,7 @@
 
 #include "bench/support/AllocationCounter.h"
 #include "engine/anim/AnimationCurve.h"
+#include "engine/audio/AudioRuntime.h"
 #include "engine/audio/SoundEventEmitter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -24,6 +25,12 @@
 namespace {
 
 using engine::Vector3;
+
+// The radio's broadcast, playing as it does once the puzzle starts in a ride.
+constexpr const char* TWISTER_BENCH_BANK = R"({"buses": ["bus:/"],
+  "events": [{"path": "event:/puzzles/radio/weather_broadcast", "bus": "bus:/",
+              "parameters": [{"name": "Channel", "min": 0, "max": 1}, {"name": "Volume", "min": 0, "max": 1},
+                             {"name": "Noise", "min": 0, "max": 1}, {"name": "Stage", "min": 0, "max": 4}]}]})";
 
 engine::AnimationCurve TwisterBenchCurve() {
   return engine::AnimationCurve({{0.0f, 0.0f}, {0.7f, 1.0f}, {1.0f, 0.0f}});
@@ -49,7 +56,10 @@ void BM_TwisterPuzzleFrame(benchmark::State& state) {
   }
   node.SetActive(true);
   puzzle.StartPuzzle();
+  engine::audio::AudioRuntime::Instance().LoadBankFromText("Radio", TWISTER_BENCH_BANK);
   auto& emitter = world.CreateWith<engine::audio::SoundEventEmitter>("Radio");
+  emitter.eventPath = "event:/puzzles/radio/weather_broadcast";
+  emitter.Play();
   puzzle._actualRadioSoundEmitter = &emitter;
   puzzle.VolumeState = Roadmoor::TwisterPuzzle::RadioState::increasing;
   world.Step();  // one frame time for every step

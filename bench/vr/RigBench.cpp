@@ -79,7 +79,7 @@ struct VrFrame {
       Node& headNode = world.CreateNode("Head");
       headNode.SetPosition({10.0f * static_cast<float>(h), 50.0f, 0.0f});
       headNode.AddComponent<engine::SphereCollider>().isTrigger = true;
-      headNode.AddComponent<engine::Rigidbody>();
+      headNode.AddComponent<engine::Rigidbody>().isKinematic = true;  // tracked, so it stays among its walls
       headNode.AddComponent<TriggerIntersector>();
       for (int w = 0; w < WALLS; ++w) {
         auto& wall = world.CreateNode("Wall").AddComponent<engine::BoxCollider>();

@@ -1,5 +1,7 @@
 #include "engine/input/Input.h"
 
+#include <algorithm>
+
 #include "engine/input/ScriptedDevice.h"
 
 namespace engine {
@@ -53,17 +55,23 @@ float Input::GetAxis(std::string_view axisName) {
   if (!device) return 0.0f;
   if (axisName == "Mouse X") return device->mouseMotion().x * PER_PIXEL;
   if (axisName == "Mouse Y") return device->mouseMotion().y * PER_PIXEL;
+  const auto axis = [&](KeyCode plus, KeyCode plusArrow, KeyCode minus, KeyCode minusArrow, GamepadControl stickPlus,
+                        GamepadControl stickMinus) {
+    const auto held = [&](KeyCode key) { return device->GetKey(key) ? 1.0f : 0.0f; };
+    const float keys = std::max(held(plus), held(plusArrow)) - std::max(held(minus), held(minusArrow));
+    const float stick = device->Value(Control::Of(stickPlus)) - device->Value(Control::Of(stickMinus));
+    return std::clamp(keys + stick, -1.0f, 1.0f);
+  };
+  if (axisName == "Horizontal")
+    return axis(KeyCode::D, KeyCode::RightArrow, KeyCode::A, KeyCode::LeftArrow, GamepadControl::LeftStickRight,
+                GamepadControl::LeftStickLeft);
+  if (axisName == "Vertical")
+    return axis(KeyCode::W, KeyCode::UpArrow, KeyCode::S, KeyCode::DownArrow, GamepadControl::LeftStickUp,
+                GamepadControl::LeftStickDown);
   return 0.0f;
 }
 
-float Input::GetAxisRaw(std::string_view axisName) {
-  if (axisName == "Horizontal") {
-    const bool right = GetKey(KeyCode::D) || GetKey(KeyCode::RightArrow);
-    const bool left = GetKey(KeyCode::A) || GetKey(KeyCode::LeftArrow);
-    return static_cast<float>(right) - static_cast<float>(left);
-  }
-  return GetAxis(axisName);
-}
+float Input::GetAxisRaw(std::string_view axisName) { return GetAxis(axisName); }
 
 void InputScript::Press(KeyCode key) { ScriptedDevice::ForCurrentWorld().Press(key); }
 void InputScript::Hold(KeyCode key) { ScriptedDevice::ForCurrentWorld().Hold(key); }

@@ -29,10 +29,12 @@ class Input {
   // Where the mouse is, in pixels of the screen (z is 0).
   [[nodiscard]] static Vector3 mousePosition();
   // The named axis of this frame: "Mouse X" and "Mouse Y" are the mouse motion (right and
-  // up positive) at 0.1 per pixel; any other name reads 0.
+  // up positive) at 0.1 per pixel; "Horizontal" is D or the right arrow held (+1) less A or
+  // the left arrow (-1) plus the gamepads' left stick across, "Vertical" the same with W or
+  // the up arrow, S or the down arrow and the stick up, each clamped to -1..1 (headless
+  // there is no smoothing); any other name reads 0.
   [[nodiscard]] static float GetAxis(std::string_view axisName);
-  // Unsmoothed: "Horizontal" is 1 while D or the right arrow is held, -1 for A or the left
-  // arrow, 0 for both or neither; any other name as GetAxis.
+  // The same without smoothing: headless, the same values.
   [[nodiscard]] static float GetAxisRaw(std::string_view axisName);
 };
 

@@ -2,19 +2,21 @@
 // Collider: what physics collides a node with and what a ray cast can hit. The base has no
 // shape (it is only a party to ignored pairs, Physics::IgnoreCollision); BoxCollider,
 // SphereCollider and TerrainCollider have one. A collider takes part in ray casts and in the
-// fixed step's trigger reports (Physics.h) from its Awake while it is enabled on an active node.
-// What this stand-in cannot do: contacts and collision responses; shapes other than those here.
+// fixed step's trigger and collision reports (Physics.h) from its Awake while it is enabled on
+// an active node.
+// What this stand-in cannot do: resolve contacts (solids pass through each other); shapes
+// other than those here.
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Delegate.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace engine {
 
 class Collider;
-class Rigidbody;
 
 // A solid's shape in the world: a box (turned by rotation, halfExtents along its axes) or a
 // sphere (radius); penetration tests work on these.
@@ -53,9 +55,17 @@ class Collider : public Component {
   // The rigid body on the node or its nearest ancestor with one; null without.
   [[nodiscard]] Rigidbody* attachedRigidbody() const;
 
-  // Each fixed step, for every collider overlapping this one where one of the two is a
-  // trigger and one has a rigid body (Physics.h); a throwing listener ends the call.
+  // The fixed step's reports (Physics.h), each with the other party. For a pair where one of
+  // the two is a trigger and one has a rigid body: enter in the step the two start to
+  // overlap, stay in every step they overlap (that one included), exit in the first step
+  // they no longer do or one is switched off; a destroyed party's partner gets its exit at
+  // once, while the destroyed collider can still be read. For two solid colliders, one with a
+  // rigid body and not both on the same one: collision enter when they start to overlap.
+  // A throwing listener is logged and the others still run.
+  DelegateList<void(Collider& other)> onTriggerEnter;
   DelegateList<void(Collider& other)> onTriggerStay;
+  DelegateList<void(Collider& other)> onTriggerExit;
+  DelegateList<void(Collider& other)> onCollisionEnter;
 
  protected:
   void Awake() override;
@@ -94,14 +104,6 @@ class SphereCollider final : public Collider {
  protected:
   bool RaycastLocal(const Vector3& origin, const Vector3& direction, float maxDistance, float& distance,
                     Vector3& localNormal) const override;
-};
-
-// A rigid body: marks its node's colliders as moving ones, which trigger reports need.
-// Nothing is simulated: bodies move only when their node is moved.
-class Rigidbody final : public Component {
- public:
-  bool isKinematic = false;
-  bool useGravity = true;
 };
 
 // A height field in the node's space: resolution.x samples along x by resolution.y along z

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -17,39 +19,99 @@ bool Lists(const std::vector<Ref<Collider>>& ignored, const Collider& other) {
                      [&](const Ref<Collider>& c) { return c.Get() == &other; });
 }
 
-// The colliders that woke, with the world they woke in; each removes itself when destroyed.
+// The colliders and bodies that woke, with the world they woke in; each removes itself when
+// destroyed.
 struct Registered {
   World* world;
   Collider* collider;
 };
 std::vector<Registered> colliders;
+struct RegisteredBody {
+  World* world;
+  Rigidbody* body;
+};
+std::vector<RegisteredBody> bodies;
+
+// Two colliders touching, the one made first as a.
+struct Contact {
+  int idA, idB;
+  Collider* a;
+  Collider* b;
+  bool trigger;  // a trigger pair; else two solids
+  [[nodiscard]] bool Before(const Contact& other) const {
+    return idA != other.idA ? idA < other.idA : idB < other.idB;
+  }
+  [[nodiscard]] bool Same(const Contact& other) const { return idA == other.idA && idB == other.idB; }
+};
+
+enum class ReportKind { Enter, Stay, Exit, CollisionEnter };
+
+struct Report {
+  Contact contact;
+  ReportKind kind;
+};
 
 }  // namespace
 
 // What physics keeps per world: the layer matrix (bit j of row i: layers i and j ignore each
-// other). Owned by the world's fixed-step hook, so it dies with the world.
-struct LayerMatrix {
+// other) and the pairs touching since the last step. Owned by the world's fixed-step hook, so
+// it dies with the world.
+struct WorldPhysics {
   std::array<std::uint32_t, 32> ignored{};
+  std::vector<Contact> touching;  // in Contact::Before order
+  // A step's working lists, kept so a steady step allocates nothing.
+  std::vector<Contact> found;
+  std::vector<Report> reports;
 };
 namespace {
 
 struct RegisteredWorld {
   World* world;
-  std::weak_ptr<LayerMatrix> matrix;
+  std::weak_ptr<WorldPhysics> state;
 };
 
 std::vector<RegisteredWorld> worlds;
 
-LayerMatrix* FindMatrix(World* world) {
-  std::erase_if(worlds, [](const RegisteredWorld& r) { return r.matrix.expired(); });
+WorldPhysics* FindState(World* world) {
+  std::erase_if(worlds, [](const RegisteredWorld& r) { return r.state.expired(); });
   const auto it = std::find_if(worlds.begin(), worlds.end(), [&](const RegisteredWorld& r) { return r.world == world; });
-  return it == worlds.end() ? nullptr : it->matrix.lock().get();
+  return it == worlds.end() ? nullptr : it->state.lock().get();
 }
 
 bool ValidLayer(int layer) { return layer >= 0 && layer < 32; }
 
-bool LayersIgnored(const LayerMatrix* matrix, int a, int b) {
-  return matrix && ValidLayer(a) && ValidLayer(b) && (matrix->ignored[a] >> b & 1u);
+bool LayersIgnored(const WorldPhysics* state, int a, int b) {
+  return state && ValidLayer(a) && ValidLayer(b) && (state->ignored[a] >> b & 1u);
+}
+
+void Tell(const DelegateList<void(Collider&)>& listeners, Collider& other) {
+  listeners.InvokeEach([] { LogCurrentException("physics report"); }, other);
+}
+
+// A listener may destroy either party; it stays in memory until the frame ends.
+void Deliver(const Report& report) {
+  Collider& a = *report.contact.a;
+  Collider& b = *report.contact.b;
+  const auto both = [&](DelegateList<void(Collider&)> Collider::*list) {
+    if (a.IsAlive() && b.IsAlive()) Tell(a.*list, b);
+    if (a.IsAlive() && b.IsAlive()) Tell(b.*list, a);
+  };
+  switch (report.kind) {
+    case ReportKind::Enter:
+      both(&Collider::onTriggerEnter);
+      both(&Collider::onTriggerStay);
+      break;
+    case ReportKind::Stay:
+      both(&Collider::onTriggerStay);
+      break;
+    case ReportKind::CollisionEnter:
+      both(&Collider::onCollisionEnter);
+      break;
+    case ReportKind::Exit:
+      if (a.IsAlive()) Tell(a.onTriggerExit, b);
+      if (b.IsAlive()) Tell(b.onTriggerExit, a);
+      break;
+  }
 }
 
 Vector3 Axis(const Quaternion& rotation, int axis) {
@@ -123,7 +185,7 @@ struct Solid {
   float reach;  // no point of the shape is farther from its centre
   int layer;
   bool trigger;
-  bool body;
+  const Rigidbody* body;
 };
 
 bool Penetration(const ColliderShape& shapeA, const ColliderShape& shapeB, Vector3& direction, float& distance);
@@ -146,20 +208,33 @@ void Physics::Add(Collider& collider) {
   if (world) ForWorld(*world);
 }
 
-// The world's physics state, made with its fixed-step hook on first need.
-LayerMatrix& Physics::ForWorld(World& world) {
-  if (LayerMatrix* matrix = FindMatrix(&world)) return *matrix;
-  auto matrix = std::make_shared<LayerMatrix>();
-  world.AddPhaseHook(FramePhase::FixedStep, Delegate<void()>([matrix] {
-                       if (matrix) Physics::Step();
-                     }));
-  worlds.push_back({&world, matrix});
-  return *matrix;
+void Physics::AddBody(Rigidbody& body) {
+  World* world = World::TryCurrent();
+  bodies.push_back({world, &body});
+  if (world) ForWorld(*world);
 }
 
-void Physics::Step() {
+void Physics::RemoveBody(const Rigidbody& body) {
+  std::erase_if(bodies, [&](const RegisteredBody& r) { return r.body == &body; });
+}
+
+// The world's physics state, made with its fixed-step hook on first need.
+WorldPhysics& Physics::ForWorld(World& world) {
+  if (WorldPhysics* state = FindState(&world)) return *state;
+  auto state = std::make_shared<WorldPhysics>();
+  world.AddPhaseHook(FramePhase::FixedStep, Delegate<void()>([state] {
+                       if (state) Physics::Step(*state);
+                     }));
+  worlds.push_back({&world, state});
+  return *state;
+}
+
+void Physics::Step(WorldPhysics& state) {
   World* world = World::TryCurrent();
-  const LayerMatrix* matrix = FindMatrix(world);
+  const float step = Time::fixedDeltaTime();
+  for (const RegisteredBody& r : bodies)
+    if (r.world == world && r.body->isActiveAndEnabled()) r.body->Integrate(step, gravity);
+
   // Each solid taking part, its shape worked out once for the step; kept between steps so a
   // steady step allocates nothing.
   static std::vector<Solid> solids;
@@ -167,41 +242,69 @@ void Physics::Step() {
   for (const Registered& r : colliders) {
     Collider& collider = *r.collider;
     if (r.world != world || !collider.isActiveAndEnabled()) continue;
-    Solid solid{&collider, {}, 0.0f, collider.node().layer(), collider.isTrigger, collider.attachedRigidbody() != nullptr};
+    Solid solid{&collider, {}, 0.0f, collider.node().layer(), collider.isTrigger, collider.attachedRigidbody()};
     const Node& node = collider.node();
     if (!collider.WorldShape(node.position(), node.rotation(), solid.shape)) continue;
     solid.reach = solid.shape.kind == ColliderShape::Kind::Sphere ? solid.shape.radius : glm::length(solid.shape.halfExtents);
     solids.push_back(solid);
   }
+  std::vector<Contact>& found = state.found;
+  found.clear();
   for (std::size_t i = 0; i < solids.size(); ++i) {
     for (std::size_t j = i + 1; j < solids.size(); ++j) {
       const Solid& a = solids[i];
       const Solid& b = solids[j];
-      if ((!a.trigger && !b.trigger) || (!a.body && !b.body)) continue;
+      if (!a.body && !b.body) continue;
+      const bool trigger = a.trigger || b.trigger;
+      if (!trigger && a.body == b.body) continue;  // the parts of one body never collide
       if (glm::distance(a.shape.center, b.shape.center) >= a.reach + b.reach) continue;
-      if (LayersIgnored(matrix, a.layer, b.layer) || GetIgnoreCollision(*a.collider, *b.collider)) continue;
+      if (LayersIgnored(&state, a.layer, b.layer) || GetIgnoreCollision(*a.collider, *b.collider)) continue;
       Vector3 direction;
       float distance = 0.0f;
       if (!Penetration(a.shape, b.shape, direction, distance)) continue;
-      // A listener may destroy either party; it stays in memory until the frame ends.
-      if (a.collider->IsAlive() && b.collider->IsAlive()) a.collider->onTriggerStay.Invoke(*b.collider);
-      if (a.collider->IsAlive() && b.collider->IsAlive()) b.collider->onTriggerStay.Invoke(*a.collider);
+      const bool aFirst = a.collider->GetInstanceID() < b.collider->GetInstanceID();
+      const Solid& first = aFirst ? a : b;
+      const Solid& second = aFirst ? b : a;
+      found.push_back({first.collider->GetInstanceID(), second.collider->GetInstanceID(), first.collider,
+                       second.collider, trigger});
     }
   }
+  std::sort(found.begin(), found.end(), [](const Contact& x, const Contact& y) { return x.Before(y); });
+
+  // What changed since the last step: the pairs found, then those no longer touching.
+  std::vector<Report>& reports = state.reports;
+  reports.clear();
+  auto old = state.touching.begin();
+  for (const Contact& contact : found) {
+    while (old != state.touching.end() && old->Before(contact)) ++old;
+    const bool was = old != state.touching.end() && old->Same(contact) && old->trigger == contact.trigger;
+    if (contact.trigger) reports.push_back({contact, was ? ReportKind::Stay : ReportKind::Enter});
+    else if (!was) reports.push_back({contact, ReportKind::CollisionEnter});
+  }
+  auto now = found.begin();
+  for (const Contact& contact : state.touching) {
+    if (!contact.trigger) continue;
+    while (now != found.end() && now->Before(contact)) ++now;
+    if (now == found.end() || !now->Same(contact) || !now->trigger) reports.push_back({contact, ReportKind::Exit});
+  }
+  // Listeners see the new state: a party destroyed by one of them gets its partners' exits
+  // from Remove.
+  state.touching.swap(found);
+  for (std::size_t i = 0; i < reports.size(); ++i) Deliver(reports[i]);
 }
 
 void Physics::IgnoreLayerCollision(int layer1, int layer2, bool ignore) {
   World* world = World::TryCurrent();
   if (!world || !ValidLayer(layer1) || !ValidLayer(layer2)) return;
-  LayerMatrix* matrix = &ForWorld(*world);
+  WorldPhysics& state = ForWorld(*world);
   for (auto [row, column] : {std::pair{layer1, layer2}, std::pair{layer2, layer1}}) {
-    if (ignore) matrix->ignored[row] |= 1u << column;
-    else matrix->ignored[row] &= ~(1u << column);
+    if (ignore) state.ignored[row] |= 1u << column;
+    else state.ignored[row] &= ~(1u << column);
   }
 }
 
 bool Physics::GetIgnoreLayerCollision(int layer1, int layer2) {
-  return LayersIgnored(FindMatrix(World::TryCurrent()), layer1, layer2);
+  return LayersIgnored(FindState(World::TryCurrent()), layer1, layer2);
 }
 
 bool Physics::ComputePenetration(const Collider& a, const Vector3& positionA, const Quaternion& rotationA,
@@ -227,8 +330,21 @@ bool Penetration(const ColliderShape& shapeA, const ColliderShape& shapeB, Vecto
 
 }  // namespace
 
-void Physics::Remove(const Collider& collider) {
-  std::erase_if(colliders, [&](const Registered& r) { return r.collider == &collider; });
+void Physics::Remove(Collider& collider) {
+  const auto it = std::find_if(colliders.begin(), colliders.end(),
+                               [&](const Registered& r) { return r.collider == &collider; });
+  if (it == colliders.end()) return;
+  WorldPhysics* state = FindState(it->world);
+  colliders.erase(it);
+  if (!state) return;
+  std::vector<Collider*> partners;
+  std::erase_if(state->touching, [&](const Contact& c) {
+    if (c.a != &collider && c.b != &collider) return false;
+    if (c.trigger) partners.push_back(c.a == &collider ? c.b : c.a);
+    return true;
+  });
+  for (Collider* partner : partners)
+    if (partner->IsAlive()) Tell(partner->onTriggerExit, collider);
 }
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hitInfo, float maxDistance,

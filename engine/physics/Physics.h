@@ -1,13 +1,16 @@
 #pragma once
 // Physics: ray casts against the colliders of the current world, penetration depths, the
-// settings between colliders and layers, and the fixed step's trigger reports. The pairs
-// whose collisions are ignored are kept with the colliders themselves, so a destroyed
-// collider takes its pairs with it; the layer matrix belongs to the current world.
-// In each fixed step (frame step 3, a FramePhase::FixedStep hook, after FixedUpdate) every
-// overlapping pair of enabled colliders on active nodes, one a trigger and one with a rigid
-// body, not ignored by pair or layer, is reported to both (Collider::onTriggerStay).
+// settings between colliders and layers, and the fixed step. The pairs whose collisions are
+// ignored are kept with the colliders themselves, so a destroyed collider takes its pairs
+// with it; the layer matrix and the touching pairs belong to the current world.
+// Each fixed step (frame step 3, a FramePhase::FixedStep hook, after FixedUpdate) first moves
+// the rigid bodies (Rigidbody.h), in the order they woke, then finds every overlapping pair
+// of enabled colliders on active nodes, not ignored by pair or layer, and reports it to both:
+// a pair with a trigger and a rigid body as trigger enter, stay and exit, a pair of solids
+// with a rigid body as collision enter (Collider.h). Reports go in the order the colliders
+// were made; a pair that stops touching is reported after those still touching.
 // Main thread only.
-// What this stand-in cannot do: simulate; bodies never move and no contact is reported.
+// What this stand-in cannot do: resolve contacts (solids pass through each other).
 #include <limits>
 
 #include "engine/physics/Collider.h"
@@ -15,7 +18,7 @@
 namespace engine {
 
 class World;
-struct LayerMatrix;
+struct WorldPhysics;
 
 enum class QueryTriggerInteraction { UseGlobal, Ignore, Collide };
 
@@ -24,6 +27,8 @@ class Physics {
   static constexpr int DefaultRaycastLayers = ~(1 << 2);  // every layer but "Ignore Raycast"
   // Whether ray casts that say UseGlobal hit triggers.
   static inline bool queriesHitTriggers = true;
+  // What pulls every body that uses gravity, in metres per second squared.
+  static inline Vector3 gravity{0.0f, -9.81f, 0.0f};
 
   // The nearest hit of the ray with an enabled collider on an active node of a layer in
   // layerMask; false for a zero direction, a negative or not-a-number distance, or no hit.
@@ -53,10 +58,13 @@ class Physics {
 
  private:
   friend class Collider;
+  friend class Rigidbody;
   static void Add(Collider& collider);
-  static void Remove(const Collider& collider);
-  static void Step();
-  static LayerMatrix& ForWorld(World& world);
+  static void Remove(Collider& collider);
+  static void AddBody(Rigidbody& body);
+  static void RemoveBody(const Rigidbody& body);
+  static void Step(WorldPhysics& state);
+  static WorldPhysics& ForWorld(World& world);
 };
 
 }  // namespace engine

@@ -17,7 +17,9 @@ void RegisterPhysicsTypes() {
       .Field("radius", &SphereCollider::radius, 0.5f);
   Reflect<Rigidbody>("engine.Rigidbody")
       .Field("isKinematic", &Rigidbody::isKinematic, false)
-      .Field("useGravity", &Rigidbody::useGravity, true);
+      .Field("useGravity", &Rigidbody::useGravity, true)
+      .Field("mass", &Rigidbody::mass, 1.0f)
+      .Field("drag", &Rigidbody::drag, 0.0f);
   Reflect<TerrainCollider>("engine.TerrainCollider")
       .Base<Collider>()
       .Field("resolution", &TerrainCollider::resolution, Vector2Int(2, 2))

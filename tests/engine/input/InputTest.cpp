@@ -125,9 +125,30 @@ TEST_F(InputTest, MouseAxesReadThisFramesMotionAtATenthPerPixel) {
   headless.Step();
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse X"), 3.0f);
   EXPECT_FLOAT_EQ(Input::GetAxis("Mouse Y"), -0.5f);
-  EXPECT_EQ(Input::GetAxis("Horizontal"), 0.0f) << "an axis the engine does not have";
+  EXPECT_EQ(Input::GetAxis("Rudder"), 0.0f) << "an axis the engine does not have";
   headless.Step();
   EXPECT_EQ(Input::GetAxis("Mouse X"), 0.0f) << "the motion lasted its frame";
+}
+
+TEST_F(InputTest, TheMoveAxesAddKeysAndTheLeftStickClampedToOne) {
+  InputScript::Hold(KeyCode::D);
+  InputScript::Hold(KeyCode::UpArrow);
+  InputScript::Hold(KeyCode::S);
+  headless.Step();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f);
+  EXPECT_EQ(Input::GetAxis("Vertical"), 0.0f) << "up and down cancel";
+  InputScript::AttachGamepad("Gamepad", "Gamepad", 3, 0);
+  InputScript::MoveStick(GamepadStick::Left, {0.5f, -0.25f});
+  InputScript::Release(KeyCode::UpArrow);
+  headless.Step();
+  EXPECT_EQ(Input::GetAxis("Horizontal"), 1.0f) << "the key and the stick clamped";
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -1.0f);
+  InputScript::Release(KeyCode::D);
+  InputScript::Release(KeyCode::S);
+  InputScript::Hold(KeyCode::LeftArrow);
+  headless.Step();
+  EXPECT_FLOAT_EQ(Input::GetAxisRaw("Horizontal"), -0.5f);
+  EXPECT_FLOAT_EQ(Input::GetAxis("Vertical"), -0.25f);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "puzzles/scarecrows/BinocularsFitter.h"
 #include "puzzles/scarecrows/Scarecrow.h"
 #include "puzzles/scarecrows/ScarecrowPuzzleController.h"
+#include "puzzles/scarecrows/SelectScarecrowPuzzleLogic.h"
 #include "tests/puzzles/CloseUpFixture.h"
 
 namespace Roadmoor::testing {
@@ -206,6 +207,15 @@ TEST_F(ScarecrowTest, AMissingCrankOrTooFewScarecrowsAreLoggedAndNothingTurns) {
   Frames(1.0);
 }
 
+TEST_F(ScarecrowTest, ACrankWithoutItsRotateOrStopIsLoggedAndStillTurns) {
+  crank->_interactions = {Roadmoor::Interaction("Stop")};
+  Field();
+  ScarecrowPuzzleController& p = Puzzle();
+  EXPECT_EQ(world.log().Matching("no interaction \"Rotate\"").size(), 1u);
+  EXPECT_TRUE(world.log().Matching("\"Stop\"").empty());
+  EXPECT_TRUE(p.isSpinning);
+}
+
 TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEnding) {
   auto& cameras = world.CreateWith<CameraManager>("Cameras");
   GameManager::Instance()->cameraManager = &cameras;
@@ -239,6 +249,56 @@ TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEndin
     for (Scarecrow* s : scarecrows) engine::Object::DestroyImmediate(&s->node());
     engine::Object::DestroyImmediate(&player);
     crank->onClicked.RemoveAllListeners();
+  }
+}
+
+TEST_F(ScarecrowTest, ASkipWithRenderTexturesPutsTheFieldCameraAwayAndGivesTheViewBack) {
+  auto& cameras = world.CreateWith<CameraManager>("Cameras");
+  GameManager::Instance()->cameraManager = &cameras;
+  const auto registered = [&](const char* name) {
+    engine::Node& node = world.CreateNode(name);
+    node.SetActive(false);
+    auto& camera = node.AddComponent<RegisteredCamera>();
+    camera.self = &node.AddComponent<engine::Camera>();
+    node.SetActive(true);
+    return &camera;
+  };
+  RegisteredCamera* player = registered("Player Camera");
+  registered("Player Camera RenderTexture");
+  cameras.SetMainCamera(player, true);
+  engine::Camera& field = world.CreateNode("FieldCamera").AddComponent<engine::Camera>();
+  Field();
+  ScarecrowPuzzleController& p = Puzzle();
+  p.windmillCameraRT = &field;
+  p.ShowScareCrowPuzzle(SplitViewRenderMethod::RenderTextures);
+  ASSERT_NE(cameras.RegisteredMainCamera(), player);
+  EXPECT_TRUE(field.node().activeSelf());
+  p.FastForwardPuzzle();
+  EXPECT_EQ(cameras.RegisteredMainCamera(), player) << "popped back to the player's view";
+  EXPECT_FALSE(field.node().activeSelf());
+  EXPECT_FALSE(p.active);
+}
+
+TEST_F(ScarecrowTest, FiveSecondsAfterCreationTheThirdLogicWakesOrOneErrorSaysThereIsNone) {
+  world.world().SetHeadlessStep(FRAME);
+  for (const std::size_t count : {std::size_t{3}, std::size_t{2}}) {
+    SCOPED_TRACE(count);
+    world.log().Clear();
+    std::vector<engine::Ref<RegisteredPuzzleSystem>> logics;
+    for (std::size_t i = 0; i < count; ++i) {
+      engine::Node& node = world.CreateNode(fmt::format("Logic{}{}", count, i));
+      node.SetActive(false);
+      logics.emplace_back(&node.AddComponent<ScarecrowPuzzleController>());
+    }
+    engine::Node& selector = world.CreateNode("Selector");
+    selector.SetActive(false);
+    selector.AddComponent<SelectScarecrowPuzzleLogic>().puzzles = logics;
+    selector.SetActive(true);
+    for (int i = 0; i < 49; ++i) world.Step();
+    EXPECT_FALSE(logics.back()->node().activeSelf()) << "not before 5 s";
+    for (int i = 0; i < 3; ++i) world.Step();
+    EXPECT_EQ(logics.back()->node().activeSelf(), count == 3);
+    EXPECT_EQ(world.log().Matching("no third puzzle").size(), count == 3 ? 0u : 1u);
   }
 }
 
