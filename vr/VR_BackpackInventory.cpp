@@ -32,10 +32,19 @@ void VR_BackpackInventory::OnDisable() {
 void VR_BackpackInventory::Start() {
   VR_BaseBackpack::Start();
   if (auto* big = bigSlot.Get()) big->grabbed.Add({this, &VR_BackpackInventory::AddToBackpack});
+  trigger_ = GetComponent<engine::Collider>();
+  if (auto* trigger = trigger_.Get()) {
+    trigger->onTriggerEnter.Add({this, &VR_BackpackInventory::OnTriggerEnter});
+    trigger->onTriggerExit.Add({this, &VR_BackpackInventory::OnTriggerExit});
+  }
 }
 
 void VR_BackpackInventory::OnDestroy() {
   if (auto* big = bigSlot.Get()) big->grabbed.Remove({this, &VR_BackpackInventory::AddToBackpack});
+  if (auto* trigger = trigger_.Get()) {
+    trigger->onTriggerEnter.Remove({this, &VR_BackpackInventory::OnTriggerEnter});
+    trigger->onTriggerExit.Remove({this, &VR_BackpackInventory::OnTriggerExit});
+  }
 }
 
 void VR_BackpackInventory::OnTriggerEnter(engine::Collider& other) {

@@ -3,7 +3,7 @@
 // backpack. A hand's hover collider (VR_HandInventoryHover) entering its trigger opens it
 // for that hand unless another hand hovers already; when the last hand leaves it closes,
 // showing the big socket when that hand holds an item to store. What the big socket takes
-// goes into the first free item socket.
+// goes into the first free item socket. The trigger is the collider on the backpack's node.
 #include <vector>
 
 #include "engine/core/Ref.h"
@@ -37,6 +37,9 @@ class VR_BackpackInventory : public VR_BaseBackpack {
   void Start() override;
   void OnDisable() override;
   void OnDestroy() override;
+
+ private:
+  engine::Ref<engine::Collider> trigger_;
 };
 
 }  // namespace Roadmoor

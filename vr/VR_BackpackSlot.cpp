@@ -21,6 +21,18 @@ void VR_BackpackSlot::Start() {
   const auto keys = uIAnimationCurve.keys();
   if (!keys.empty()) curvesLastKeyframe = keys.back();
   timer = curvesLastKeyframe.time;
+  trigger_ = GetComponent<engine::Collider>();
+  if (auto* trigger = trigger_.Get()) {
+    trigger->onTriggerEnter.Add({this, &VR_BackpackSlot::OnTriggerEnter});
+    trigger->onTriggerExit.Add({this, &VR_BackpackSlot::OnTriggerExit});
+  }
+}
+
+void VR_BackpackSlot::OnDestroy() {
+  if (auto* trigger = trigger_.Get()) {
+    trigger->onTriggerEnter.Remove({this, &VR_BackpackSlot::OnTriggerEnter});
+    trigger->onTriggerExit.Remove({this, &VR_BackpackSlot::OnTriggerExit});
+  }
 }
 
 void VR_BackpackSlot::HandleRingColorAndScale(const VR_InventorySlotActivator& hand, VR_BackpackSlot& slot) {

@@ -9,6 +9,8 @@
 //   slot empty, hand holds another item          red, retracts
 // Only a hand hovering no other slot changes the ring; when the last hand leaves, the ring
 // takes its start colour and retracts, and the hand's next hovered slot answers it.
+// The trigger is the collider on the slot's node; a hand is the activator on the entering
+// collider's node or above it.
 #include <vector>
 
 #include "engine/anim/AnimationCurve.h"
@@ -54,9 +56,12 @@ class VR_BackpackSlot : public engine::Component {
 
  protected:
   void Start() override;
+  void OnDestroy() override;
 
  private:
   void SetSnapPointsActive(bool active);
+
+  engine::Ref<engine::Collider> trigger_;
 };
 
 }  // namespace Roadmoor

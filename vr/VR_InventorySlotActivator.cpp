@@ -2,6 +2,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "vr/VR_BackpackSlot.h"
 
@@ -45,7 +46,12 @@ void VR_InventorySlotActivator::AttachItemToInventorySlot() {
   itemInitialScale = itemNode.localScale();
   itemNode.SetParent(&slot->node(), false);
   itemNode.SetLocalPosition(engine::Vector3{0.0f});
-  if (auto* body = itemNode.GetComponent<engine::Rigidbody>()) body->useGravity = false;
+  if (auto* body = itemNode.GetComponent<engine::Rigidbody>()) {
+    body->useGravity = false;
+    body->velocity = engine::Vector3{0.0f};
+    body->angularVelocity = engine::Vector3{engine::Time::deltaTime() * 30.0f, 0.0f, 0.0f};
+    body->constraints = engine::RigidbodyConstraints::FreezePosition;
+  }
 }
 
 void VR_InventorySlotActivator::DetachItemToInventorySlot() {
@@ -54,6 +60,7 @@ void VR_InventorySlotActivator::DetachItemToInventorySlot() {
   if (!stored) return;
   engine::Node& itemNode = stored->node();
   engine::Log::Warning("Grabbed " + itemNode.name() + " from slot " + slot->node().name(), this);
+  if (auto* body = itemNode.GetComponent<engine::Rigidbody>()) body->constraints = engine::RigidbodyConstraints::None;
   itemNode.SetParent(nullptr);
   itemNode.SetLocalScale(itemInitialScale);
   slot->item = nullptr;

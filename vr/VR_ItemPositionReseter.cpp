@@ -15,6 +15,8 @@ void VR_ItemPositionReseter::Start() {
   initialRotation = item.localRotation();
   initialScale = item.localScale();
   grabbable_ = GetComponent<engine::xr::hands::Grabbable>();
+  collider_ = GetComponent<engine::Collider>();
+  if (auto* collider = collider_.Get()) collider->onCollisionEnter.Add({this, &VR_ItemPositionReseter::OnCollisionEnter});
   if (!backpackCollector) {
     engine::World::Current().ForEachComponent([this](engine::Component& c) {
       if (!backpackCollector)
@@ -24,6 +26,11 @@ void VR_ItemPositionReseter::Start() {
 }
 
 void VR_ItemPositionReseter::OnEnable() { QueueResetPosition(); }
+
+void VR_ItemPositionReseter::OnDestroy() {
+  if (auto* collider = collider_.Get())
+    collider->onCollisionEnter.Remove({this, &VR_ItemPositionReseter::OnCollisionEnter});
+}
 
 void VR_ItemPositionReseter::OnCollisionEnter(engine::Collider& /*other*/) { QueueResetPosition(); }
 
@@ -47,6 +54,7 @@ engine::Routine VR_ItemPositionReseter::ResetPosition() {
       item.SetLocalPosition(initialPosition);
       item.SetLocalRotation(initialRotation);
       item.SetLocalScale(initialScale);
+      if (auto* body = GetComponent<engine::Rigidbody>()) body->velocity = engine::Vector3{0.0f};
     }
   } else if (auto* collector = backpackCollector.Get(); collector && !grabbable->IsInSocket()) {
     collector->StoreOnFirstEmptySlot(GetComponent<engine::xr::hands::SocketFilter>());

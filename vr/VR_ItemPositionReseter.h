@@ -2,8 +2,9 @@
 // VR_ItemPositionReseter: brings an item the player dropped back after delayToReposition
 // seconds of scaled time, the wait starting again when it is enabled and at each of its
 // collisions. An item never stored goes back to its local pose at start when it lies more
-// than RESET_DISTANCE from there and no hand holds it; an item stored once goes into the
-// backpack again when it sits in no socket. Without its grabbable, nothing happens.
+// than RESET_DISTANCE from there and no hand holds it, its rigid body stopped; an item
+// stored once goes into the backpack again when it sits in no socket. Without its
+// grabbable, nothing happens. Its collisions are those of the collider on its node.
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -40,11 +41,13 @@ class VR_ItemPositionReseter : public engine::Component {
  protected:
   void Start() override;
   void OnEnable() override;
+  void OnDestroy() override;
 
  private:
   engine::Routine ResetPosition();
 
   engine::Ref<engine::xr::hands::Grabbable> grabbable_;
+  engine::Ref<engine::Collider> collider_;
   engine::Vector3 initialPosition{0.0f};
   engine::Quaternion initialRotation = engine::QuaternionIdentity();
   engine::Vector3 initialScale{1.0f};

@@ -10,6 +10,15 @@
 
 namespace Roadmoor {
 
+void VR_TossedItemCollector::Start() {
+  trigger_ = GetComponent<engine::Collider>();
+  if (auto* trigger = trigger_.Get()) trigger->onTriggerEnter.Add({this, &VR_TossedItemCollector::OnTriggerEnter});
+}
+
+void VR_TossedItemCollector::OnDestroy() {
+  if (auto* trigger = trigger_.Get()) trigger->onTriggerEnter.Remove({this, &VR_TossedItemCollector::OnTriggerEnter});
+}
+
 void VR_TossedItemCollector::OnTriggerEnter(engine::Collider& other) {
   auto* filter = other.GetComponent<engine::xr::hands::SocketFilter>();
   if (filter && filter->HasKind(engine::xr::hands::ItemKind::Item)) StoreOnFirstEmptySlot(filter);

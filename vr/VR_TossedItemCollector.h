@@ -2,6 +2,7 @@
 // VR_TossedItemCollector: the volume of the backpack into which items are tossed. An item of
 // the kind Item entering its trigger is stored in the backpack's first free item socket;
 // the narrative's inventory step, the big socket and an item coming back store through it too.
+// The trigger is the collider on its node.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -25,6 +26,13 @@ class VR_TossedItemCollector : public engine::Component {
   // every socket is full.
   void StoreOnFirstEmptySlot(engine::xr::hands::SocketFilter* item);
   void OnTriggerEnter(engine::Collider& other);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  engine::Ref<engine::Collider> trigger_;
 };
 
 }  // namespace Roadmoor

@@ -29,7 +29,8 @@ using engine::xr::hands::SocketFilter;
 using State = VR_BaseBackpack::InventoryState;
 
 // A backpack of three item sockets under "Slots" (its first child, also the scaler, at
-// scale 2), a big socket with one child, a collector, and two hands with hover colliders.
+// scale 2), a big socket with one child, a collector, a trigger of 1 m around the origin,
+// and hands with hover colliders made 10 m away.
 class BackpackTest : public ::testing::Test {
  protected:
   BackpackTest() {
@@ -45,6 +46,7 @@ class BackpackTest : public ::testing::Test {
     bigChild = &world.CreateNode("Glow", &big);
     bigSlot = &big.AddComponent<Socket>();
     collector = &world.CreateWith<VR_TossedItemCollector>("Collector");
+    root.AddComponent<engine::BoxCollider>().isTrigger = true;
     backpack = &engine::testing::AddBeforeWaking<VR_BackpackInventory>(root, [&](VR_BackpackInventory& b) {
       b.bigSlot = bigSlot;
       b.inventoryScaler = &slots;
@@ -60,6 +62,7 @@ class BackpackTest : public ::testing::Test {
   };
   Hand MakeHand(const std::string& name) {
     auto& grabber = world.CreateWith<HandGrabber>(name);
+    grabber.node().SetLocalPosition(Vector3{10.0f, 0.0f, 0.0f});
     engine::Node& hover = world.CreateNode(name + "Hover", &grabber.node());
     hover.AddComponent<VR_HandInventoryHover>().handGrabber = &grabber;
     return {&grabber, &hover.AddComponent<engine::SphereCollider>()};
@@ -156,6 +159,20 @@ TEST_F(BackpackTest, HandsOpenTheSocketsForWhatTheyHoldAndTheLastToLeaveClosesTh
   EXPECT_EQ(backpack->bigSlotState, State::Opening);
 }
 
+TEST_F(BackpackTest, AHandMovingThroughTheTriggerOpensAndClosesTheSockets) {
+  const Hand left = MakeHand("Left");
+  left.collider->node().AddComponent<engine::Rigidbody>().isKinematic = true;
+  world.Step();
+  left.grabber->node().SetLocalPosition(Vector3{0.0f});
+  world.StepSeconds(0.5);
+  EXPECT_EQ(backpack->inventoryState, State::Opened);
+  EXPECT_EQ(backpack->handsHoveringInventory.size(), 1u);
+  left.grabber->node().SetLocalPosition(Vector3{10.0f, 0.0f, 0.0f});
+  world.StepSeconds(0.1);
+  EXPECT_EQ(backpack->inventoryState, State::Closing);
+  EXPECT_TRUE(backpack->handsHoveringInventory.empty());
+}
+
 TEST_F(BackpackTest, AnItemDroppedIntoTheBigSocketGoesIntoAnItemSocket) {
   const Hand left = MakeHand("Left");
   Grabbable& lighter = Item("Lighter", ItemKind::Item);
@@ -205,16 +222,22 @@ TEST_F(ItemReturnTest, ADroppedItemComesBackAfterFiveSecondsWhenFarAndNotHeld) {
   }
 }
 
-TEST_F(ItemReturnTest, EachCollisionRestartsTheWait) {
+TEST_F(ItemReturnTest, EachCollisionRestartsTheWaitAndTheReturnStopsTheBody) {
+  auto& body = item->node().AddComponent<engine::Rigidbody>();
+  body.useGravity = false;
+  engine::Node& floor = world.CreateNode("Floor");
+  floor.SetLocalPosition(Vector3{5.0f, 0.0f, 0.0f});
+  floor.AddComponent<engine::BoxCollider>();
   item->node().SetLocalPosition(Vector3{1.0f, 0.0f, 0.0f});
   reseter->QueueResetPosition();
   world.StepSeconds(3.0);
-  engine::Collider& floor = world.CreateWith<engine::BoxCollider>("Floor");
-  reseter->OnCollisionEnter(floor);
+  floor.SetLocalPosition(Vector3{1.0f, 0.0f, 0.0f});  // the item hits the floor
   world.StepSeconds(3.0);
   EXPECT_FLOAT_EQ(item->node().localPosition().x, 1.0f);
+  body.velocity = Vector3{0.0f, 0.01f, 0.0f};
   world.StepSeconds(2.1);
   EXPECT_FLOAT_EQ(item->node().localPosition().x, 0.0f);
+  EXPECT_EQ(body.velocity, Vector3{0.0f});
 }
 
 TEST_F(ItemReturnTest, AnItemStoredOnceReturnsIntoTheBackpackNotToItsStart) {
