@@ -9,8 +9,12 @@
 #include "engine/testing/HeadlessWorld.h"
 #include "engine/xr/hands/Grabbable.h"
 #include "engine/xr/hands/HandGrabber.h"
+#include "engine/xr/hands/PlayerController.h"
 #include "engine/xr/hands/Socket.h"
 #include "engine/xr/hands/SocketFilter.h"
+#include "vr/BackpackInteractable.h"
+#include "vr/OXRInteractionContext.h"
+#include "vr/OXR_Rig.h"
 #include "vr/VR_BackpackInventory.h"
 #include "vr/VR_HandInventoryHover.h"
 #include "vr/VR_ItemPositionReseter.h"
@@ -185,6 +189,32 @@ TEST_F(BackpackTest, AnItemDroppedIntoTheBigSocketGoesIntoAnItemSocket) {
   EXPECT_FALSE(left.grabber->IsGrabbing());
   EXPECT_EQ(backpack->bigSlotState, State::Closing);
   EXPECT_EQ(backpack->inventoryState, State::Opening) << "the hand still hovers";
+}
+
+TEST_F(BackpackTest, AClickWithTheHandsContextStoresTheItemOfTheClickingHand) {
+  auto& clicked = world.CreateWith<BackpackInteractable>("BackpackButton");
+  OXRInteractionContext context;
+  EXPECT_FALSE(clicked.HandleOnClickWithOXRContext(&context)) << "no hands player";
+  auto& player = world.CreateWith<engine::xr::hands::PlayerController>("Player");
+  const Hand right = MakeHand("Right");
+  player.rightHandGrabber = right.grabber;
+  auto& pointer = world.CreateWith<engine::xr::hands::UIPointer>("RightPointer");
+  pointer.handSide = engine::xr::hands::HandSide::Right;
+  context.uiPointer = &pointer;
+  auto& rig = world.CreateWith<OXR_Rig>("Rig");
+  rig.backpack = backpack;
+  OXR_Rig::staticRig = &rig;
+
+  EXPECT_FALSE(clicked.HandleOnClickWithOXRContext(&context)) << "an empty hand";
+  Grabbable& tool = Item("Wrench", static_cast<ItemKind>(2));
+  right.grabber->Grab(tool);
+  EXPECT_FALSE(clicked.HandleOnClickWithOXRContext(&context)) << "not of the kind Item";
+  Grabbable& lighter = Item("Lighter", ItemKind::Item);
+  right.grabber->Grab(lighter);
+  EXPECT_TRUE(clicked.HandleOnClickWithOXRContext(&context));
+  EXPECT_FALSE(right.grabber->IsGrabbing());
+  EXPECT_EQ(sockets[0]->GrabbedTarget(), &lighter);
+  OXR_Rig::staticRig = nullptr;
 }
 
 // An item lying at the origin; the collector is found at start.
