@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "app/DemoBackpack.h"
 #include "app/DemoHands.h"
 #include "app/GameTypes.h"
 #include "app/Legend.h"
@@ -131,6 +132,7 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
 
   Transcript transcript(transcriptFile.get());
   DemoHands hands;
+  DemoBackpack backpack;
   // Each save record written is something the player sees the game do.
   WatchedFileSystem files([&](const engine::Path& written) { transcript.NoteSaved(written); });
   engine::ApplicationConfig config;
@@ -205,6 +207,7 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
     world.Frame();
     transcript.Observe(frame);
     hands.AfterFrame(frame, transcript);
+    backpack.AfterFrame(frame, transcript);
     if (presenter) {
       if (lookAgain) presenter->SetLegend(Legend());
       presenter->Present();

@@ -22,6 +22,10 @@
 #include "narrative_nodes/InteractableNarrativeNode.h"
 #include "narrative_nodes/InteractableStateNarrativeNode.h"
 #include "narrative_nodes/InteractableValueNarrativeNode.h"
+#include "narrative_nodes/InventoryAddNode.h"
+#include "narrative_nodes/InventoryItemToggleNode.h"
+#include "narrative_nodes/InventoryRemoveNode.h"
+#include "narrative_nodes/InventoryRequestNode.h"
 #include "narrative_nodes/NodeLibrary.h"
 #include "narrative_nodes/PostEffectNarrativeNodes.h"
 #include "narrative_nodes/PuzzleStartNode.h"
@@ -166,6 +170,16 @@ void RegisterInteractableNodeTypes() {
       .Field<bool>("rememberEvent", &EventWaitNode::rememberEvent, true);
 }
 
+void RegisterInventoryNodeTypes() {
+  using engine::graph::NodeTypes;
+  NodeTypes::Register<InventoryAddNode>("Roadmoor.InventoryAddNode", NodeLibraryInfo("InventoryAddNode"));
+  NodeTypes::Register<InventoryRemoveNode>("Roadmoor.InventoryRemoveNode", NodeLibraryInfo("InventoryRemoveNode"));
+  NodeTypes::Register<InventoryItemToggleNode>("Roadmoor.InventoryItemToggleNode",
+                                               NodeLibraryInfo("InventoryItemToggleNode"));
+  NodeTypes::Register<InventoryRequestNode>("Roadmoor.InventoryRequestNode", NodeLibraryInfo("InventoryRequestNode"))
+      .Field("requestAction", &InventoryRequestNode::requestAction, std::string("Show to Driver"));
+}
+
 }  // namespace
 
 void RegisterNarrativeNodeTypes() {
@@ -173,6 +187,7 @@ void RegisterNarrativeNodeTypes() {
   RegisterCarNodeTypes();
   RegisterCameraNodeTypes();
   RegisterInteractableNodeTypes();
+  RegisterInventoryNodeTypes();
   NodeTypes::Register<PuzzleStartNode>("Roadmoor.PuzzleStartNode", NodeLibraryInfo("PuzzleStartNode"))
       .Field<DynamicNarrativeEventList>("eventList", &PuzzleStartNode::eventList);
   NodeTypes::Register<UnlockAchievementNode>("Roadmoor.UnlockAchievementNode",

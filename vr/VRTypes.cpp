@@ -35,6 +35,14 @@
 #include "vr/OXR_TransformToSpace.h"
 #include "vr/TriggerIntersector.h"
 #include "vr/VR_BackpackInventory.h"
+#include "vr/VR_BackpackInventoryVariant.h"
+#include "vr/VR_BackpackSlot.h"
+#include "vr/VR_BaseBackpack.h"
+#include "vr/VR_HandInventoryHover.h"
+#include "vr/VR_InventorySlotActivator.h"
+#include "vr/VR_ItemPositionReseter.h"
+#include "vr/VR_StoredItemUpdater.h"
+#include "vr/VR_TossedItemCollector.h"
 #include "vr/VR_BodyIK.h"
 #include "framework/references/ReflectHierarchyReference.h"
 #include "vr/OXR_EventSystem.h"
@@ -60,6 +68,38 @@
 #include "vr/XRForceMode.h"
 
 namespace Roadmoor::VR {
+
+namespace {
+
+void RegisterBackpackTypes() {
+  using State = VR_BaseBackpack::InventoryState;
+  engine::RegisterEnum<State>("Roadmoor.VR_BaseBackpack.InventoryState",
+                              {{"Opening", State::Opening}, {"Closing", State::Closing},
+                               {"Closed", State::Closed}, {"Opened", State::Opened}});
+  engine::Reflect<VR_BaseBackpack>("Roadmoor.VR_BaseBackpack")
+      .Field("bigSlot", &VR_BaseBackpack::bigSlot)
+      .Field("bigSlotScaleTimer", &VR_BaseBackpack::bigSlotScaleTimer, 0.4f)
+      .Field("inventoryScaler", &VR_BaseBackpack::inventoryScaler)
+      .Field("inventoryScaleTimer", &VR_BaseBackpack::inventoryScaleTimer, 0.4f);
+  engine::Reflect<VR_BackpackInventory>("Roadmoor.VR_BackpackInventory")
+      .Base<VR_BaseBackpack>()
+      .Field("itemCollector", &VR_BackpackInventory::itemCollector);
+  engine::Reflect<VR_BackpackInventoryVariant>("Roadmoor.VR_BackpackInventoryVariant").Base<VR_BaseBackpack>();
+  engine::Reflect<VR_TossedItemCollector>("Roadmoor.VR_TossedItemCollector")
+      .Field("backpackInventory", &VR_TossedItemCollector::backpackInventory);
+  engine::Reflect<VR_StoredItemUpdater>("Roadmoor.VR_StoredItemUpdater");
+  engine::Reflect<VR_ItemPositionReseter>("Roadmoor.VR_ItemPositionReseter")
+      .Field("delayToReposition", &VR_ItemPositionReseter::delayToReposition, 5.0f)
+      .Field("backpackCollector", &VR_ItemPositionReseter::backpackCollector);
+  engine::Reflect<VR_HandInventoryHover>("Roadmoor.VR_HandInventoryHover")
+      .Field("handGrabber", &VR_HandInventoryHover::handGrabber);
+  engine::Reflect<VR_BackpackSlot>("Roadmoor.VR_BackpackSlot")
+      .Field("uIDisplay", &VR_BackpackSlot::uIDisplay)
+      .Field("uIAnimationCurve", &VR_BackpackSlot::uIAnimationCurve);
+  engine::Reflect<VR_InventorySlotActivator>("Roadmoor.VR_InventorySlotActivator");
+}
+
+}  // namespace
 
 void RegisterVRTypes() {
   using Cindervale::XRForceMode;
@@ -129,7 +169,7 @@ void RegisterVRTypes() {
   engine::Reflect<VR_RigCollisionChanger>("Roadmoor.VR_RigCollisionChanger");
   engine::Reflect<VR_RotationSnapper>("Roadmoor.VR_RotationSnapper");
   engine::Reflect<VR_RigPositionReseter>("Roadmoor.VR_RigPositionReseter");
-  engine::Reflect<VR_BackpackInventory>("Roadmoor.VR_BackpackInventory");
+  RegisterBackpackTypes();
   engine::Reflect<OXR_CurvedCanvasLaserPointer_ImpulseConfig>("Roadmoor.VR.OXR_CurvedCanvasLaserPointer_ImpulseConfig");
   engine::Reflect<CurvedCanvasLaserBeam>("Roadmoor.VR.CurvedCanvasLaserBeam");
   engine::Reflect<RayInteractionHandlerBase>("Roadmoor.VR.RayInteractionHandlerBase")

@@ -4,7 +4,10 @@
 #include "engine/xr/HeadsetColorSpace.h"
 #include "engine/xr/TrackedHand.h"
 #include "engine/xr/TrackedPoseDriver.h"
+#include "engine/xr/hands/Grabbable.h"
 #include "engine/xr/hands/PlayerController.h"
+#include "engine/xr/hands/Socket.h"
+#include "engine/xr/hands/SocketFilter.h"
 #include "engine/xr/hands/UIInputModule.h"
 #include "engine/xr/hands/UIPointer.h"
 #include "engine/xr/interaction/ActionBasedController.h"
@@ -39,6 +42,12 @@ void RegisterXRTypes() {
       .Field("pointers", &hands::UIInputModule::pointers)
       .Field("canvases", &hands::UIInputModule::canvases);
   Reflect<hands::HandGrabber>("engine.xr.hands.HandGrabber");
+  Reflect<hands::Grabbable>("engine.xr.hands.Grabbable");
+  Reflect<hands::Socket>("engine.xr.hands.Socket");
+  using hands::ItemKind;
+  RegisterEnum<ItemKind>("engine.xr.hands.ItemKind", {{"None", ItemKind::None}, {"Item", ItemKind::Item}});
+  Reflect<hands::SocketFilter>("engine.xr.hands.SocketFilter")
+      .Field("socketType", &hands::SocketFilter::socketType, ItemKind::None);
   Reflect<hands::PlayerController>("engine.xr.hands.PlayerController")
       .Field("leftHandGrabber", &hands::PlayerController::leftHandGrabber)
       .Field("rightHandGrabber", &hands::PlayerController::rightHandGrabber);

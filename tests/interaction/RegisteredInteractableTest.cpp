@@ -363,11 +363,25 @@ TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAFlatClickWhileItMay)
 
   backpack.DisableInteraction("Open");
   backpack.HandleClick();
-  VR::OXR::enabled = true;
-  backpack.EnableInteraction("Open");
-  backpack.HandleClick();
-  EXPECT_FALSE(ui->IsPushPending());
+  EXPECT_FALSE(ui->IsPushPending()) << "not while it may not open the inventory";
   EXPECT_EQ(ui->ScreenHistory().Screens.size(), 1u);
+}
+
+TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAClickInVRToo) {
+  auto item = std::make_shared<InventoryItem>();
+  ui->menuOpenerItem = item;
+  engine::Node& screen = world.CreateNode("Inventory");
+  screen.SetActive(false);
+  ui->inventoryController = &screen.AddComponent<InventoryUIController>();
+  auto& backpack = Window([&](RegisteredInteractable& w) {
+    w._inventoryItem = item;
+    w._inventoryInteractionName = "Open";
+  });
+  VR::OXR::enabled = true;
+  backpack.HandleClick();
+  EXPECT_TRUE(ui->IsPushPending());
+  world.Step(2);
+  EXPECT_EQ(ui->TopMenu(), ui->inventoryController.Get());
 }
 
 // ----- hover, distance, enabling -----

@@ -1,13 +1,12 @@
 #pragma once
-// PlayerController, HandGrabber: the physics-hands toolkit's player and its two hands'
-// grabbers. The player controller most recently awake (and still alive) is the instance.
-// What this stand-in cannot do: move the player or grab.
+// PlayerController: the physics-hands toolkit's player and its two hands' grabbers. The
+// player controller most recently awake (and still alive) is the instance.
+// What this stand-in cannot do: move the player.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "engine/xr/hands/HandGrabber.h"
 
 namespace engine::xr::hands {
-
-class HandGrabber : public Component {};
 
 class PlayerController : public Component {
  public:

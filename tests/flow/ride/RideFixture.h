@@ -23,6 +23,7 @@
 #include "engine/ui/UITypes.h"
 #include "engine/video/VideoPlayer.h"
 #include "engine/video/VideoTypes.h"
+#include "engine/xr/XRTypes.h"
 #include "flow/GameConfig.h"
 #include "flow/GameManager.h"
 #include "flow/RideRootTypes.h"
@@ -81,6 +82,7 @@ inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
   engine::RegisterRenderTypes();
   engine::RegisterPhysicsTypes();  // the VR proxies' colliders
+  engine::xr::RegisterXRTypes();   // the demo ride's grabbable lighter
   engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
