@@ -55,8 +55,8 @@
 
 namespace {
 
-// The ride's script, under the content folder: "Scripts/Ride1.script" plays ride 1.
-constexpr const char* RIDE_SCRIPT = "Scripts/Demo.script";
+// The ride's script, under the content folder.
+constexpr const char* RIDE_SCRIPT = "Scripts/Ride1.script";
 
 constexpr int INTERACTABLES = 300;
 constexpr int EVENT_WAITS = 500;
