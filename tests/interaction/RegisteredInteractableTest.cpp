@@ -20,7 +20,21 @@ using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 using Mode = RegisteredInteractable::LookAtMode;
 
-class Interactables : public InteractableRide {};
+class Interactables : public InteractableRide {
+ protected:
+  // An interactable that opens the inventory screen, with the screen it opens.
+  RegisteredInteractable& InventoryOpener() {
+    auto item = std::make_shared<InventoryItem>();
+    ui->menuOpenerItem = item;
+    engine::Node& screen = world.CreateNode("Inventory");
+    screen.SetActive(false);
+    ui->inventoryController = &screen.AddComponent<InventoryUIController>();
+    return Window([&](RegisteredInteractable& w) {
+      w._inventoryItem = item;
+      w._inventoryInteractionName = "Open";
+    });
+  }
+};
 
 std::vector<std::string> Names(const std::vector<Interaction*>& list) {
   std::vector<std::string> names;
@@ -345,15 +359,7 @@ TEST_F(Interactables, APickupWhoseInventoryInteractionWasNotFoundSwitchesOffAtOn
 }
 
 TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAFlatClickWhileItMay) {
-  auto item = std::make_shared<InventoryItem>();
-  ui->menuOpenerItem = item;
-  engine::Node& screen = world.CreateNode("Inventory");
-  screen.SetActive(false);
-  ui->inventoryController = &screen.AddComponent<InventoryUIController>();
-  auto& backpack = Window([&](RegisteredInteractable& w) {
-    w._inventoryItem = item;
-    w._inventoryInteractionName = "Open";
-  });
+  RegisteredInteractable& backpack = InventoryOpener();
   ASSERT_TRUE(backpack.canOpenInventory());
   backpack.HandleClick();
   EXPECT_TRUE(ui->IsPushPending()) << "the inventory is on its way";
@@ -368,15 +374,7 @@ TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAFlatClickWhileItMay)
 }
 
 TEST_F(Interactables, TheInventoryOpenerOpensTheInventoryOnAClickInVRToo) {
-  auto item = std::make_shared<InventoryItem>();
-  ui->menuOpenerItem = item;
-  engine::Node& screen = world.CreateNode("Inventory");
-  screen.SetActive(false);
-  ui->inventoryController = &screen.AddComponent<InventoryUIController>();
-  auto& backpack = Window([&](RegisteredInteractable& w) {
-    w._inventoryItem = item;
-    w._inventoryInteractionName = "Open";
-  });
+  RegisteredInteractable& backpack = InventoryOpener();
   VR::OXR::enabled = true;
   backpack.HandleClick();
   EXPECT_TRUE(ui->IsPushPending());
