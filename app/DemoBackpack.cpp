@@ -1,5 +1,8 @@
 #include "app/DemoBackpack.h"
 
+#include <string>
+#include <utility>
+
 #include "app/Transcript.h"
 #include "engine/core/Node.h"
 #include "engine/xr/hands/Grabbable.h"
@@ -13,29 +16,28 @@ namespace roadmoor::app {
 
 namespace {
 
-// The lighter held by the backpack's first socket, once it is straightened.
-bool DemoLighterStored() {
+// The name of the ride's item held by the backpack's first socket once it is straightened;
+// empty before.
+std::string StoredItemName() {
   auto* rig = Roadmoor::VR::OXR_Rig::staticRig.Get();
   auto* backpack = rig ? rig->backpack.Get() : nullptr;
-  if (!backpack || backpack->itemSlots.empty() || !backpack->itemSlots.front()) return false;
+  if (!backpack || backpack->itemSlots.empty() || !backpack->itemSlots.front()) return {};
   const auto* held = backpack->itemSlots.front()->GrabbedTarget();
-  const auto* lighter = held ? held->node().GetComponentInChildren<Roadmoor::RegisteredInteractable>(true) : nullptr;
-  return lighter && lighter->node().name() == "Lighter" && lighter->node().localScale() == engine::Vector3{1.0f} &&
-         lighter->node().localRotation() == engine::QuaternionIdentity();
+  const auto* item = held ? held->node().GetComponentInChildren<Roadmoor::RegisteredInteractable>(true) : nullptr;
+  if (!item || item->node().localScale() != engine::Vector3{1.0f} ||
+      item->node().localRotation() != engine::QuaternionIdentity())
+    return {};
+  return item->node().name();
 }
 
 }  // namespace
 
 void DemoBackpack::AfterFrame(long frame, Transcript& transcript) {
-  if (!Roadmoor::VR::OXR::enabled) return;
-  Roadmoor::GameManager* ride = Roadmoor::GameManager::IsInstantiated() ? Roadmoor::GameManager::Instance() : nullptr;
-  if (ride != ride_.Get()) {
-    ride_ = ride;
-    noted_ = false;
-  }
-  if (!ride || noted_ || !DemoLighterStored()) return;
-  noted_ = true;
-  transcript.Note(frame, "demo: in VR, the backpack holds 'Lighter' in socket 0");
+  if (!Roadmoor::VR::OXR::enabled || !Roadmoor::GameManager::IsInstantiated()) return;
+  std::string item = StoredItemName();
+  if (item.empty() || item == noted_) return;
+  transcript.Note(frame, "demo: in VR, the backpack holds '" + item + "' in socket 0");
+  noted_ = std::move(item);
 }
 
 }  // namespace roadmoor::app

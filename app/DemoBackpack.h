@@ -1,13 +1,10 @@
 #pragma once
-// DemoBackpack: in VR, once the ride's inventory step has put the lighter into the rig's
+// DemoBackpack: in VR, once the ride's inventory step has put its item into the rig's
 // backpack and straightened it (unturned, scale 1), the transcript notes "demo: in VR, the
-// backpack holds 'Lighter' in socket 0", once per ride. Flat, it does nothing. Runs after
+// backpack holds '<item>' in socket 0" (the item's node name), once per item stored: the
+// rig, and the item in its backpack, outlast the ride. Flat, it does nothing. Runs after
 // each frame.
-#include "engine/core/Ref.h"
-
-namespace Roadmoor {
-class GameManager;
-}
+#include <string>
 
 namespace roadmoor::app {
 
@@ -18,8 +15,7 @@ class DemoBackpack {
   void AfterFrame(long frame, Transcript& transcript);
 
  private:
-  engine::Ref<Roadmoor::GameManager> ride_;
-  bool noted_ = false;
+  std::string noted_;  // the item last noted
 };
 
 }  // namespace roadmoor::app

@@ -73,10 +73,14 @@ resumed_script() {
 
 # A record without what differs between any two runs (its identity and the clock), and
 # without the global choices' placeholder "e": a record read back keeps the entry its
-# constructor makes, so every save after a resume holds it and a fresh game's does not.
+# constructor makes, so every save after a resume holds it and a fresh game's does not; and
+# without the current interaction of an object in the inventory: read back, it is switched off
+# without taking up its interaction, so every save after a resume names none.
 masked() {
   sed -e 's|<uuid>.*</uuid>||' -e 's|<lastSaved>.*</lastSaved>||' -e 's|<timestamp>.*</timestamp>||' "$1" |
-    awk '/<SerializedGlobalChoice>/ { held = $0; next }
+    awk '/<iV>true<\/iV>/ { print; picked = 1; next }
+         picked { picked = 0; if ($0 ~ /<nN/) next }
+         /<SerializedGlobalChoice>/ { held = $0; next }
          held != "" { held = held "\n" $0; if ($0 ~ /<\/SerializedGlobalChoice>/) { if (held !~ /<k>e<\/k>/) print held; held = "" }; next }
          { print }'
 }

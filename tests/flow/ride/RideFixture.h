@@ -82,7 +82,7 @@ inline void RegisterAllTypes() {
   engine::RegisterEngineTypes();
   engine::RegisterRenderTypes();
   engine::RegisterPhysicsTypes();  // the VR proxies' colliders
-  engine::xr::RegisterXRTypes();   // the demo ride's grabbable lighter
+  engine::xr::RegisterXRTypes();   // the VR hands' grabbables and sockets
   engine::audio::RegisterAudioTypes();
   engine::graph::NodeTypes::RegisterGraphTypes();
   engine::splines::RegisterSplineTypes();
