@@ -30,6 +30,8 @@
 #include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
 #include "vr/OXR_SubtitlesController.h"
+#include "vr/OXRSubtitles.h"
+#include "vr/VR_SubtitlesReferenceHolder.h"
 #include "vr/OXR_RigOverride.h"
 #include "vr/OXR_ScreenBasedScaler.h"
 #include "vr/OXR_TransformToSpace.h"
@@ -43,6 +45,10 @@
 #include "vr/VR_ItemPositionReseter.h"
 #include "vr/VR_StoredItemUpdater.h"
 #include "vr/VR_TossedItemCollector.h"
+#include "vr/VR_ContactSoundEmitter.h"
+#include "vr/VR_GrabbedItemReferenceHolder.h"
+#include "vr/VR_RaisinGrabber.h"
+#include "vr/VR_WindowOpener.h"
 #include "vr/VR_BodyIK.h"
 #include "framework/references/ReflectHierarchyReference.h"
 #include "vr/OXR_EventSystem.h"
@@ -88,6 +94,17 @@ void RegisterBackpackTypes() {
   engine::Reflect<VR_TossedItemCollector>("Roadmoor.VR_TossedItemCollector")
       .Field("backpackInventory", &VR_TossedItemCollector::backpackInventory);
   engine::Reflect<VR_StoredItemUpdater>("Roadmoor.VR_StoredItemUpdater");
+  engine::Reflect<VR_WindowOpener>("Roadmoor.VR_WindowOpener")
+      .Field("window", &VR_WindowOpener::window)
+      .Field("windowOpenTransform", &VR_WindowOpener::windowOpenTransform)
+      .Field("windowClosedTransform", &VR_WindowOpener::windowClosedTransform)
+      .Field("windowMoveSpeed", &VR_WindowOpener::windowMoveSpeed, 0.1f)
+      .Field("windowRotationSpeed", &VR_WindowOpener::windowRotationSpeed, 5.0f);
+  engine::Reflect<VR_RaisinGrabber>("Roadmoor.VR_RaisinGrabber").Field("raisinTemplate", &VR_RaisinGrabber::raisinTemplate);
+  engine::Reflect<VR_ContactSoundEmitter>("Roadmoor.VR_ContactSoundEmitter");
+  engine::Reflect<VR_GrabbedItemReferenceHolder>("Roadmoor.VR_GrabbedItemReferenceHolder")
+      .Field("leftHand", &VR_GrabbedItemReferenceHolder::leftHand)
+      .Field("rightHand", &VR_GrabbedItemReferenceHolder::rightHand);
   engine::Reflect<VR_ItemPositionReseter>("Roadmoor.VR_ItemPositionReseter")
       .Field("delayToReposition", &VR_ItemPositionReseter::delayToReposition, 5.0f)
       .Field("backpackCollector", &VR_ItemPositionReseter::backpackCollector);
@@ -185,7 +202,18 @@ void RegisterVRTypes() {
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
   engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
-      .Field("textMesh", &OXR_SubtitlesController::textMesh);
+      .Field("canvasGroupVR", &OXR_SubtitlesController::canvasGroupVR)
+      .Field("textMeshVR", &OXR_SubtitlesController::textMeshVR);
+  engine::Reflect<OXRSubtitles>("Roadmoor.OXRSubtitles")
+      .Field("offsetTransform", &OXRSubtitles::offsetTransform)
+      .Field("subtitlesRotationSpeed", &OXRSubtitles::subtitlesRotationSpeed, 7.0f)
+      .Field("angleOffset", &OXRSubtitles::angleOffset)
+      .Field("speedVariationCurve", &OXRSubtitles::speedVariationCurve)
+      .Field("text", &OXRSubtitles::text)
+      .Field("shouldFollowSmoothly", &OXRSubtitles::shouldFollowSmoothly);
+  engine::Reflect<VR_SubtitlesReferenceHolder>("Roadmoor.VR_SubtitlesReferenceHolder")
+      .Field("mainCamera", &VR_SubtitlesReferenceHolder::mainCamera)
+      .Field("subtitlesTarget", &VR_SubtitlesReferenceHolder::subtitlesTarget);
   engine::Reflect<OXRZetoSelectableElement>("Roadmoor.VR.OXRZetoSelectableElement")
       .Base<engine::xr::XRBaseInteractable>()
       .Field("selectable", &OXRZetoSelectableElement::selectable)
