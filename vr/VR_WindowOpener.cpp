@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include <fmt/format.h>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "interaction/RegisteredInteractable.h"
 #include "narrative/NarrativeSystemManager.h"
 #include "narrative/RideRoot.h"
+#include "vr/FiniteSetting.h"
 
 namespace Roadmoor {
 namespace {
@@ -28,17 +28,11 @@ engine::Quaternion WindowRotateTowards(const engine::Quaternion& from, const eng
   return glm::slerp(from, to, maxDegrees / angle);
 }
 
-float WindowFiniteOr(float value, float fallback, const engine::Node& node, const char* field) {
-  if (std::isfinite(value)) return value;
-  engine::Log::Error(fmt::format("VR_WindowOpener on '{}': {} is not finite, using {}", node.name(), field, fallback));
-  return fallback;
-}
-
 }  // namespace
 
 void VR_WindowOpener::Start() {
-  windowMoveSpeed = WindowFiniteOr(windowMoveSpeed, 0.1f, node(), "windowMoveSpeed");
-  windowRotationSpeed = WindowFiniteOr(windowRotationSpeed, 5.0f, node(), "windowRotationSpeed");
+  windowMoveSpeed = VR::FiniteSetting(windowMoveSpeed, 0.1f, *this, "VR_WindowOpener", "windowMoveSpeed");
+  windowRotationSpeed = VR::FiniteSetting(windowRotationSpeed, 5.0f, *this, "VR_WindowOpener", "windowRotationSpeed");
   posesMissing_ = !windowOpenTransform || !windowClosedTransform;
   if (posesMissing_)
     engine::Log::Error("VR_WindowOpener on '" + node().name() + "' lacks the window's open or closed pose: it moves nothing");
