@@ -32,6 +32,13 @@
 #include "vr/OXR_SubtitlesController.h"
 #include "vr/OXRSubtitles.h"
 #include "vr/VR_SubtitlesReferenceHolder.h"
+#include "vr/LookAtDeactivator.h"
+#include "vr/VR_LookAtEventIndicator.h"
+#include "vr/VR_LookAtIndicatorActivator.h"
+#include "vr/VR_LookDirectionFollower.h"
+#include "vr/VR_SpeechBubble.h"
+#include "vr/VR_SpeechBubblesIndicator.h"
+#include "vr/VR_SubtitlesSpeaker.h"
 #include "vr/OXR_RigOverride.h"
 #include "vr/OXR_ScreenBasedScaler.h"
 #include "vr/OXR_TransformToSpace.h"
@@ -214,6 +221,36 @@ void RegisterVRTypes() {
   engine::Reflect<VR_SubtitlesReferenceHolder>("Roadmoor.VR_SubtitlesReferenceHolder")
       .Field("mainCamera", &VR_SubtitlesReferenceHolder::mainCamera)
       .Field("subtitlesTarget", &VR_SubtitlesReferenceHolder::subtitlesTarget);
+  engine::Reflect<VR_SubtitlesSpeaker>("Roadmoor.VR_SubtitlesSpeaker")
+      .Field("indicatorsTarget", &VR_SubtitlesSpeaker::indicatorsTarget);
+  engine::Reflect<VR_SpeechBubblesIndicator>("Roadmoor.VR_SpeechBubblesIndicator")
+      .Field("speakersIndicatorTarget", &VR_SpeechBubblesIndicator::speakersIndicatorTarget)
+      .Field("indicatorsMoveSpeed", &VR_SpeechBubblesIndicator::indicatorsMoveSpeed, 7.0f)
+      .Field("indicatorsRotationSpeed", &VR_SpeechBubblesIndicator::indicatorsRotationSpeed, 7.0f)
+      .Field("indicatorsOffset", &VR_SpeechBubblesIndicator::indicatorsOffset, 4.0f);
+  engine::Reflect<VR_SpeechBubble>("Roadmoor.VR_SpeechBubble")
+      .Field("targetTransform", &VR_SpeechBubble::targetTransform)
+      .Field("cameraTransform", &VR_SpeechBubble::cameraTransform)
+      .Field("diffDistanceLimit", &VR_SpeechBubble::diffDistanceLimit, 0.2f)
+      .Field("subtitlesRotationSpeed", &VR_SpeechBubble::subtitlesRotationSpeed, 7.0f)
+      .Field("animCurve", &VR_SpeechBubble::animCurve)
+      .Field("minPositionX", &VR_SpeechBubble::minPositionX)
+      .Field("maxPositionX", &VR_SpeechBubble::maxPositionX)
+      .Field("minPositionY", &VR_SpeechBubble::minPositionY)
+      .Field("maxPositionY", &VR_SpeechBubble::maxPositionY)
+      .Field("minPositionZ", &VR_SpeechBubble::minPositionZ)
+      .Field("maxPositionZ", &VR_SpeechBubble::maxPositionZ);
+  engine::Reflect<VR_LookDirectionFollower>("Roadmoor.VR_LookDirectionFollower")
+      .Field("offsetTransf", &VR_LookDirectionFollower::offsetTransf)
+      .Field("cameraFollowSpeed", &VR_LookDirectionFollower::cameraFollowSpeed, 7.0f)
+      .Field("hintDelay", &VR_LookDirectionFollower::hintDelay, 60.0f)
+      .Field("scarecrowPhotoIndicatorDuration", &VR_LookDirectionFollower::scarecrowPhotoIndicatorDuration, 5.0f);
+  engine::Reflect<VR_LookAtEventIndicator>("Roadmoor.VR_LookAtEventIndicator")
+      .Field("indicatorsMoveSpeed", &VR_LookAtEventIndicator::indicatorsMoveSpeed, 7.0f)
+      .Field("radius", &VR_LookAtEventIndicator::radius, 60.0f)
+      .Field("imageComponent", &VR_LookAtEventIndicator::imageComponent);
+  engine::Reflect<VR_LookAtIndicatorActivator>("Roadmoor.VR_LookAtIndicatorActivator");
+  engine::Reflect<LookAtDeactivator>("Roadmoor.LookAtDeactivator").Field("interactable", &LookAtDeactivator::interactable);
   engine::Reflect<OXRZetoSelectableElement>("Roadmoor.VR.OXRZetoSelectableElement")
       .Base<engine::xr::XRBaseInteractable>()
       .Field("selectable", &OXRZetoSelectableElement::selectable)

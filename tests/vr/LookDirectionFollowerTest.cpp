@@ -13,7 +13,10 @@
 #include "interaction/RegisteredInteractable.h"
 #include "tests/interaction/RideRoot.h"
 #include "vr/OXR.h"
+#include "vr/LookAtDeactivator.h"
 #include "vr/OXR_Rig.h"
+#include "vr/VR_ItemPositionReseter.h"
+#include "vr/VR_LookAtIndicatorActivator.h"
 #include "vr/VR_LookAtEventIndicator.h"
 #include "vr/VR_LookDirectionFollower.h"
 
@@ -185,6 +188,33 @@ TEST_F(LookDirectionFollowerTest, WithoutAnArrowNothingIsShownForAnInteractable)
   world.Step();
   follower.ActivateIndicator(mirror, {}, "RearViewMirror", "Look");
   EXPECT_FALSE(follower.isActive);
+}
+
+TEST_F(LookDirectionFollowerTest, AnItemStoredOnceNeverShowsTheArrowThroughItsActivator) {
+  engine::Node& item = world.CreateNode("Key");
+  auto& reseter = item.AddComponent<VR_ItemPositionReseter>();
+  auto& activator = item.AddComponent<VR_LookAtIndicatorActivator>();
+  activator.ActivateIndicator(&mirror.node());
+  EXPECT_TRUE(follower.isActive);
+  activator.DeactivateIndicator();
+  EXPECT_FALSE(follower.isActive);
+
+  reseter.SetWasStored();
+  activator.ActivateIndicator(&mirror.node());
+  EXPECT_FALSE(follower.isActive);
+  follower.ActivateIndicator(&mirror.node());
+  activator.DeactivateIndicator();  // nor hides it
+  EXPECT_TRUE(follower.isActive);
+}
+
+TEST(LookAtDeactivatorTest, TakesTheInspectionAwayForGood) {
+  engine::testing::HeadlessWorld world;
+  testing::RideRoot root{world};
+  auto& deactivator = world.CreateWith<LookAtDeactivator>("Deactivator");
+  deactivator.DisableLookAtCapabilities();  // no interactable: nothing
+  deactivator.interactable = &world.CreateWith<RegisteredInteractable>("Photo");
+  deactivator.DisableLookAtCapabilities();
+  EXPECT_EQ(deactivator.interactable->_lookAtMode, RegisteredInteractable::LookAtMode::Never);
 }
 
 }  // namespace
