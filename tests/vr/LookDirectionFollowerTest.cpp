@@ -217,5 +217,28 @@ TEST(LookAtDeactivatorTest, TakesTheInspectionAwayForGood) {
   EXPECT_EQ(deactivator.interactable->_lookAtMode, RegisteredInteractable::LookAtMode::Never);
 }
 
+TEST(LookAtEventIndicatorTest, SitsOnItsCircleTowardsTheTargetWithItsUpAxisOutwards) {
+  engine::testing::HeadlessWorld world{{.headlessStep = 0.1}};
+  engine::Node& canvas = world.CreateNode("Canvas");
+  auto& arrow = world.CreateNode("Arrow", &canvas).AddComponent<VR_LookAtEventIndicator>();
+  arrow.indicatorsMoveSpeed = 1e5f;  // reaches the target in a frame
+  engine::Node& target = world.CreateNode("Target");
+  target.SetPosition(engine::Vector3{500.0f, 0.0f, 0.0f});
+  arrow.SetTarget(&target);
+  world.Step();
+  EXPECT_NEAR(glm::distance(arrow.node().localPosition(), engine::Vector3{60.0f, 0.0f, 0.0f}), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(arrow.node().up(), engine::Vector3{1.0f, 0.0f, 0.0f}), 0.0f, 1e-4f);
+  EXPECT_EQ(arrow.GetTargetPosition(), target.position());
+
+  arrow.isOnTarget = true;  // on target it stays where it is
+  target.SetPosition(engine::Vector3{0.0f, -500.0f, 0.0f});
+  world.Step();
+  EXPECT_NEAR(arrow.node().localPosition().x, 60.0f, 1e-3f);
+  arrow.ResetIndicator();
+  world.Step();
+  EXPECT_NEAR(glm::distance(arrow.node().localPosition(), engine::Vector3{0.0f, -60.0f, 0.0f}), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(arrow.node().up(), engine::Vector3{0.0f, -1.0f, 0.0f}), 0.0f, 1e-4f);
+}
+
 }  // namespace
 }  // namespace Roadmoor
