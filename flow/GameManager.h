@@ -81,7 +81,7 @@ class GameManager : public Tarnwick::Utility::SingletonComponent<GameManager> {
   engine::Ref<Roadmoor::NarrativeSystemManager> narrativeSystemManager;
   std::shared_ptr<Tarnwick::Services::SceneSet> mainMenuSceneSet;
   RideAutoQuit autoQuit;
-  engine::Ref<VR::OXRSubtitles> subtitlesVR;
+  engine::Ref<OXRSubtitles> subtitlesVR;
 
   // Set when the ride is being left through the pause menu.
   bool isAbortingRide = false;

@@ -30,6 +30,15 @@
 #include "vr/OXR_RIgMover.h"
 #include "vr/OXR_Rig.h"
 #include "vr/OXR_SubtitlesController.h"
+#include "vr/OXRSubtitles.h"
+#include "vr/VR_SubtitlesReferenceHolder.h"
+#include "vr/LookAtDeactivator.h"
+#include "vr/VR_LookAtEventIndicator.h"
+#include "vr/VR_LookAtIndicatorActivator.h"
+#include "vr/VR_LookDirectionFollower.h"
+#include "vr/VR_SpeechBubble.h"
+#include "vr/VR_SpeechBubblesIndicator.h"
+#include "vr/VR_SubtitlesSpeaker.h"
 #include "vr/OXR_RigOverride.h"
 #include "vr/OXR_ScreenBasedScaler.h"
 #include "vr/OXR_TransformToSpace.h"
@@ -43,6 +52,10 @@
 #include "vr/VR_ItemPositionReseter.h"
 #include "vr/VR_StoredItemUpdater.h"
 #include "vr/VR_TossedItemCollector.h"
+#include "vr/VR_ContactSoundEmitter.h"
+#include "vr/VR_GrabbedItemReferenceHolder.h"
+#include "vr/VR_RaisinGrabber.h"
+#include "vr/VR_WindowOpener.h"
 #include "vr/VR_BodyIK.h"
 #include "framework/references/ReflectHierarchyReference.h"
 #include "vr/OXR_EventSystem.h"
@@ -88,6 +101,17 @@ void RegisterBackpackTypes() {
   engine::Reflect<VR_TossedItemCollector>("Roadmoor.VR_TossedItemCollector")
       .Field("backpackInventory", &VR_TossedItemCollector::backpackInventory);
   engine::Reflect<VR_StoredItemUpdater>("Roadmoor.VR_StoredItemUpdater");
+  engine::Reflect<VR_WindowOpener>("Roadmoor.VR_WindowOpener")
+      .Field("window", &VR_WindowOpener::window)
+      .Field("windowOpenTransform", &VR_WindowOpener::windowOpenTransform)
+      .Field("windowClosedTransform", &VR_WindowOpener::windowClosedTransform)
+      .Field("windowMoveSpeed", &VR_WindowOpener::windowMoveSpeed, 0.1f)
+      .Field("windowRotationSpeed", &VR_WindowOpener::windowRotationSpeed, 5.0f);
+  engine::Reflect<VR_RaisinGrabber>("Roadmoor.VR_RaisinGrabber").Field("raisinTemplate", &VR_RaisinGrabber::raisinTemplate);
+  engine::Reflect<VR_ContactSoundEmitter>("Roadmoor.VR_ContactSoundEmitter");
+  engine::Reflect<VR_GrabbedItemReferenceHolder>("Roadmoor.VR_GrabbedItemReferenceHolder")
+      .Field("leftHand", &VR_GrabbedItemReferenceHolder::leftHand)
+      .Field("rightHand", &VR_GrabbedItemReferenceHolder::rightHand);
   engine::Reflect<VR_ItemPositionReseter>("Roadmoor.VR_ItemPositionReseter")
       .Field("delayToReposition", &VR_ItemPositionReseter::delayToReposition, 5.0f)
       .Field("backpackCollector", &VR_ItemPositionReseter::backpackCollector);
@@ -185,7 +209,48 @@ void RegisterVRTypes() {
   engine::Reflect<OXR_Init>("Roadmoor.VR.OXR_Init");
   engine::Reflect<BackpackInteractable>("Roadmoor.VR.BackpackInteractable");
   engine::Reflect<OXR_SubtitlesController>("Roadmoor.VR.OXR_SubtitlesController")
-      .Field("textMesh", &OXR_SubtitlesController::textMesh);
+      .Field("canvasGroupVR", &OXR_SubtitlesController::canvasGroupVR)
+      .Field("textMeshVR", &OXR_SubtitlesController::textMeshVR);
+  engine::Reflect<OXRSubtitles>("Roadmoor.OXRSubtitles")
+      .Field("offsetTransform", &OXRSubtitles::offsetTransform)
+      .Field("subtitlesRotationSpeed", &OXRSubtitles::subtitlesRotationSpeed, 7.0f)
+      .Field("angleOffset", &OXRSubtitles::angleOffset)
+      .Field("speedVariationCurve", &OXRSubtitles::speedVariationCurve)
+      .Field("text", &OXRSubtitles::text)
+      .Field("shouldFollowSmoothly", &OXRSubtitles::shouldFollowSmoothly);
+  engine::Reflect<VR_SubtitlesReferenceHolder>("Roadmoor.VR_SubtitlesReferenceHolder")
+      .Field("mainCamera", &VR_SubtitlesReferenceHolder::mainCamera)
+      .Field("subtitlesTarget", &VR_SubtitlesReferenceHolder::subtitlesTarget);
+  engine::Reflect<VR_SubtitlesSpeaker>("Roadmoor.VR_SubtitlesSpeaker")
+      .Field("indicatorsTarget", &VR_SubtitlesSpeaker::indicatorsTarget);
+  engine::Reflect<VR_SpeechBubblesIndicator>("Roadmoor.VR_SpeechBubblesIndicator")
+      .Field("speakersIndicatorTarget", &VR_SpeechBubblesIndicator::speakersIndicatorTarget)
+      .Field("indicatorsMoveSpeed", &VR_SpeechBubblesIndicator::indicatorsMoveSpeed, 7.0f)
+      .Field("indicatorsRotationSpeed", &VR_SpeechBubblesIndicator::indicatorsRotationSpeed, 7.0f)
+      .Field("indicatorsOffset", &VR_SpeechBubblesIndicator::indicatorsOffset, 4.0f);
+  engine::Reflect<VR_SpeechBubble>("Roadmoor.VR_SpeechBubble")
+      .Field("targetTransform", &VR_SpeechBubble::targetTransform)
+      .Field("cameraTransform", &VR_SpeechBubble::cameraTransform)
+      .Field("diffDistanceLimit", &VR_SpeechBubble::diffDistanceLimit, 0.2f)
+      .Field("subtitlesRotationSpeed", &VR_SpeechBubble::subtitlesRotationSpeed, 7.0f)
+      .Field("animCurve", &VR_SpeechBubble::animCurve)
+      .Field("minPositionX", &VR_SpeechBubble::minPositionX)
+      .Field("maxPositionX", &VR_SpeechBubble::maxPositionX)
+      .Field("minPositionY", &VR_SpeechBubble::minPositionY)
+      .Field("maxPositionY", &VR_SpeechBubble::maxPositionY)
+      .Field("minPositionZ", &VR_SpeechBubble::minPositionZ)
+      .Field("maxPositionZ", &VR_SpeechBubble::maxPositionZ);
+  engine::Reflect<VR_LookDirectionFollower>("Roadmoor.VR_LookDirectionFollower")
+      .Field("offsetTransf", &VR_LookDirectionFollower::offsetTransf)
+      .Field("cameraFollowSpeed", &VR_LookDirectionFollower::cameraFollowSpeed, 7.0f)
+      .Field("hintDelay", &VR_LookDirectionFollower::hintDelay, 60.0f)
+      .Field("scarecrowPhotoIndicatorDuration", &VR_LookDirectionFollower::scarecrowPhotoIndicatorDuration, 5.0f);
+  engine::Reflect<VR_LookAtEventIndicator>("Roadmoor.VR_LookAtEventIndicator")
+      .Field("indicatorsMoveSpeed", &VR_LookAtEventIndicator::indicatorsMoveSpeed, 7.0f)
+      .Field("radius", &VR_LookAtEventIndicator::radius, 60.0f)
+      .Field("imageComponent", &VR_LookAtEventIndicator::imageComponent);
+  engine::Reflect<VR_LookAtIndicatorActivator>("Roadmoor.VR_LookAtIndicatorActivator");
+  engine::Reflect<LookAtDeactivator>("Roadmoor.LookAtDeactivator").Field("interactable", &LookAtDeactivator::interactable);
   engine::Reflect<OXRZetoSelectableElement>("Roadmoor.VR.OXRZetoSelectableElement")
       .Base<engine::xr::XRBaseInteractable>()
       .Field("selectable", &OXRZetoSelectableElement::selectable)

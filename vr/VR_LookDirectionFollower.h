@@ -1,18 +1,17 @@
 #pragma once
 // VR_LookDirectionFollower: gaze guidance, the arrow at the edge of the view that points
 // towards what the player should look at (staticInstance from its creation until it is
-// destroyed). Only what the graph's nodes call on exists yet: showing the arrow for a target
-// or an interactable, hiding it (at once or after a delay), the two viewport ranges of a
-// look and the look callback. The arrow's following and the per-frame look detection that
-// calls onPlayerLookAt come with the guidance's own work.
-//   ActivateIndicator(interactable, onPlayerLook, object, interaction)  only where an arrow
-//       is required (IsIndicatorRequired); "RearViewMirror" is a look-at event; onPlayerLook
-//       becomes the only listener of onPlayerLookAt; the interactable's state change hides
-//       the arrow; "Hint" shows it after hintDelay seconds (a second one restarts the wait),
-//       "Guess" shows nothing and hides on the interactable's click, "ScarecrowPhoto" hides
-//       again after scarecrowPhotoIndicatorDuration seconds.
-//   DeactivateIndicator()  stops the delays, clears both flags, forgets the target and stops
-//       listening to the remembered interactable.
+// destroyed). While active its canvas follows the head and each frame tells whether the
+// target is in the middle of the view: then the arrow hides and a look-at event calls
+// onPlayerLookAt once; looking away shows the arrow again. Every ride quit hides it.
+//   ActivateIndicator(interactable, onPlayerLook, object, interaction)  only with an arrow
+//       and where one is required (IsIndicatorRequired); "RearViewMirror" is a look-at event;
+//       onPlayerLook becomes the only listener of onPlayerLookAt; the interactable's state
+//       change hides the arrow; "Hint" shows it after hintDelay seconds (a second one
+//       restarts the wait), "Guess" shows nothing and hides on the interactable's click,
+//       "ScarecrowPhoto" hides again after scarecrowPhotoIndicatorDuration seconds.
+//   DeactivateIndicator()  stops the delays, clears both flags, hides the arrow, forgets the
+//       target and stops listening to the remembered interactable.
 #include <string_view>
 
 #include "engine/core/Component.h"
@@ -20,10 +19,12 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/render/Camera.h"
 
 namespace Roadmoor {
 
 class RegisteredInteractable;
+class VR_LookAtEventIndicator;
 
 class VR_LookDirectionFollower : public engine::Component {
  public:
@@ -31,11 +32,17 @@ class VR_LookDirectionFollower : public engine::Component {
 
   bool isActive = false;
   bool isLookAtEvent = false;
+  engine::Ref<engine::Node> cameraTarget;
+  engine::Ref<engine::Node> cameraTransf;
+  engine::Ref<engine::Node> offsetTransf;
+  engine::Ref<engine::Camera> mainCamera;
+  float cameraFollowSpeed = 7.0f;
   float hintDelay = 60.0f;                       // seconds
   float scarecrowPhotoIndicatorDuration = 5.0f;  // seconds
   // A look counts while the target lies strictly inside this viewport range on both axes.
   float bottomRightRange = 0.4f;
   float topLeftRange = 0.6f;
+  engine::Ref<VR_LookAtEventIndicator> indicator;
   engine::Event<> onPlayerLookAt;
   engine::Ref<RegisteredInteractable> interactable;
 
@@ -50,9 +57,14 @@ class VR_LookDirectionFollower : public engine::Component {
   void ActivateIndicator(engine::Node* target);
   void DeactivateIndicator();
   void DeactivateIndicator(float delay);
+  // The target lies strictly inside (bottomRightRange, topLeftRange) of the camera's
+  // viewport on both axes, whatever its depth; false without a camera or a target.
+  [[nodiscard]] bool IsLookingAtTarget() const;
 
  protected:
   void Awake() override;
+  void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -60,10 +72,13 @@ class VR_LookDirectionFollower : public engine::Component {
   engine::Routine DeactivateAfter(float delay);
   void OnInteractableChanged() { DeactivateIndicator(); }
   void Clear();
+  // GameManager empties OnQuitRide before it calls it: hide, then listen for the next quit.
+  void OnQuitRide();
 
   engine::Ref<engine::Node> target_;
   engine::Ref<RegisteredInteractable> listenedGuess_;
   engine::RoutineHandle delay_;  // the one pending delay: a hint's wait or a delayed hide
+  bool listensToQuit_ = false;
 };
 
 }  // namespace Roadmoor

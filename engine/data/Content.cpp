@@ -14,6 +14,7 @@
 #include "engine/data/NodeTemplate.h"
 #include "engine/data/Reflection.h"
 #include "engine/data/SceneFile.h"
+#include "engine/data/SceneManager.h"
 #include "engine/data/TextAsset.h"
 
 namespace engine {
@@ -423,6 +424,7 @@ void Content::Activate(SceneLoad& load) {
   }
   load.reader->Activate();
   if (load.mode == LoadSceneMode::Single) UnloadUnusedAssets();
+  SceneManager::sceneLoaded.Invoke(*scene, load.mode);
 }
 
 }  // namespace engine

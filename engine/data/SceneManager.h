@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/Event.h"
 #include "engine/core/Node.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
@@ -45,6 +46,10 @@ class SceneManager {
   static bool SetActiveScene(Scene& scene);
   // Keeps a root node (with its subtree) across scene loads.
   static void DontDestroyOnLoad(Node& node);
+
+  // Raised once for each scene whose load completes, after its creation hooks ran and before
+  // its operation reports done, with the mode it was loaded in.
+  static inline Event<Scene&, LoadSceneMode> sceneLoaded{"SceneManager.sceneLoaded"};
 
   // In the loaded scenes and the persistent scene, scene by scene, depth first.
   template <class T>

@@ -18,6 +18,7 @@
 #include "narrative_nodes/SetInteractionObligatoryNarrativeNode.h"
 #include "tests/narrative_nodes/NodeTestSupport.h"
 #include "vr/OXR.h"
+#include "vr/VR_LookAtEventIndicator.h"
 #include "vr/VR_LookDirectionFollower.h"
 
 namespace Roadmoor::testing {
@@ -243,6 +244,7 @@ TEST_F(InteractableNodeTest, InteractableControlRunsAKnownInteractionAndAlwaysGo
 TEST_F(InteractableNodeTest, RequireInteractionInVrGuidesToTheFirstEntryUnlessAnEventWasRemembered) {
   VR::OXR::enabled = true;
   auto& follower = world.CreateWith<VR_LookDirectionFollower>("Follower");
+  follower.indicator = &world.CreateNode("Arrow", &follower.node()).AddComponent<VR_LookAtEventIndicator>();
   auto& mirror = Interactable("RearViewMirror", {"Look"});
   mirror.node().SetActive(true);
 

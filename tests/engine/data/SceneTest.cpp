@@ -81,6 +81,28 @@ TEST_F(SceneTest, HeldAdditiveLoadWaitsAtNineTenthsThenActivatesInTheNextStep) {
   EXPECT_EQ(completed, 1);
 }
 
+TEST_F(SceneTest, SceneLoadedIsRaisedOnceAsEachLoadCompletes) {
+  std::vector<std::string> loaded;
+  const engine::Delegate<void(engine::Scene&, LoadSceneMode)> listener(
+      [&](engine::Scene& scene, LoadSceneMode mode) {
+        // Its objects are awake and findable by then.
+        const bool awake = !Events().empty() && SceneManager::FindObjectOfType<Probe>(true) != nullptr;
+        loaded.push_back(scene.name() + (mode == LoadSceneMode::Single ? " single" : " additive") +
+                         (awake ? " awake" : ""));
+      });
+  SceneManager::sceneLoaded.AddListener(listener);
+  auto held = SceneManager::LoadSceneAsync("Town", LoadSceneMode::Additive);
+  held->SetAllowSceneActivation(false);
+  world.Step(4);
+  EXPECT_TRUE(loaded.empty());  // built but held
+  held->SetAllowSceneActivation(true);
+  Finish(held);
+  Finish(SceneManager::LoadSceneAsync(0));
+  world.Step(2);
+  SceneManager::sceneLoaded.RemoveListener(listener);
+  EXPECT_THAT(loaded, ElementsAre("Town additive awake", "First single awake"));
+}
+
 TEST_F(SceneTest, RoutineAwaitsALoad) {
   struct Loader : engine::Component {
     engine::Routine Run() {

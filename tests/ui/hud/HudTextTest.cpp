@@ -42,7 +42,10 @@ class HudTextTest : public text_testing::TextTest {
     flat->canvasGroup = &flatNode.AddComponent<engine::CanvasGroup>();
     flat->textMesh = &flatNode.AddComponent<engine::text::TextMesh>();
     flat->parentCanvas = flatCanvas;
-    vr = &world.CreateNode("Headset", &root).AddComponent<Roadmoor::VR::OXR_SubtitlesController>();
+    engine::Node& headsetNode = world.CreateNode("Headset", &root);
+    vr = &headsetNode.AddComponent<Roadmoor::VR::OXR_SubtitlesController>();
+    vr->canvasGroupVR = &headsetNode.AddComponent<engine::CanvasGroup>();
+    vr->textMeshVR = &headsetNode.AddComponent<engine::text::TextMesh>();
     line.screenTextController2D = flat;
     line.screenTextControllerVR = vr;
     root.SetActive(true);
@@ -65,11 +68,13 @@ TEST_F(HudTextTest, SubtitlePresenterFollowsThePlatform) {
     UIScreenTextController& line = Subtitles();
     EXPECT_EQ(line.GetControllerForCurrentPlatform(),
               headset ? static_cast<Roadmoor::IScreenTextController*>(vr) : flat);
-    EXPECT_EQ(vr->node().activeSelf(), headset);  // the unused presenter is taken out of use
+    EXPECT_TRUE(vr->node().activeSelf());  // taking the headset presenter out of use leaves it be
     EXPECT_FALSE(flatCanvas->node().activeSelf());
     line.DisplayText("Open");
     if (headset) {
-      EXPECT_EQ(vr->alpha, 1);
+      EXPECT_EQ(vr->canvasGroupVR->alpha, 1);
+      EXPECT_EQ(vr->textMeshVR->color.a, 1);
+      EXPECT_EQ(vr->textMeshVR->text(), "Open it");
       EXPECT_FALSE(flatCanvas->node().activeSelf());
     } else {
       EXPECT_TRUE(FlatShows());
