@@ -207,7 +207,8 @@ void GameplayCheatsController::ClickVirtualPointer() {
   if (!_graphicRaycaster) return CheatsMissing("the graphic raycaster", this);
   if (!_virtualPointerTransform) return CheatsMissing("the virtual pointer", this);
   const engine::Vector3 at = _virtualPointerTransform->node().position();
-  const engine::PointerEventData eventData{{at.x, at.y}, {at.x, at.y}};
+  engine::PointerEventData eventData;
+  eventData.position = eventData.pressPosition = {at.x, at.y};
   _graphicRaycaster->Raycast(eventData, _raycastResults);
   engine::Node* hit = _raycastResults.empty() ? nullptr : _raycastResults.front().gameObject.Get();
   if (!hit) return;

@@ -50,7 +50,7 @@ class IngameScreenshotTaker : public engine::Component {
   // One device profile.
   struct Device {
     std::string deviceName;
-    Tarnwick::Persistence::SettingsDataResolution resolution;
+    Tarnwick::Persistence::SettingsDataResolution resolution{};
     int dpi = 0;
     QualityLevelSettings qualityLevel = QualityLevelSettings::MEDIUM;
     // The diagonal in inches; 0: worked out from dpi and the screen.

@@ -155,7 +155,7 @@ TEST_F(ScreenshotRide, EveryProfileWritesOnePicturePerCameraInTheColoursOfThatCa
             (std::vector<std::string>{"Shot0_64x48_LOW.png", "Shot1_64x48_LOW.png", "Shot2_64x48_LOW.png"}));
   EXPECT_EQ(Files("tablet"), (std::vector<std::string>{"Shot0_64x48_HIGH.png", "Shot1_64x48_HIGH.png",
                                                        "Shot2_64x48_HIGH.png"}));
-  for (const std::string& file :
+  for (const std::string file :
        {"phone/Shot0_64x48_LOW.png", "phone/Shot1_64x48_LOW.png", "phone/Shot2_64x48_LOW.png",
         "tablet/Shot0_64x48_HIGH.png", "tablet/Shot1_64x48_HIGH.png", "tablet/Shot2_64x48_HIGH.png"}) {
     SCOPED_TRACE(file);

@@ -316,7 +316,9 @@ class HeadTest : public ::testing::Test {
   int StepToPhysics(const bool* inside = nullptr) {
     int frames = 0;
     for (const int before = physicsSteps; physicsSteps == before; ++frames) {
-      if (inside) EXPECT_EQ(intersector->isInTrigger(), !*inside) << "seen before a physics step found it";
+      if (inside) {
+        EXPECT_EQ(intersector->isInTrigger(), !*inside) << "seen before a physics step found it";
+      }
       world.Step();
     }
     return frames;
