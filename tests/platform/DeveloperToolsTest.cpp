@@ -104,7 +104,9 @@ TEST_F(DevTools, ScreenSizeChooserDisablesOrDestroysTheOtherNodeOnlyWhenAsked) {
     world.Step();
     EXPECT_EQ(over.activeSelf(), c.chosenActive);
     EXPECT_EQ(static_cast<bool>(otherRef), c.otherAlive);
-    if (otherRef) EXPECT_EQ(otherRef->activeSelf(), c.otherActive);
+    if (otherRef) {
+      EXPECT_EQ(otherRef->activeSelf(), c.otherActive);
+    }
   }
 }
 
