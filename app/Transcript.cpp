@@ -4,6 +4,7 @@
 #include "engine/data/SceneManager.h"
 #include "engine/text/TextMesh.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/xr/InputDevices.h"
 #include "flow/GameManager.h"
 #include "framework/persistence/EachKeyOneFilePersister.h"
@@ -19,6 +20,7 @@
 #include "ui/mainmenu/MainMenuReferences.h"
 #include "ui/mainmenu/MainMenuScreen.h"
 #include "vr/OXR.h"
+#include "vr/OXRSubtitles.h"
 #include "vr/OXRScreenFader.h"
 #include "vr/OXR_Rig.h"
 
@@ -96,6 +98,7 @@ void Transcript::Observe(long frame) {
   ObserveRide(frame);
   ObserveScreen(frame);
   ObserveSubtitle(frame);
+  if (Roadmoor::VR::OXR::enabled) ObserveHeadsetSubtitle(frame);
   ObserveChoices(frame);
   ObserveHint(frame);
 }
@@ -142,6 +145,7 @@ void Transcript::ObserveRide(long frame) {
     } else {
       Note(frame, "ride: end " + std::to_string(ride_));
       subtitles_ = 0;
+      headsetLine_.clear();
       choicesShown_ = false;
       hint_.clear();
     }
@@ -159,13 +163,26 @@ void Transcript::ObserveSubtitle(long frame) {
   auto* subtitles = ui ? ui->screenTextController.Get() : nullptr;
   if (!subtitles || subtitles->Count() == subtitles_) return;
   subtitles_ = subtitles->Count();
-  auto* screen = subtitles->screenTextController2D.Get();
-  const std::string text = Shown(screen ? screen->textMesh.Get() : nullptr);
+  Roadmoor::IScreenTextController* presenter = subtitles->GetControllerForCurrentPlatform();
+  const std::string text = Shown(presenter ? presenter->textComponent() : nullptr);
   if (text.empty()) return;
   // A cutscene's subtitle comes from no spoken line, so it has no speaker.
   const auto* speech = Roadmoor::DriverSpeechNarrativeNode::LastEnteredNode;
   const std::string speaker = speech ? std::string(SpeakerName(speech->speechType())) + ": " : std::string();
   Note(frame, "line: " + speaker + text);
+}
+
+// The headset's own subtitle canvas, as the player sees it: only while it is shown.
+void Transcript::ObserveHeadsetSubtitle(long frame) {
+  const auto* game = Roadmoor::GameManager::IsInstantiated() ? Roadmoor::GameManager::Instance() : nullptr;
+  const Roadmoor::OXRSubtitles* subtitles = game ? game->subtitlesVR.Get() : nullptr;
+  const engine::Canvas* canvas = subtitles ? subtitles->subtitleCanvas.Get() : nullptr;
+  const engine::CanvasGroup* group = subtitles ? subtitles->canvasGroup.Get() : nullptr;
+  if (!canvas || !group || !canvas->node().activeInHierarchy() || group->alpha <= 0.0f) return;
+  const std::string text = Shown(subtitles->text.Get());
+  if (text.empty() || text == headsetLine_) return;
+  headsetLine_ = text;
+  Note(frame, "demo: in VR, the subtitles show '" + text + "'");
 }
 
 void Transcript::ObserveChoices(long frame) {

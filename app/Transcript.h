@@ -14,7 +14,8 @@
 // headset ("demo: in VR, <n> canvases face the UI camera") and how often the view was
 // recentred ("demo: in VR, recentred <n> times, the view is clear", or "covered" while the
 // screen fader covers it), and at a ride's first pause how often its mirrors reflected
-// ("demo: the rear-view mirror reflected <n> times"); the demo's hands (DemoHands) note what
+// ("demo: the rear-view mirror reflected <n> times") and each new line the headset's subtitle
+// canvas shows ("demo: in VR, the subtitles show '<text>'"); the demo's hands (DemoHands) note what
 // the right pointer hovers at the window cue, and its backpack (DemoBackpack) the lighter it
 // holds.
 // What it reads is what the game's user interface holds and the events the game raises;
@@ -52,6 +53,7 @@ class Transcript {
   void ObserveScreen(long frame);
   void ObserveRide(long frame);
   void ObserveSubtitle(long frame);
+  void ObserveHeadsetSubtitle(long frame);
   void ObserveChoices(long frame);
   void ObserveHint(long frame);
   void NoteCanvases(long frame);
@@ -64,6 +66,7 @@ class Transcript {
   bool inRide_ = false;
   int ride_ = 0;
   int subtitles_ = 0;
+  std::string headsetLine_;
   bool choicesShown_ = false;
   bool pauseNoted_ = false;
   std::string hint_;

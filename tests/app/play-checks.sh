@@ -3,6 +3,8 @@
 #   play-checks.sh ROADMOOR ROOT WORKDIR CHECK
 # CHECK is one of:
 #   demo_transcript   the demo's transcript is the checked-in one, and the same on a second run
+#   demo_transcript_vr  the demo played in VR (a headset reported, no "noVR") gives the
+#                     checked-in VR transcript
 #   ride1_transcript, ride1_de_transcript, ride1_ar_transcript
 #                     Ride1.script from a first start (in English, German, Arabic) gives the
 #                     checked-in transcript
@@ -18,10 +20,11 @@ demo="$root/content/Scripts/Demo.script"
 rm -rf "$work" && mkdir -p "$work" || exit 1
 
 # Each run starts from a first start: the demo leaves its ride after the checkpoint.
+#   play NAME MODE ARGS...   MODE is noVR (flat) or --headset (VR)
 play() {
-  name=$1; shift
+  name=$1 mode=$2; shift 2
   rm -rf "$work/data-$name"
-  "$roadmoor" --data-dir "$work/data-$name" "$@" noVR </dev/null >"$work/$name.out" 2>"$work/$name.err"
+  "$roadmoor" --data-dir "$work/data-$name" "$@" "$mode" </dev/null >"$work/$name.out" 2>"$work/$name.err"
 }
 
 fail() { echo "FAIL: $*"; exit 1; }
@@ -42,20 +45,24 @@ golden() {
 
 case $check in
   demo_transcript)
-    play first --script "$demo" --transcript "$work/first.transcript" || fail "the demo ended with $?"
+    play first noVR --script "$demo" --transcript "$work/first.transcript" || fail "the demo ended with $?"
     diff -u "$root/tests/app/demo.transcript" "$work/first.transcript" || fail "the demo's transcript changed"
-    play second --script "$demo" --transcript "$work/second.transcript" || fail "the second run ended with $?"
+    play second noVR --script "$demo" --transcript "$work/second.transcript" || fail "the second run ended with $?"
     cmp "$work/first.transcript" "$work/second.transcript" || fail "two runs gave different transcripts"
+    ;;
+  demo_transcript_vr)
+    play vr --headset --script "$demo" --transcript "$work/vr.transcript" || fail "the demo in VR ended with $?"
+    diff -u "$root/tests/app/demo-vr.transcript" "$work/vr.transcript" || fail "the demo's VR transcript changed"
     ;;
   ride1_transcript) golden ride1.transcript "" Ride1.script ;;
   ride1_de_transcript) golden ride1-de.transcript de Ride1.script ;;
   ride1_ar_transcript) golden ride1-ar.transcript ar Ride1.script ;;
   ride2_transcript) golden ride2.transcript "" Ride1.script Ride2.script ;;
   record_replay)
-    play recorded --script "$demo" --record "$work/run.script" --transcript "$work/recorded.transcript" ||
+    play recorded noVR --script "$demo" --record "$work/run.script" --transcript "$work/recorded.transcript" ||
       fail "the recorded run ended with $?"
     grep -qv ' down \| up ' "$work/run.script" && fail "a recording holds only key changes"
-    play replayed --script "$work/run.script" --transcript "$work/replayed.transcript" ||
+    play replayed noVR --script "$work/run.script" --transcript "$work/replayed.transcript" ||
       fail "the replay ended with $?"
     # A recording holds a scripted use as the key it pressed, so the replay has no note of it.
     grep -v '^[0-9]* use: ' "$work/recorded.transcript" >"$work/recorded.played"
