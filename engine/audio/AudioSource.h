@@ -1,25 +1,25 @@
 #pragma once
 // AudioSource: the engine's plain sound player beside the middleware's emitter: a clip of a
-// length in seconds, played from its start.
+// length in seconds, played from its start. A clip is a configuration asset:
+//   {"type": "engine.audio.AudioClip", "fields": {"length": 0.25}}
 //   Play()        (re)starts the clip; nothing without a clip
 //   isPlaying()   the clip was started and its length has not passed since, in game time
 // What this stand-in cannot do: make a sound, loop, pause or mix.
 #include <memory>
-#include <string>
 
 #include "engine/core/Component.h"
+#include "engine/data/ConfigAsset.h"
 
 namespace engine::audio {
 
-struct AudioClip {
-  std::string name;
-  float length = 0.0f;
+class AudioClip : public ConfigAsset {
+ public:
+  float length = 0.0f;  // seconds
 };
-using AudioClipPtr = std::shared_ptr<const AudioClip>;
 
 class AudioSource : public Component {
  public:
-  AudioClipPtr clip;
+  std::shared_ptr<AudioClip> clip;
 
   void Play();
   [[nodiscard]] bool isPlaying() const;

@@ -234,7 +234,8 @@ TEST(ContactSoundTest, EveryCollisionPlaysTheSound) {
   ball.AddComponent<engine::SphereCollider>().radius = 0.1f;
   ball.AddComponent<engine::Rigidbody>().isKinematic = true;
   auto& source = ball.AddComponent<engine::audio::AudioSource>();
-  source.clip = std::make_shared<engine::audio::AudioClip>(engine::audio::AudioClip{"Bump", 0.2f});
+  source.clip = std::make_shared<engine::audio::AudioClip>();
+  source.clip->length = 0.2f;
   ball.AddComponent<VR_ContactSoundEmitter>();
   world.CreateNode("Wall").AddComponent<engine::BoxCollider>();
   ball.SetPosition(Vector3{5.0f, 0.0f, 0.0f});
