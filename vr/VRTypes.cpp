@@ -241,10 +241,15 @@ void RegisterVRTypes() {
       .Field("minPositionZ", &VR_SpeechBubble::minPositionZ)
       .Field("maxPositionZ", &VR_SpeechBubble::maxPositionZ);
   engine::Reflect<VR_LookDirectionFollower>("Roadmoor.VR_LookDirectionFollower")
+      .Field("cameraTarget", &VR_LookDirectionFollower::cameraTarget)
+      .Field("cameraTransf", &VR_LookDirectionFollower::cameraTransf)
       .Field("offsetTransf", &VR_LookDirectionFollower::offsetTransf)
+      .Field("mainCamera", &VR_LookDirectionFollower::mainCamera)
       .Field("cameraFollowSpeed", &VR_LookDirectionFollower::cameraFollowSpeed, 7.0f)
       .Field("hintDelay", &VR_LookDirectionFollower::hintDelay, 60.0f)
-      .Field("scarecrowPhotoIndicatorDuration", &VR_LookDirectionFollower::scarecrowPhotoIndicatorDuration, 5.0f);
+      .Field("scarecrowPhotoIndicatorDuration", &VR_LookDirectionFollower::scarecrowPhotoIndicatorDuration, 5.0f)
+      .Field("bottomRightRange", &VR_LookDirectionFollower::bottomRightRange, 0.4f)
+      .Field("topLeftRange", &VR_LookDirectionFollower::topLeftRange, 0.6f);
   engine::Reflect<VR_LookAtEventIndicator>("Roadmoor.VR_LookAtEventIndicator")
       .Field("indicatorsMoveSpeed", &VR_LookAtEventIndicator::indicatorsMoveSpeed, 7.0f)
       .Field("radius", &VR_LookAtEventIndicator::radius, 60.0f)
