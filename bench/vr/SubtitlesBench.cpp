@@ -4,9 +4,10 @@
 // and out of its panel (fast enough to land on an edge each step, so the push-out, the clamp
 // and the roll all run), the active gaze follower and its arrow after a target off the middle
 // of the view, and 10 speech bubbles following targets that swing well past their limit.
-// Timed: those steps, called by hand as the frame calls them. Against a floor of a plain loop
-// doing the same interpolations, curve evaluations and viewport projection on plain glm
-// values, in the same binary. Reported per frame and as heap allocations per frame.
+// Timed: moving the head and the targets, then those steps, called by hand as the frame calls
+// them. Against a floor of a plain loop doing the same moves, interpolations, curve
+// evaluations and viewport projection on plain glm values, in the same binary. Reported per
+// frame and as heap allocations per frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
