@@ -15,8 +15,8 @@
 // recentred ("demo: in VR, recentred <n> times, the view is clear", or "covered" while the
 // screen fader covers it), and at a ride's first pause how often its mirrors reflected
 // ("demo: the rear-view mirror reflected <n> times") and each new line the headset's subtitle
-// canvas shows ("demo: in VR, the subtitles show '<text>'"); the demo's hands (DemoHands) note what
-// the right pointer hovers at the window cue, and its backpack (DemoBackpack) the lighter it
+// canvas shows ("demo: in VR, the subtitles show '<text>'"); the demo's hands (DemoHands) note
+// what the right pointer hovers at the window cue, and its backpack (DemoBackpack) the item it
 // holds.
 // What it reads is what the game's user interface holds and the events the game raises;
 // it changes nothing. Observe runs after each frame.
