@@ -172,7 +172,11 @@ int Run(const std::vector<std::string>& args, const std::string& defaultContentD
       device.Hold(key);
     else
       device.Release(key);
-    if (record) std::fprintf(record.get(), "%s\n", engine::InputFile::KeyLine(frame, key, down).c_str());
+    // Flushed at once, so the recording of a run that crashes or is killed still replays it.
+    if (record) {
+      std::fprintf(record.get(), "%s\n", engine::InputFile::KeyLine(frame, key, down).c_str());
+      std::fflush(record.get());
+    }
   };
   // A use is the interaction key pressed on an interactable that is there with that
   // interaction; the view is not turned towards it.

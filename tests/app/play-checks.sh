@@ -11,7 +11,8 @@
 #   ride2_transcript  after Ride1.script, Ride2.script on the same data folder gives the
 #                     checked-in transcript
 #   record_replay     a recording of the scripted demo, played back, gives the same transcript
-#                     (but for the notes of the script's uses)
+#                     (but for the notes of the script's uses); a recording killed mid-run
+#                     holds every key up to the kill
 #   script_errors     each bad script is one error line naming the file and line, exit code 2
 #   unknown_option    an unknown option is one error line, exit code 2
 set -u
@@ -67,6 +68,17 @@ case $check in
     # A recording holds a scripted use as the key it pressed, so the replay has no note of it.
     grep -v '^[0-9]* use: ' "$work/recorded.transcript" >"$work/recorded.played"
     diff -u "$work/recorded.played" "$work/replayed.transcript" || fail "the replay played another run"
+    # Killed once the first answer is given, the recording already holds every key up to it.
+    rm -rf "$work/data-killed"
+    "$roadmoor" --data-dir "$work/data-killed" --script "$demo" --record "$work/killed.script" \
+      --transcript "$work/killed.transcript" noVR </dev/null >/dev/null 2>&1 &
+    pid=$!
+    while kill -0 $pid 2>/dev/null && ! grep -q ' select: ' "$work/killed.transcript" 2>/dev/null; do sleep 0.05; done
+    kill -KILL $pid 2>/dev/null
+    wait $pid 2>/dev/null
+    sed -n "1,/^1650 /p" "$work/run.script" >"$work/run.head"
+    head -n "$(wc -l <"$work/run.head")" "$work/killed.script" | cmp -s - "$work/run.head" ||
+      fail "the killed run's recording lost keys"
     ;;
   script_errors)
     printf '0 press Return\n12 press Enter\n' >"$work/unknown-key.script"
