@@ -8,6 +8,7 @@
 #include "puzzles/PuzzleOutlets.h"
 #include "puzzles/radio/RadioParts.h"
 #include "puzzles/radio/RadioSweep.h"
+#include "vr/OXR.h"
 #include "vr/OXRBlackBackgroundBox.h"
 
 namespace Roadmoor {
@@ -27,10 +28,12 @@ void LanguagePuzzle::Slider3D::Lerp(float t) const {
 void LanguagePuzzle::OnRegister() { RadioParts::SetActive(placeholderModel, false); }
 
 void LanguagePuzzle::StartPuzzle() {
-  if (VR::OXRBlackBackgroundBox* box = RadioParts::Backdrop()) {
+  if (VR::OXR::enabled) {
     RadioParts::SetActive(placeholderModel, true);
-    if (engine::Node* model = placeholderModel.Get()) box->AddObject(*model);
-    box->Show(fadeColor, BACKDROP_FADE);
+    if (VR::OXRBlackBackgroundBox* box = RadioParts::Backdrop()) {
+      if (engine::Node* model = placeholderModel.Get()) box->AddObject(*model);
+      box->Show(fadeColor, BACKDROP_FADE);
+    }
     PuzzleOutlets::SendPuzzleEvent("RadioPuzzleMoveToPlayer");
   } else {
     RadioParts::SetActive(radioUIObject, true);
@@ -99,8 +102,8 @@ void LanguagePuzzle::SolvePuzzleSystem() {
   RadioParts::SetParameter(RadioParanRefs, RadioParts::NOISE_PARAMETER, 0.0f);
   RadioParts::Push(_actualRadioSoundEmitter.Get(), RadioParanRefs);
   RadioParts::SetActive(radioUIObject, false);
-  if (VR::OXRBlackBackgroundBox* box = RadioParts::Backdrop()) {
-    box->Hide(BACKDROP_FADE);
+  if (VR::OXR::enabled) {
+    if (VR::OXRBlackBackgroundBox* box = RadioParts::Backdrop()) box->Hide(BACKDROP_FADE);
     PuzzleOutlets::SendPuzzleEvent("RadioPuzzleMoveBack");
   }
   SetButtons(false);

@@ -18,6 +18,9 @@
 #include "puzzles/radio/TwisterPuzzle.h"
 #include "ride/parameters/ParameterAnimator.h"
 #include "tests/puzzles/CloseUpFixture.h"
+#include "vr/OXR.h"
+#include "vr/OXRBlackBackgroundBox.h"
+#include "vr/OXR_Rig.h"
 
 namespace Roadmoor::testing {
 namespace {
@@ -45,6 +48,21 @@ class RadioTest : public CloseUpTest {
     sound.Emitters().AddEmittersFromHierarchy(sound.node());
     locator.Register(sound);
     twisterEmitter = &world.CreateWith<engine::audio::SoundEventEmitter>("TwisterSound");
+  }
+  ~RadioTest() override {
+    VR::OXR::enabled = false;
+    VR::OXR_Rig::staticRig = nullptr;
+  }
+
+  // In the headset: the rig, with its black box (hidden, no lock held) when box.
+  VR::OXRBlackBackgroundBox* Headset(bool box) {
+    VR::OXR::enabled = true;
+    auto& rig = world.CreateWith<VR::OXR_Rig>("Rig");
+    VR::OXR_Rig::staticRig = &rig;
+    if (!box) return nullptr;
+    rig.blackBackgroundBox = &world.CreateWith<VR::OXRBlackBackgroundBox>("BlackBox");
+    rig.blackBackgroundBox->HideResetingLock(0.0f);
+    return rig.blackBackgroundBox.Get();
   }
 
   void Interactables(const std::vector<std::string>& names = {"Radio", "VolumeButton", "ChannelButton"}) {
@@ -102,10 +120,12 @@ class LanguageRadioTest : public RadioTest {
       p.RadioParanRefs = RadioParameters();
       p.radioUIObject = panel;
       p.placeholderModel = model;
+      p.fadeColor = FADE;
     });
     puzzle.StartPuzzleSystem();
     return puzzle;
   }
+  static constexpr engine::Color FADE{0.1f, 0.1f, 0.2f, 1.0f};
   engine::Node* panel = nullptr;
   engine::Node* model = nullptr;
 };
@@ -119,6 +139,8 @@ class TwisterRadioTest : public RadioTest {
     Interactables();
     panel = &world.CreateNode("TwisterPanel");
     panel->SetActive(false);
+    model = &world.CreateNode("TwisterModel");
+    model->SetActive(false);
     TwisterPuzzle& puzzle = Make<TwisterPuzzle>([&](TwisterPuzzle& p) {
       p.StormLevels = std::move(levels);
       p._radioParamRefs = RadioParameters();
@@ -128,6 +150,7 @@ class TwisterRadioTest : public RadioTest {
       p._twisterSoundEvent = "event:/twister";
       p._twisterSoundParam = "Twister";
       p.radioUI = panel;
+      p.puzzleModel = model;
     });
     world.CreateNode("Panel", &puzzle.node()).SetActive(false);
     puzzle.StartPuzzleSystem();
@@ -140,7 +163,22 @@ class TwisterRadioTest : public RadioTest {
     Click(button);
   }
   engine::Node* panel = nullptr;
+  engine::Node* model = nullptr;
 };
+
+// Where the radio is worked: on the screen's panel, or in the headset on the model (with or
+// without the rig's black box behind it).
+struct RadioDisplay {
+  const char* name;
+  bool headset, box;
+};
+constexpr RadioDisplay RADIO_SCREEN{"Screen", false, false};
+constexpr RadioDisplay RADIO_HEADSET{"Headset", true, true};
+void PrintTo(const RadioDisplay& display, std::ostream* out) { *out << display.name; }
+std::string RadioDisplayName(const ::testing::TestParamInfo<RadioDisplay>& info) { return info.param.name; }
+
+class LanguageRadioDisplayTest : public LanguageRadioTest, public ::testing::WithParamInterface<RadioDisplay> {};
+class TwisterRadioDisplayTest : public TwisterRadioTest, public ::testing::WithParamInterface<RadioDisplay> {};
 
 struct SweepPoint {
   double at;  // seconds since the press
@@ -369,6 +407,66 @@ TEST_F(TwisterRadioTest, MissingPiecesAreLoggedOnceAtStartAndTheRestRuns) {
   EXPECT_EQ(puzzle.currentStageIndex, 0);
   EXPECT_TRUE(puzzle.IsPuzzleSolved());
 }
+
+TEST_P(LanguageRadioDisplayTest, TheHeadsetBringsTheModelBeforeTheBlackBoxAndTheScreenShowsThePanel) {
+  const RadioDisplay& display = GetParam();
+  VR::OXRBlackBackgroundBox* box = display.headset ? Headset(display.box) : nullptr;
+  Listen({"RadioPuzzleMoveToPlayer", "RadioPuzzleMoveBack"});
+  LanguagePuzzle& puzzle = Language(Flat(1.0f), Flat(1.0f));
+  Frames(FRAME);
+  EXPECT_EQ(model->activeSelf(), display.headset);
+  EXPECT_EQ(panel->activeSelf(), !display.headset);
+  if (box) {
+    EXPECT_EQ(box->LockCounter(), 1);
+    EXPECT_EQ(box->color, FADE);
+    ASSERT_EQ(box->originalRenderQueues().size(), 1u);
+    EXPECT_EQ(box->originalRenderQueues()[0].node.Get(), model) << "the model stays in front of the box";
+  }
+  std::vector<std::string> expected;
+  if (display.headset) expected = {"RadioPuzzleMoveToPlayer"};
+  EXPECT_EQ(heard, expected);
+
+  Click("VolumeButton");
+  Click("VolumeButton");
+  ASSERT_TRUE(puzzle.IsPuzzleSolved());
+  Frames(FRAME);
+  if (display.headset) expected.emplace_back("RadioPuzzleMoveBack");
+  EXPECT_EQ(heard, expected);
+  if (box) {
+    EXPECT_EQ(box->LockCounter(), 0);
+  }
+  EXPECT_FALSE(panel->activeSelf());
+}
+INSTANTIATE_TEST_SUITE_P(Displays, LanguageRadioDisplayTest,
+                         ::testing::Values(RADIO_SCREEN, RADIO_HEADSET, RadioDisplay{"HeadsetWithoutBox", true, false}),
+                         RadioDisplayName);
+
+TEST_P(TwisterRadioDisplayTest, TheRadiosClickBringsTheModelInTheHeadsetAndThePanelOnTheScreen) {
+  const RadioDisplay& display = GetParam();
+  if (display.headset) Headset(true);
+  Listen({"RadioPuzzleMoveToPlayer", "RadioPuzzleMoveBack"});
+  TwisterPuzzle& puzzle = Twister({{Flat(1), Flat(1), {}}});
+  Frames(FRAME);
+  EXPECT_TRUE(heard.empty()) << "the radio has not been clicked";
+  EXPECT_FALSE(model->activeSelf());
+  Click("Radio");
+  Frames(FRAME);
+  EXPECT_EQ(model->activeSelf(), display.headset);
+  EXPECT_EQ(panel->activeSelf(), !display.headset);
+  std::vector<std::string> expected;
+  if (display.headset) expected = {"RadioPuzzleMoveToPlayer"};
+  EXPECT_EQ(heard, expected);
+
+  Tune("VolumeButton");
+  ASSERT_TRUE(puzzle.IsPuzzleSolved());
+  Frames(FRAME);
+  if (display.headset) expected.emplace_back("RadioPuzzleMoveBack");
+  EXPECT_EQ(heard, expected);
+  EXPECT_FALSE(panel->activeSelf());
+}
+// The twister's radio does not use the black box.
+INSTANTIATE_TEST_SUITE_P(Displays, TwisterRadioDisplayTest, ::testing::Values(RADIO_SCREEN, RADIO_HEADSET),
+                         RadioDisplayName);
 
 }  // namespace
 }  // namespace Roadmoor::testing
