@@ -9,16 +9,23 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/anim/Animation.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
+#include "framework/settings/SettingsService.h"
+#include "interaction/RegisteredActivateable.h"
 #include "interaction/RegisteredInteractable.h"
 #include "presentation/cameras/CameraManager.h"
+#include "presentation/cameras/PlayerCameraController.h"
 #include "presentation/cameras/RegisteredCamera.h"
 #include "puzzles/scarecrows/BinocularsFitter.h"
 #include "puzzles/scarecrows/Scarecrow.h"
+#include "puzzles/scarecrows/ScarecrowPuzzleCamera.h"
 #include "puzzles/scarecrows/ScarecrowPuzzleController.h"
 #include "puzzles/scarecrows/SelectScarecrowPuzzleLogic.h"
+#include "puzzles/scarecrows/ShowScarecroPuzzleBinoculars.h"
 #include "tests/puzzles/CloseUpFixture.h"
+#include "vr/OXR.h"
 
 namespace Roadmoor::testing {
 namespace {
@@ -40,6 +47,23 @@ class ScarecrowTest : public CloseUpTest {
     crankNode.SetActive(true);
     car = &world.CreateNode("CarBody");
     centre = &world.CreateNode("FieldCentre");
+  }
+  ~ScarecrowTest() override { VR::OXR::enabled = false; }
+
+  // The ride's camera manager.
+  CameraManager& Cameras() {
+    auto& cameras = world.CreateWith<CameraManager>("Cameras");
+    GameManager::Instance()->cameraManager = &cameras;
+    return cameras;
+  }
+  // A registered camera under the name, with its engine camera on its own node.
+  RegisteredCamera& Registered(const char* name) {
+    engine::Node& node = world.CreateNode(name);
+    node.SetActive(false);
+    auto& camera = node.AddComponent<RegisteredCamera>();
+    camera.self = &node.AddComponent<engine::Camera>();
+    node.SetActive(true);
+    return camera;
   }
 
   // The scarecrow of index i faces its point when facing[i].
@@ -217,13 +241,8 @@ TEST_F(ScarecrowTest, ACrankWithoutItsRotateOrStopIsLoggedAndStillTurns) {
 }
 
 TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEnding) {
-  auto& cameras = world.CreateWith<CameraManager>("Cameras");
-  GameManager::Instance()->cameraManager = &cameras;
-  engine::Node& endingNode = world.CreateNode("ScareCrowPuzzleEndingCamera");
-  endingNode.SetActive(false);
-  auto& ending = endingNode.AddComponent<RegisteredCamera>();
-  ending.self = &endingNode.AddComponent<engine::Camera>();
-  endingNode.SetActive(true);
+  CameraManager& cameras = Cameras();
+  RegisteredCamera& ending = Registered("ScareCrowPuzzleEndingCamera");
   for (const bool skip : {true, false}) {
     SCOPED_TRACE(skip);
     world.log().Clear();
@@ -253,18 +272,9 @@ TEST_F(ScarecrowTest, ASkipHidesTheFieldViewButARealSolveKeepsItAndShowsTheEndin
 }
 
 TEST_F(ScarecrowTest, ASkipWithRenderTexturesPutsTheFieldCameraAwayAndGivesTheViewBack) {
-  auto& cameras = world.CreateWith<CameraManager>("Cameras");
-  GameManager::Instance()->cameraManager = &cameras;
-  const auto registered = [&](const char* name) {
-    engine::Node& node = world.CreateNode(name);
-    node.SetActive(false);
-    auto& camera = node.AddComponent<RegisteredCamera>();
-    camera.self = &node.AddComponent<engine::Camera>();
-    node.SetActive(true);
-    return &camera;
-  };
-  RegisteredCamera* player = registered("Player Camera");
-  registered("Player Camera RenderTexture");
+  CameraManager& cameras = Cameras();
+  RegisteredCamera* player = &Registered("Player Camera");
+  Registered("Player Camera RenderTexture");
   cameras.SetMainCamera(player, true);
   engine::Camera& field = world.CreateNode("FieldCamera").AddComponent<engine::Camera>();
   Field();
@@ -277,6 +287,122 @@ TEST_F(ScarecrowTest, ASkipWithRenderTexturesPutsTheFieldCameraAwayAndGivesTheVi
   EXPECT_EQ(cameras.RegisteredMainCamera(), player) << "popped back to the player's view";
   EXPECT_FALSE(field.node().activeSelf());
   EXPECT_FALSE(p.active);
+}
+
+class ScarecrowHeadsetTest : public ScarecrowTest, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(ScarecrowHeadsetTest, OnlyTheHeadsetSwitchesTheCranksColliderOnAndFadesToTheEnding) {
+  const bool headset = GetParam();
+  VR::OXR::enabled = headset;
+  auto& handle = world.CreateNode("Handle", &crank->node()).AddComponent<engine::BoxCollider>();
+  handle.SetEnabled(false);
+  CameraManager& cameras = Cameras();
+  cameras.SetMainCamera(&Registered("Player Camera"), true);
+  RegisteredCamera& ending = Registered("ScareCrowPuzzleEndingCamera");
+  Field({true, true, true, true});
+  ScarecrowPuzzleController& p = Puzzle();
+  EXPECT_EQ(handle.enabled(), headset);
+  crank->HandleClick();  // the stop finds all four Won
+  ASSERT_TRUE(p.IsPuzzleSolved());
+  EXPECT_EQ(cameras.RegisteredMainCamera() == &ending, !headset) << "the headset fades out before the switch";
+  Frames(0.5);
+  EXPECT_EQ(cameras.RegisteredMainCamera(), &ending);
+}
+INSTANTIATE_TEST_SUITE_P(Displays, ScarecrowHeadsetTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Headset" : "Screen"; });
+
+// The headset keeps the camera it renders through: only a flat screen pops the main camera.
+TEST_F(ScarecrowTest, InTheHeadsetASkipWithRenderTexturesWakesThePlayersCamerasButKeepsTheMainOne) {
+  VR::OXR::enabled = true;
+  CameraManager& cameras = Cameras();
+  RegisteredCamera& player = Registered("Player Camera");
+  RegisteredCamera& textured = Registered("Player Camera RenderTexture");
+  engine::Camera& environment = world.CreateNode("Environment", &textured.node()).AddComponent<engine::Camera>();
+  cameras.SetMainCamera(&player, true);
+  engine::Camera& field = world.CreateNode("FieldCamera").AddComponent<engine::Camera>();
+  Field();
+  ScarecrowPuzzleController& p = Puzzle();
+  p.windmillCameraRT = &field;
+  p.ShowScareCrowPuzzle(SplitViewRenderMethod::RenderTextures);
+  Frames(0.5);  // the headset's fade
+  ASSERT_EQ(cameras.RegisteredMainCamera(), &textured);
+  EXPECT_TRUE(field.node().activeSelf());
+  textured.Camera()->SetEnabled(false);
+  environment.SetEnabled(false);
+  p.FastForwardPuzzle();
+  EXPECT_FALSE(p.active);
+  EXPECT_FALSE(field.node().activeSelf());
+  EXPECT_FALSE(field.enabled());
+  EXPECT_TRUE(textured.Camera()->enabled());
+  EXPECT_TRUE(environment.enabled());
+  Frames(0.5);
+  EXPECT_EQ(cameras.RegisteredMainCamera(), &textured);
+  EXPECT_EQ(cameras.MainCameraStack().size(), 1u);
+}
+
+TEST_F(ScarecrowTest, TheBinocularsShowTheFieldOnAFlatScreenByViewportsWhenSettingsExist) {
+  using Method = SplitViewRenderMethod;
+  struct Case {
+    const char* name;
+    bool headset, settings, ownCanvas;
+    bool shown;
+    Method method;
+    bool canvasOn, fallbackOn;
+  };
+  Field();
+  ScarecrowPuzzleController& p = Puzzle();
+  p.node().AddComponent<RegisteredActivateable>();  // "ScarecrowPuzzle"
+  engine::Node& canvas = world.CreateNode("BinocularsRT");
+  canvas.SetActive(false);
+  engine::Node& fallback = world.CreateNode("FallbackCanvas");
+  fallback.SetActive(false);
+  world.CreateWith<RegisteredActivateable>("BinocularCanvas").activationTarget = &fallback;
+  auto& settings = world.CreateWith<Tarnwick::Persistence::SettingsService>("Settings");
+  world.Step();  // the registry takes both activateables
+  for (const Case& c : {Case{"settings", false, true, true, true, Method::ViewportAdjustment, false, false},
+                        Case{"no settings", false, false, true, true, Method::RenderTextures, true, false},
+                        Case{"no canvas", false, false, false, true, Method::RenderTextures, false, true},
+                        Case{"headset", true, false, true, false, Method::ViewportAdjustment, false, false}}) {
+    SCOPED_TRACE(c.name);
+    VR::OXR::enabled = c.headset;
+    if (c.settings) locator.Register(settings);
+    engine::Node& node = world.CreateNode("Binoculars");
+    auto& binoculars = node.AddComponent<ShowScarecroPuzzleBinoculars>();
+    binoculars.renderMethod = Method::RenderTextures;
+    if (c.ownCanvas) binoculars.binocRTCanvas = &canvas;
+    binoculars.ShowScareCrowPuzzle();
+    EXPECT_EQ(p.active, c.shown);
+    EXPECT_EQ(p.activatedRenderMethod, c.method);
+    EXPECT_EQ(canvas.activeSelf(), c.canvasOn);
+    EXPECT_EQ(fallback.activeSelf(), c.fallbackOn);
+    if (c.headset) p.ShowScareCrowPuzzle(Method::ViewportAdjustment);  // shown by other means
+    binoculars.HideScareCrowPuzzle();
+    EXPECT_EQ(p.active, c.headset) << "the headset's binoculars hide nothing either";
+    EXPECT_FALSE(canvas.activeSelf());
+    EXPECT_FALSE(fallback.activeSelf());
+    if (c.headset) p.HideScareCrowPuzzle();
+    if (c.settings) locator.Deregister(settings);
+    p.activatedRenderMethod = Method::ViewportAdjustment;
+    engine::Object::DestroyImmediate(&node);
+  }
+}
+
+TEST_F(ScarecrowTest, TheFieldCamerasNodeAndCameraSwitchTogetherAndItsControllerOnlyGoesOff) {
+  engine::Node& node = world.CreateNode("FieldView");
+  auto& camera = node.AddComponent<engine::Camera>();
+  auto& view = node.AddComponent<ScarecrowPuzzleCamera>();
+  view.camera = &camera;
+  auto& controller = world.CreateWith<PlayerCameraController>("Look");
+  view.controller = &controller;
+  for (const bool active : {false, true}) {
+    view.SetActive(active);
+    EXPECT_EQ(node.activeSelf(), active);
+    EXPECT_EQ(camera.enabled(), active);
+  }
+  view.DisableCameraController();
+  EXPECT_FALSE(controller.enabled());
+  EXPECT_TRUE(camera.enabled());
+  EXPECT_TRUE(node.activeSelf());
 }
 
 TEST_F(ScarecrowTest, FiveSecondsAfterCreationTheThirdLogicWakesOrOneErrorSaysThereIsNone) {
